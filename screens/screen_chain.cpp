@@ -1,0 +1,130 @@
+#include "screens/screen_chain.h"
+
+#include <QGuiApplication>
+
+#include "foot/operation_screen.h"
+#include "platform/window.h"
+#include "screens/expl2.h"
+#include "screens/title1.h"
+
+namespace vornell {
+
+std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
+                                                SimulationState& s, Rng& rng) {
+    (void)s;
+    (void)rng;
+    switch (organisation) {
+        case FootOrganisation::DedicatedMoveOn:
+        case FootOrganisation::DedicatedHalt:
+        case FootOrganisation::AllSprayMoveOn:
+        case FootOrganisation::AllSprayHalt:
+            break;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<OperationScreen> makeVehicleScreen(SimulationState& s, Rng& rng) {
+    (void)s;
+    (void)rng;
+    return nullptr;
+}
+
+ScreenChain::ScreenChain(std::uint32_t seed) : seed_(seed) {}
+
+ScreenChain::~ScreenChain() = default;
+
+void ScreenChain::start() {
+    if (title_) {
+        bringToFront(title_.get());
+        return;
+    }
+    title_ = std::make_unique<Title1>();
+    connect(title_.get(), &Title1::nextClicked, this, &ScreenChain::showExpl2);
+    title_->load(state_, rng_, seed_);
+    opened(title_.get());
+}
+
+void ScreenChain::showExpl2() {
+    if (expl_) {
+        bringToFront(expl_.get());
+        return;
+    }
+    expl_ = std::make_unique<Expl2>();
+    connect(expl_.get(), &Expl2::nextClicked, this, &ScreenChain::showSelect3);
+    expl_->load(state_, rng_);
+    opened(expl_.get());
+}
+
+void ScreenChain::showSelect3() {
+    if (select_) {
+        bringToFront(select_.get());
+        return;
+    }
+    select_ = std::make_unique<Select3>(state_);
+    connect(select_.get(), &Select3::footNextClicked, this, &ScreenChain::showFootOperation);
+    connect(select_.get(), &Select3::vehicleNextClicked, this,
+            &ScreenChain::showVehicleOperation);
+    select_->load(rng_);
+    opened(select_.get());
+}
+
+void ScreenChain::showFootOperation() {
+    if (operation_) {
+        bringToFront(operation_.get());
+        return;
+    }
+    openOperation(makeFootScreen(select_->footChoice(), state_, rng_));
+}
+
+void ScreenChain::showVehicleOperation() {
+    if (operation_) {
+        bringToFront(operation_.get());
+        return;
+    }
+    openOperation(makeVehicleScreen(state_, rng_));
+}
+
+void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen) {
+    if (!screen) {
+        return;
+    }
+    operation_ = std::move(screen);
+    select_->fixChoices();
+    operation_->load();
+    opened(operation_.get());
+    operation_->start();
+}
+
+void ScreenChain::opened(QWidget* w) {
+    windows_.push_back(w);
+    if (auto* window = qobject_cast<Window*>(w)) {
+        connect(window, &Window::closing, this, &ScreenChain::endProgram);
+    }
+    bringToFront(w);
+}
+
+void ScreenChain::bringToFront(QWidget* w) {
+    w->show();
+    // The headless platform keeps no stacking order and says so for every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        w->raise();
+        w->activateWindow();
+    }
+    top_ = w;
+}
+
+void ScreenChain::endProgram() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    if (operation_) {
+        operation_->timeMove().stop();
+    }
+    for (QWidget* w : windows_) {
+        w->close();
+    }
+    emit programEnded();
+}
+
+}  // namespace vornell

@@ -1,0 +1,34 @@
+// vornell-scenario: plays a scripted run of the real screens, headless, and prints a trace.
+//   vornell-scenario SCENARIO.json
+//   vornell-scenario - < SCENARIO.json
+#include <QApplication>
+#include <QFile>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/frame.h"
+#include "tools/scenario/scenario_runner.h"
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (argc != 2) {
+        std::cerr << "usage: vornell-scenario SCENARIO.json | -\n";
+        return vornell::scenario::kMalformed;
+    }
+    QApplication app(argc, argv);
+    vornell::applyAppearance(app);
+
+    QFile file;
+    const bool fromStdin = std::string(argv[1]) == "-";
+    const bool open = fromStdin ? file.open(stdin, QIODevice::ReadOnly)
+                                : (file.setFileName(QString::fromLocal8Bit(argv[1])),
+                                   file.open(QIODevice::ReadOnly));
+    if (!open) {
+        std::cerr << "vornell-scenario: cannot read " << argv[1] << '\n';
+        return vornell::scenario::kMalformed;
+    }
+    std::ios::sync_with_stdio(false);
+    return vornell::scenario::runScenario(file.readAll(), std::cout, std::cerr);
+}

@@ -1,0 +1,397 @@
+#include "tools/scenario/scenario_runner.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "foot/operation_screen.h"
+#include "screens/screen_chain.h"
+#include "tools/scenario/json_writer.h"
+
+namespace vornell::scenario {
+
+namespace {
+
+struct Click {
+    QString control;
+    QString window;  // empty: the top window
+};
+struct Drag {
+    QString control;
+    int value;
+};
+struct Tick {
+    int count;
+    bool quiet;
+};
+struct DumpField {};
+struct Shot {
+    QString file;
+};
+using Step = std::variant<Click, Drag, Tick, DumpField, Shot>;
+
+struct Scenario {
+    std::uint32_t seed = 0;
+    std::vector<Step> steps;
+};
+
+// Raised while parsing: the scenario is malformed.
+struct Malformed {
+    std::string why;
+};
+
+bool isWholeNumber(const QJsonValue& v) {
+    return v.isDouble() && std::floor(v.toDouble()) == v.toDouble();
+}
+
+QString requireString(const QJsonObject& o, const char* key, int index) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isString() || v.toString().isEmpty()) {
+        throw Malformed{"step " + std::to_string(index) + ": \"" + key +
+                        "\" must be a non-empty string"};
+    }
+    return v.toString();
+}
+
+void allowOnly(const QJsonObject& o, std::initializer_list<const char*> keys, int index) {
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        bool known = false;
+        for (const char* k : keys) {
+            known = known || it.key() == QLatin1String(k);
+        }
+        if (!known) {
+            throw Malformed{"step " + std::to_string(index) + ": unknown key \"" +
+                            it.key().toStdString() + "\""};
+        }
+    }
+}
+
+Step parseStep(const QJsonValue& value, int index) {
+    if (!value.isObject()) {
+        throw Malformed{"step " + std::to_string(index) + " is not an object"};
+    }
+    const QJsonObject o = value.toObject();
+    if (o.contains(QLatin1String("click"))) {
+        allowOnly(o, {"click", "window"}, index);
+        Click click{requireString(o, "click", index), {}};
+        if (o.contains(QLatin1String("window"))) {
+            click.window = requireString(o, "window", index);
+        }
+        return click;
+    }
+    if (o.contains(QLatin1String("drag"))) {
+        allowOnly(o, {"drag", "value"}, index);
+        const QJsonValue v = o.value(QLatin1String("value"));
+        if (!isWholeNumber(v) || std::abs(v.toDouble()) > 1e9) {
+            throw Malformed{"step " + std::to_string(index) + ": \"value\" must be a whole number"};
+        }
+        return Drag{requireString(o, "drag", index), v.toInt()};
+    }
+    if (o.contains(QLatin1String("tick"))) {
+        allowOnly(o, {"tick", "quiet"}, index);
+        const QJsonValue n = o.value(QLatin1String("tick"));
+        if (!isWholeNumber(n) || n.toDouble() < 1 || n.toDouble() > 10'000'000) {
+            throw Malformed{"step " + std::to_string(index) +
+                            ": \"tick\" must be a whole number from 1"};
+        }
+        const QJsonValue quiet = o.value(QLatin1String("quiet"));
+        if (!quiet.isUndefined() && !quiet.isBool()) {
+            throw Malformed{"step " + std::to_string(index) + ": \"quiet\" must be true or false"};
+        }
+        return Tick{n.toInt(), quiet.toBool(false)};
+    }
+    if (o.contains(QLatin1String("dump"))) {
+        allowOnly(o, {"dump"}, index);
+        if (o.value(QLatin1String("dump")).toString() != QLatin1String("field")) {
+            throw Malformed{"step " + std::to_string(index) + ": only \"dump\": \"field\" exists"};
+        }
+        return DumpField{};
+    }
+    if (o.contains(QLatin1String("shot"))) {
+        allowOnly(o, {"shot"}, index);
+        return Shot{requireString(o, "shot", index)};
+    }
+    throw Malformed{"step " + std::to_string(index) + " has no known kind"};
+}
+
+Scenario parse(const QByteArray& text) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        throw Malformed{"not JSON: " + error.errorString().toStdString() + " at offset " +
+                        std::to_string(error.offset)};
+    }
+    if (!doc.isObject()) {
+        throw Malformed{"the scenario must be a JSON object"};
+    }
+    const QJsonObject root = doc.object();
+    const QJsonValue seed = root.value(QLatin1String("seed"));
+    if (!isWholeNumber(seed) || seed.toDouble() < 0 || seed.toDouble() > 4294967295.0) {
+        throw Malformed{"\"seed\" must be a whole number from 0 to 4294967295"};
+    }
+    const QJsonValue steps = root.value(QLatin1String("steps"));
+    if (!steps.isArray()) {
+        throw Malformed{"\"steps\" must be an array"};
+    }
+    Scenario scenario;
+    scenario.seed = static_cast<std::uint32_t>(seed.toDouble());
+    int index = 0;
+    for (const QJsonValue& step : steps.toArray()) {
+        scenario.steps.push_back(parseStep(step, index++));
+    }
+    return scenario;
+}
+
+// A step that could not be carried out.
+struct StepError {
+    std::string why;
+};
+
+// The named controls of one window, in the order they were made.
+struct Control {
+    std::string name;
+    QWidget* widget;
+};
+
+class Runner {
+public:
+    Runner(std::uint32_t seed, std::ostream& trace) : chain_(seed), trace_(trace) {
+        chain_.start();
+    }
+
+    void run(int index, const Step& step) {
+        if (chain_.ended()) {
+            throw StepError{"the program has ended"};
+        }
+        std::visit([&](const auto& s) { carryOut(index, s); }, step);
+    }
+
+private:
+    void carryOut(int index, const Click& click) {
+        QWidget* window = click.window.isEmpty() ? chain_.top() : openWindow(click.window);
+        QWidget* control = findControl(window, click.control);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->click();
+        } else if (qobject_cast<QScrollBar*>(control)) {
+            throw StepError{"slider " + click.control.toStdString() + " takes a drag, not a click"};
+        }
+        // A click on a label or text box runs no handler.
+        writeLine(index, std::nullopt, false);
+    }
+
+    void carryOut(int index, const Drag& drag) {
+        auto* slider = qobject_cast<QScrollBar*>(findControl(chain_.top(), drag.control));
+        if (!slider) {
+            throw StepError{drag.control.toStdString() + " is not a slider"};
+        }
+        if (drag.value < slider->minimum() || drag.value > slider->maximum()) {
+            throw StepError{"value " + std::to_string(drag.value) + " is outside " +
+                            drag.control.toStdString() + "'s range"};
+        }
+        // As a person's drag: the thumb moves with the button held, then is let go.
+        slider->setSliderDown(true);
+        slider->setSliderPosition(drag.value);
+        slider->setSliderDown(false);
+        writeLine(index, std::nullopt, false);
+    }
+
+    void carryOut(int index, const Tick& tick) {
+        OperationScreen* screen = chain_.operationScreen();
+        if (!screen) {
+            throw StepError{"no operation screen is open"};
+        }
+        for (int t = 1; t <= tick.count; ++t) {
+            screen->timerTick();
+            if (!tick.quiet || t == tick.count) {
+                writeLine(index, t, false);
+            }
+        }
+    }
+
+    void carryOut(int index, const DumpField&) { writeLine(index, std::nullopt, true); }
+
+    void carryOut(int index, const Shot& shot) {
+        QWidget* window = chain_.top();
+        if (!window->grab().save(shot.file, "PNG")) {
+            throw StepError{"could not save " + shot.file.toStdString()};
+        }
+        writeLine(index, std::nullopt, false);
+    }
+
+    QWidget* openWindow(const QString& name) const {
+        for (QWidget* w : chain_.windows()) {
+            if (w->objectName() == name) {
+                return w;
+            }
+        }
+        throw StepError{"window " + name.toStdString() + " is not open"};
+    }
+
+    QWidget* findControl(QWidget* window, const QString& name) {
+        for (const Control& c : controlsOf(window)) {
+            if (c.name == name.toStdString()) {
+                if (c.widget->isHidden()) {
+                    throw StepError{"control " + c.name + " is hidden"};
+                }
+                if (!c.widget->isEnabled()) {
+                    throw StepError{"control " + c.name + " is disabled"};
+                }
+                return c.widget;
+            }
+        }
+        throw StepError{"window " + window->objectName().toStdString() + " has no control " +
+                        name.toStdString()};
+    }
+
+    const std::vector<Control>& controlsOf(QWidget* window) {
+        auto [it, fresh] = controls_.try_emplace(window);
+        if (fresh) {
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                const bool named = !w->objectName().isEmpty() && !w->objectName().startsWith(
+                                                                     QLatin1String("qt_"));
+                const bool control = qobject_cast<QAbstractButton*>(w) ||
+                                     qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                     qobject_cast<QScrollBar*>(w);
+                if (named && control) {
+                    it->second.push_back({w->objectName().toStdString(), w});
+                }
+            }
+        }
+        return it->second;
+    }
+
+    void writeLine(int index, std::optional<int> tick, bool field) {
+        JsonWriter json;
+        json.beginObject();
+        json.key("step");
+        json.value(static_cast<long long>(index));
+        if (tick) {
+            json.key("tick");
+            json.value(static_cast<long long>(*tick));
+        }
+        json.key("top");
+        json.value(chain_.top()->objectName().toStdString());
+        json.key("windows");
+        json.beginArray();
+        for (QWidget* w : chain_.windows()) {
+            json.value(w->objectName().toStdString());
+        }
+        json.endArray();
+        json.key("state");
+        writeState(json, field);
+        json.key("controls");
+        json.beginObject();
+        for (QWidget* w : chain_.windows()) {
+            json.key(w->objectName().toStdString());
+            writeControls(json, w);
+        }
+        json.endObject();
+        if (chain_.ended()) {
+            json.key("ended");
+            json.value(true);
+        }
+        json.endObject();
+        json.text() += '\n';
+        trace_ << json.text();
+    }
+
+    void writeState(JsonWriter& json, bool field) {
+        json.beginObject();
+        visitFields(chain_.state(), field ? FieldSet::RunAndField : FieldSet::Run,
+                    [&json](const char* name, const auto& v) {
+                        json.key(name);
+                        writeValue(json, v);
+                    });
+        json.endObject();
+    }
+
+    static void writeValue(JsonWriter& json, i16 v) { json.value(static_cast<long long>(v)); }
+    static void writeValue(JsonWriter& json, double v) { json.value(v); }
+    template <class Sequence>
+    static void writeValue(JsonWriter& json, const Sequence& values) {
+        json.beginArray();
+        for (const auto& v : values) {
+            writeValue(json, v);
+        }
+        json.endArray();
+    }
+
+    void writeControls(JsonWriter& json, QWidget* window) {
+        json.beginObject();
+        for (const Control& c : controlsOf(window)) {
+            json.key(c.name);
+            json.beginObject();
+            json.key("visible");
+            json.value(!c.widget->isHidden());
+            if (auto* box = qobject_cast<QCheckBox*>(c.widget)) {
+                json.key("checked");
+                json.value(box->isChecked());
+            } else if (auto* option = qobject_cast<QRadioButton*>(c.widget)) {
+                json.key("checked");
+                json.value(option->isChecked());
+            } else if (auto* label = qobject_cast<QLabel*>(c.widget)) {
+                json.key("text");
+                json.value(label->text().toStdString());
+            } else if (auto* text = qobject_cast<QLineEdit*>(c.widget)) {
+                json.key("text");
+                json.value(text->text().toStdString());
+            } else if (auto* slider = qobject_cast<QScrollBar*>(c.widget)) {
+                json.key("value");
+                json.value(static_cast<long long>(slider->value()));
+            }
+            json.endObject();
+        }
+        json.endObject();
+    }
+
+    ScreenChain chain_;
+    std::ostream& trace_;
+    std::map<QWidget*, std::vector<Control>> controls_;
+};
+
+}  // namespace
+
+int runScenario(const QByteArray& text, std::ostream& trace, std::ostream& messages) {
+    Scenario scenario;
+    try {
+        scenario = parse(text);
+    } catch (const Malformed& m) {
+        messages << "vornell-scenario: malformed scenario: " << m.why << '\n';
+        return kMalformed;
+    }
+    Runner runner(scenario.seed, trace);
+    for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+        try {
+            runner.run(static_cast<int>(i), scenario.steps[i]);
+        } catch (const StepError& e) {
+            JsonWriter json;
+            json.beginObject();
+            json.key("step");
+            json.value(static_cast<long long>(i));
+            json.key("error");
+            json.value(e.why);
+            json.endObject();
+            trace << json.text() << '\n';
+            trace.flush();
+            return kStepFailed;
+        }
+    }
+    trace.flush();
+    return kCompleted;
+}
+
+}  // namespace vornell::scenario
