@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "support/trace.h"
+
+namespace vornell {
+namespace {
+
+using test::at;
+using test::play;
+
+const QByteArray kToSelection = R"({"seed": 12345, "steps": [
+    {"click": "cmdNext"}, {"click": "cmdNext"}, {"dump": "field"},
+    {"click": "cmdFoot"}, {"click": "optFive"}, {"drag": "hsbDist", "value": 15},
+    {"click": "lblDist"}]})";
+
+TEST(ScenarioRunner, ClicksThroughToTheSelectionScreenAndDumpsTheField) {
+    const auto trace = play(kToSelection);
+    ASSERT_EQ(trace.exitCode, 0) << trace.messages;
+    ASSERT_EQ(trace.lines.size(), 7u);
+    EXPECT_EQ(at(trace.lines[0], "top").toString(), "Expl2");
+    EXPECT_EQ(at(trace.lines[0], "windows").toArray().size(), 2);
+    EXPECT_EQ(at(trace.lines[1], "top").toString(), "Select3");
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(at(trace.lines[i], "step").toInt(), i);
+        EXPECT_TRUE(at(trace.lines[i], "tick").isUndefined());
+    }
+
+    const QJsonObject& dump = trace.lines[2];
+    const QJsonArray clumpX = at(dump, "state.clumpX").toArray();
+    const QJsonArray clumpY = at(dump, "state.clumpY").toArray();
+    ASSERT_EQ(clumpX.size(), 2251);
+    int present = 0;
+    for (int i = 1; i <= 2250; ++i) {
+        present += clumpX[i].toInt() != 0 && clumpY[i].toInt() != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(present, at(dump, "state.clumpCount").toInt());
+    EXPECT_EQ(clumpX[0].toInt(), 0);
+    EXPECT_TRUE(at(dump, "state.fieldClumpX").toArray().isEmpty());
+    EXPECT_TRUE(at(dump, "state.patchX").toArray().isEmpty());
+    EXPECT_EQ(at(dump, "state.scatterOriginX").toArray().size(), 8);
+    EXPECT_EQ(at(dump, "state.scatterOriginY.7").toInt(), 1950);
+    EXPECT_EQ(at(dump, "state.scatterDotX").toArray().size(), 8);
+    EXPECT_EQ(at(dump, "state.scatterDotX.3").toArray().size(), 201);
+    // Only the dump line carries the field.
+    EXPECT_TRUE(at(trace.lines[1], "state.clumpX").isUndefined());
+    EXPECT_TRUE(at(trace.lines[3], "state.scatterDotY").isUndefined());
+
+    const QJsonObject& last = trace.last();
+    EXPECT_EQ(at(last, "state.searcherCount").toInt(), 5);
+    EXPECT_EQ(at(last, "state.sightPx").toInt(), 30);
+    EXPECT_EQ(at(last, "state.searcherX").toArray().size(), 7);
+    EXPECT_EQ(at(last, "state.sprayerOffsetX").toArray().size(), 6);
+    EXPECT_EQ(at(last, "state.walkTicks").toArray().size(), 6);
+    EXPECT_EQ(at(last, "state.sprayerSprayTicks").toArray().size(), 6);
+    EXPECT_EQ(at(last, "controls.Select3.txtDist.text").toString(), "15");
+    EXPECT_EQ(at(last, "controls.Select3.hsbDist.value").toInt(), 15);
+    EXPECT_EQ(at(last, "controls.Select3.optFive.checked").toBool(), true);
+    EXPECT_EQ(at(last, "controls.Select3.cmdVehicle.visible").toBool(), false);
+    EXPECT_EQ(at(last, "controls.Select3.chkSprayer.visible").toBool(), true);
+    EXPECT_EQ(at(last, "controls.Title1.lblTitle.text").toString(), "Vornell");
+    EXPECT_TRUE(at(last, "controls.Title1.cmdNext.checked").isUndefined());
+    EXPECT_TRUE(at(last, "ended").isUndefined());
+}
+
+TEST(ScenarioRunner, SameSeedSameTrace) {
+    EXPECT_EQ(play(kToSelection).lines, play(kToSelection).lines);
+}
+
+TEST(ScenarioRunner, WindowKeyClicksBeneathTheTop) {
+    const auto trace = play(R"({"seed": 1, "steps": [
+        {"click": "cmdNext"}, {"click": "cmdNext"},
+        {"click": "cmdNext", "window": "Title1"}]})");
+    ASSERT_EQ(trace.exitCode, 0);
+    EXPECT_EQ(at(trace.last(), "top").toString(), "Expl2");
+    EXPECT_EQ(at(trace.last(), "windows").toArray().size(), 3);
+}
+
+struct FailingStep {
+    const char* name;
+    const char* scenario;
+    int step;
+};
+
+class StepErrors : public ::testing::TestWithParam<FailingStep> {};
+
+TEST_P(StepErrors, EndTheRunWithStatusTwo) {
+    const auto trace = play(GetParam().scenario);
+    EXPECT_EQ(trace.exitCode, 2);
+    ASSERT_FALSE(trace.lines.empty());
+    EXPECT_EQ(at(trace.last(), "step").toInt(), GetParam().step);
+    EXPECT_FALSE(at(trace.last(), "error").toString().isEmpty());
+    EXPECT_EQ(trace.lines.size(), static_cast<std::size_t>(GetParam().step) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepErrors,
+    ::testing::Values(
+        FailingStep{"HiddenControl",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
+                       {"click":"optfour"}]})",
+                    2},
+        FailingStep{"UnknownControl", R"({"seed":1,"steps":[{"click":"cmdNope"}]})", 0},
+        FailingStep{"WindowNotOpen",
+                    R"({"seed":1,"steps":[{"click":"cmdNext","window":"Select3"}]})", 0},
+        FailingStep{"TickWithoutOperationScreen",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"tick":3}]})", 1},
+        FailingStep{"DisabledOrHiddenSliderDrag",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
+                       {"drag":"hsbDist","value":9}]})",
+                    2},
+        FailingStep{"DragOutOfRange",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
+                       {"click":"cmdFoot"},{"drag":"hsbDist","value":26}]})",
+                    3},
+        FailingStep{"ClickOnASlider",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
+                       {"click":"cmdVehicle"},{"click":"hsbVDist"}]})",
+                    3},
+        FailingStep{"DragOnAButton", R"({"seed":1,"steps":[{"drag":"cmdNext","value":1}]})",
+                    0}),
+    [](const ::testing::TestParamInfo<FailingStep>& p) { return std::string(p.param.name); });
+
+class Malformed : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Malformed, ExitsWithStatusOneAndNoTrace) {
+    const auto trace = play(GetParam());
+    EXPECT_EQ(trace.exitCode, 1);
+    EXPECT_TRUE(trace.lines.empty());
+    EXPECT_FALSE(trace.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Malformed,
+                         ::testing::Values("not json", R"([1, 2])", R"({"steps": []})",
+                                           R"({"seed": -1, "steps": []})",
+                                           R"({"seed": 1.5, "steps": []})",
+                                           R"({"seed": 1})", R"({"seed": 1, "steps": [3]})",
+                                           R"({"seed": 1, "steps": [{"jump": 1}]})",
+                                           R"({"seed": 1, "steps": [{"tick": 0}]})",
+                                           R"({"seed": 1, "steps": [{"tick": 2, "loud": 1}]})",
+                                           R"({"seed": 1, "steps": [{"dump": "all"}]})",
+                                           R"({"seed": 1, "steps": [{"click": ""}]})",
+                                           R"({"seed": 1, "steps": [{"drag": "x"}]})"));
+
+TEST(ScenarioRunner, ShotSavesTheTopWindow) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("title.png"));
+    const QByteArray scenario =
+        R"({"seed": 1, "steps": [{"shot": ")" + file.toUtf8() + R"("}]})";
+    const auto trace = play(scenario);
+    ASSERT_EQ(trace.exitCode, 0);
+    const QImage image(file);
+    EXPECT_EQ(image.size(), QSize(792, 573));
+}
+
+}  // namespace
+}  // namespace vornell

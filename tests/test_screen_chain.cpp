@@ -1,0 +1,117 @@
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "screens/screen_chain.h"
+#include "support/ui.h"
+
+namespace vornell {
+namespace {
+
+using test::click;
+
+std::vector<std::string> names(const ScreenChain& chain) {
+    std::vector<std::string> out;
+    for (QWidget* w : chain.windows()) {
+        out.push_back(w->objectName().toStdString());
+    }
+    return out;
+}
+
+TEST(ScreenChain, WindowsStackInOrderAndStayOpen) {
+    ScreenChain chain(11);
+    chain.start();
+    EXPECT_EQ(chain.top()->objectName(), "Title1");
+    EXPECT_EQ(chain.top()->windowTitle(), "Title");
+    EXPECT_EQ(chain.state().lineLeftX, 60);
+    click(chain.top(), "cmdNext");
+    EXPECT_EQ(chain.top()->objectName(), "Expl2");
+    EXPECT_EQ(chain.top()->windowTitle(), "Explanation");
+    click(chain.top(), "cmdNext");
+    EXPECT_EQ(chain.top()->objectName(), "Select3");
+    EXPECT_EQ(names(chain), (std::vector<std::string>{"Title1", "Expl2", "Select3"}));
+    for (QWidget* w : chain.windows()) {
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(w->size(), QSize(792, 573));
+    }
+}
+
+// A second Next on an earlier window only brings up the window it opened: the field is
+// generated once and the generator is not drawn from again.
+TEST(ScreenChain, SecondNextBringsTheOpenWindowForward) {
+    ScreenChain chain(11);
+    chain.start();
+    QWidget* title = chain.top();
+    click(title, "cmdNext");
+    const ClumpArray clumps = chain.state().clumpX;
+    click(chain.top(), "cmdNext");
+    QWidget* select = chain.top();
+    const auto dots = chain.state().scatterDotX;
+
+    click(title, "cmdNext");
+    EXPECT_EQ(chain.top()->objectName(), "Expl2");
+    click(chain.top(), "cmdNext");
+    EXPECT_EQ(chain.top(), select);
+    EXPECT_EQ(chain.windows().size(), 3u);
+    EXPECT_EQ(chain.state().clumpX, clumps);
+    EXPECT_EQ(chain.state().scatterDotX, dots);
+
+    ScreenChain fresh(11);
+    fresh.start();
+    click(fresh.top(), "cmdNext");
+    click(fresh.top(), "cmdNext");
+    EXPECT_EQ(fresh.state().clumpCount, chain.state().clumpCount);
+}
+
+TEST(ScreenChain, SameSeedSameFieldThroughTheScreens) {
+    ScreenChain a(99);
+    ScreenChain b(99);
+    for (ScreenChain* c : {&a, &b}) {
+        c->start();
+        click(c->top(), "cmdNext");
+        click(c->top(), "cmdNext");
+    }
+    EXPECT_EQ(a.state().clumpX, b.state().clumpX);
+    EXPECT_EQ(a.state().scatterDotY, b.state().scatterDotY);
+    EXPECT_EQ(a.state().patchCount, b.state().patchCount);
+}
+
+TEST(ScreenChain, ClosingAnyWindowEndsTheProgramOnce) {
+    ScreenChain chain(3);
+    QSignalSpy ended(&chain, &ScreenChain::programEnded);
+    chain.start();
+    click(chain.top(), "cmdNext");
+    click(chain.top(), "cmdNext");
+    chain.windows()[1]->close();
+    EXPECT_TRUE(chain.ended());
+    EXPECT_EQ(ended.count(), 1);
+    for (QWidget* w : chain.windows()) {
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace vornell
+
+#include "support/captions.h"
+
+namespace vornell {
+namespace {
+
+TEST(ScreenChain, EveryCaptionFitsOnTheFirstThreeScreens) {
+    for (const char* path : {"", "cmdFoot", "cmdVehicle"}) {
+        ScreenChain chain(5);
+        chain.start();
+        EXPECT_EQ(test::captionsCutOff(chain.top()), std::vector<std::string>{});
+        click(chain.top(), "cmdNext");
+        EXPECT_EQ(test::captionsCutOff(chain.top()), std::vector<std::string>{});
+        click(chain.top(), "cmdNext");
+        if (*path != '\0') {
+            click(chain.top(), path);
+            click(chain.top(), std::string(path) == "cmdFoot" ? "optfour" : "optOne");
+        }
+        EXPECT_EQ(test::captionsCutOff(chain.top()), std::vector<std::string>{}) << path;
+    }
+}
+
+}  // namespace
+}  // namespace vornell
