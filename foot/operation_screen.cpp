@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "foot/run_limits.h"
 #include "platform/frame.h"
 
 namespace vornell {
@@ -25,6 +26,10 @@ void OperationScreen::start() { timeMove_->start(); }
 
 void OperationScreen::timerTick() {
     if (!running()) {
+        return;
+    }
+    if (runMustHold(s_)) {
+        timeMove_->stop();
         return;
     }
     tick();

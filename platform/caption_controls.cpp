@@ -1,8 +1,11 @@
 #include "platform/caption_controls.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <vector>
 
 namespace vornell {
 
@@ -57,6 +60,66 @@ void CaptionRadioButton::paintEvent(QPaintEvent*) {
 }
 
 bool CaptionRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+namespace {
+
+// Breaks text into the lines it wraps to in width.
+std::vector<QTextLine> wrappedLines(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<QTextLine> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.push_back(line);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
+int CaptionLabel::neededHeight(const QFont& font, const QString& text, int width, int height) {
+    QTextLayout layout(text, font);
+    const auto lines = wrappedLines(layout, width);
+    const QFontMetrics metrics(font);
+    const int normal = static_cast<int>(lines.size()) * metrics.lineSpacing();
+    if (normal <= height) {
+        return normal;
+    }
+    return static_cast<int>(lines.size()) * std::max(font.pixelSize(), 1);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    const QRect room = contentsRect();
+    const QFontMetrics metrics(font());
+    QTextLayout layout(text(), font());
+    const auto lines = wrappedLines(layout, room.width());
+    const int count = static_cast<int>(lines.size());
+    if (count * metrics.lineSpacing() <= room.height()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const int advance = std::max(room.height() / std::max(count, 1), font().pixelSize());
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const int top = room.top() + (room.height() - advance * count) / 2;
+    for (int i = 0; i < count; ++i) {
+        const QTextLine& line = lines[static_cast<std::size_t>(i)];
+        qreal x = room.left();
+        if (alignment() & Qt::AlignHCenter) {
+            x += (room.width() - line.naturalTextWidth()) / 2;
+        } else if (alignment() & Qt::AlignRight) {
+            x += room.width() - line.naturalTextWidth();
+        }
+        const QString part = text().mid(line.textStart(), line.textLength()).trimmed();
+        painter.drawText(QPointF(x, top + i * advance + metrics.ascent() -
+                                        (metrics.lineSpacing() - advance) / 2),
+                         part);
+    }
+}
 
 void CaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,6 +25,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+};
+
+// A label whose wrapped caption, where it needs more lines than its height holds at the
+// font's normal spacing, is drawn with its lines closer together, down to one line per
+// pixel of font size, so that no line is cut off.
+class CaptionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The height the caption needs in a box of the given width: at normal line spacing,
+    // or compressed when that is too tall for height.
+    static int neededHeight(const QFont& font, const QString& text, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class CaptionButton : public QPushButton {

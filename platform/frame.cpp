@@ -68,7 +68,7 @@ void setupWindow(QWidget& w, const QString& name, const QString& caption, const 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& where,
                  Look look) {
     look.back = look.back.isValid() ? look.back : colour::labelGrey;
-    auto* label = place(new QLabel(text, parent), name, where, look, QPalette::Window,
+    auto* label = place(new CaptionLabel(text, parent), name, where, look, QPalette::Window,
                         QPalette::WindowText);
     label->setAlignment(look.align);
     label->setWordWrap(true);

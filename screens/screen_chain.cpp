@@ -2,21 +2,22 @@
 
 #include <QGuiApplication>
 
+#include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
 #include "platform/window.h"
 #include "screens/expl2.h"
+#include "screens/result5.h"
 #include "screens/title1.h"
 
 namespace vornell {
 
 std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
                                                 SimulationState& s, Rng& rng) {
-    (void)s;
-    (void)rng;
     switch (organisation) {
+        case FootOrganisation::AllSprayMoveOn:
+            return std::make_unique<Operate4AllSpSch>(s, rng);
         case FootOrganisation::DedicatedMoveOn:
         case FootOrganisation::DedicatedHalt:
-        case FootOrganisation::AllSprayMoveOn:
         case FootOrganisation::AllSprayHalt:
             break;
     }
@@ -89,10 +90,23 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen) {
         return;
     }
     operation_ = std::move(screen);
+    connect(operation_.get(), &OperationScreen::resultsRequested, this,
+            &ScreenChain::showResults);
     select_->fixChoices();
     operation_->load();
     opened(operation_.get());
     operation_->start();
+}
+
+void ScreenChain::showResults() {
+    if (results_) {
+        bringToFront(results_.get());
+        return;
+    }
+    results_ = std::make_unique<Result5>(state_);
+    connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
+    results_->load();
+    opened(results_.get());
 }
 
 void ScreenChain::opened(QWidget* w) {

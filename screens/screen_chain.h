@@ -15,6 +15,7 @@ namespace vornell {
 
 class Expl2;
 class OperationScreen;
+class Result5;
 class Title1;
 
 // The one pass of a run through its windows: title, explanation, selection, one operation
@@ -52,6 +53,7 @@ private:
     void showSelect3();
     void showFootOperation();
     void showVehicleOperation();
+    void showResults();
     void openOperation(std::unique_ptr<OperationScreen> screen);
     void bringToFront(QWidget* w);
     void opened(QWidget* w);
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<Expl2> expl_;
     std::unique_ptr<Select3> select_;
     std::unique_ptr<OperationScreen> operation_;
+    std::unique_ptr<Result5> results_;
 };
 
 // The operation screen for a foot organisation, or none where that organisation has no

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/caption_controls.h"
+
 namespace vornell::test {
 
 // The captions of window's visible controls that do not fit inside their control, each
@@ -33,7 +35,17 @@ inline std::vector<std::string> captionsCutOff(QWidget* window) {
             continue;
         }
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            check(w, label->contentsRect(), label->text(), static_cast<int>(label->alignment()));
+            const QRect room = label->contentsRect();
+            const QFontMetrics metrics(w->font());
+            const int widest = metrics.boundingRect(room, Qt::TextWordWrap, label->text()).width();
+            const int height =
+                CaptionLabel::neededHeight(w->font(), label->text(), room.width(), room.height());
+            if (widest > room.width() || height > room.height()) {
+                cut.push_back(w->objectName().toStdString() + ": needs " +
+                              std::to_string(widest) + " x " + std::to_string(height) + " in " +
+                              std::to_string(room.width()) + " x " +
+                              std::to_string(room.height()));
+            }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             const QFontMetrics metrics(w->font());
             if (metrics.horizontalAdvance(button->text()) > w->width() - 4) {

@@ -1,0 +1,71 @@
+#include "foot/operate4_all_sp_sch.h"
+
+#include <QLabel>
+
+#include "foot/setup.h"
+#include "foot/spray_phase.h"
+
+namespace vornell {
+
+namespace {
+
+FootLayout screenLayout() {
+    FootLayout l;
+    l.lblsec = {672, 8, 57, 25};
+    l.txtSec = {736, 8, 49, 25};
+    l.lblMin = {672, 40, 57, 25};
+    l.txtMin = {736, 40, 49, 25};
+    l.chkShow = {688, 72, 81, 25};
+    l.showCaption = QStringLiteral("ShowAll");
+    l.optMove = {672, 104, 57, 33};
+    l.optAlign = {736, 104, 49, 33};
+    l.rows = standardRows(672, 736, 208, 304, {672, 712, 752}, {672, 712, 744});
+    l.lblOver = {624, 512, 81, 57};
+    l.overText = QStringLiteral("Search Ended Click Next");
+    l.next = {712, 528, 65, 33};
+    l.nextName = QStringLiteral("cmdNext");
+    l.nextLook = {.points = 9.75, .bold = true};
+    l.scaleBar = {16, 544, 200, 17};
+    return l;
+}
+
+}  // namespace
+
+Operate4AllSpSch::Operate4AllSpSch(SimulationState& s, Rng& rng)
+    : FootScreen(s, rng, QStringLiteral("Operate4AllSpSch"),
+                 QStringLiteral("Operate - All spray - move when not spraying."), screenLayout()) {}
+
+void Operate4AllSpSch::load() {
+    selectMove();
+    lblOver()->hide();
+    footLoad(s_);
+    hideParkedRows();
+}
+
+void Operate4AllSpSch::tick() {
+    SprayMarks marks;
+    for (int k = 1; k <= kSearchers; ++k) {
+        if (sprayChecked(k) && sprayPhase(s_, k, canvas_, marks)) {
+            setSprayChecked(k, false);
+        }
+    }
+    sprayTotalPhase(s_);
+    clearPhase(canvas_);
+    realignIfAsked();
+    catchUpPhase(s_);
+    if (endOfSearchReached(s_)) {
+        showEndNotice();
+    }
+    clockPhase(s_);
+    showClock();
+    scatterDrawingPhase(s_, canvas_);
+    clumpDrawingPhase(s_, canvas_);
+    sprayMarkDrawing(canvas_, marks);
+    searcherDrawingPhase(s_, canvas_);
+    driftPhase(s_, rng_);
+    steeringPhase(s_, steering());
+    lineKeepingPhase(s_);
+    patchDrawingPhase(s_, canvas_, showAll());
+}
+
+}  // namespace vornell

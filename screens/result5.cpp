@@ -1,0 +1,59 @@
+#include "screens/result5.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/frame.h"
+#include "screens/results.h"
+
+namespace vornell {
+
+Result5::Result5(SimulationState& s) : s_(s) {
+    setupWindow(*this, QStringLiteral("Result5"), QStringLiteral("Results"), colour::windowFace);
+    const auto figure = [this](const char* label, const char* caption, QRect labelPlace,
+                               const char* box, const char* initial, QPoint boxPlace) {
+        addLabel(this, label, caption, labelPlace);
+        return addTextBox(this, box, initial, QRect(boxPlace, QSize(81, 33)));
+    };
+    txtArea_ = figure("lblarea", "Area searched - ha", {152, 24, 113, 25}, "txtArea", "areasch",
+                      {280, 24});
+    txtPatches_ = figure("lblSearched", "Number of patches in searched area", {152, 72, 105, 33},
+                         "txtPatches", "NumPatcch", {280, 72});
+    txtTime_ = figure("lblTime", "Time taken - min", {152, 128, 105, 33}, "txtTime", "Time sch",
+                      {280, 128});
+    txtCont_ = figure("lblCont", "Patches found/sprayed", {152, 184, 105, 33}, "txtCont",
+                      "Ptch cont", {280, 184});
+    txtOutside_ = figure("lblOutside", "Patches sprayed outside search strip",
+                         {392, 184, 89, 41}, "txtOutside", "outside", {504, 192});
+    txtPerc_ = figure("lblPercont", "Patches in search area found/sprayed %", {152, 240, 105, 33},
+                      "txtPerc", "% Cont", {280, 240});
+    txtTimesqkm_ = figure("lblTimekm", "  Time to search/spray 1 sq km - min", {48, 336, 113, 33},
+                          "txtTimesqkm", "Time sq km", {64, 384});
+    txtRepos_ = figure("lblRepos", "Time taken  repositioning  -  min", {192, 336, 113, 33},
+                       "txtRepos", "Repos", {208, 384});
+    txtTotTime_ = figure("lblTotTime", "Total time - min", {336, 336, 113, 33}, "txtTotTime",
+                         "Total", {352, 384});
+    txtDensity2_ = figure("lblDensity", "     Patch density   - no/sq km", {480, 336, 113, 33},
+                          "txtDensity2", "density2", {496, 384});
+    txtPest_ = figure("lblPest", "Pesticide required - l", {624, 336, 113, 33}, "txtPest",
+                      "Pesticide", {640, 384});
+    auto* end = addButton(this, "cmdEnd", "End", {680, 528, 81, 33}, {.points = 9.75});
+    connect(end, &QPushButton::clicked, this, &Result5::endClicked);
+}
+
+void Result5::load() {
+    const ResultTexts r = computeResults(s_);
+    txtArea_->setText(r.area);
+    txtPatches_->setText(r.patches);
+    txtCont_->setText(r.cont);
+    txtPerc_->setText(r.perc);
+    txtTime_->setText(r.time);
+    txtTimesqkm_->setText(r.timeSqKm);
+    txtOutside_->setText(r.outside);
+    txtDensity2_->setText(r.density);
+    txtPest_->setText(r.pest);
+    txtRepos_->setText(r.repos);
+    txtTotTime_->setText(r.total);
+}
+
+}  // namespace vornell

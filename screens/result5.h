@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/window.h"
+#include "state/simulation_state.h"
+
+class QLineEdit;
+
+namespace vornell {
+
+// The results screen: what the run achieved and what a square kilometre would cost. It
+// reads the record once, at its load; End ends the program.
+class Result5 : public Window {
+    Q_OBJECT
+
+public:
+    explicit Result5(SimulationState& s);
+
+    // Works out and shows every figure. Writes: areaHa, minutesPerSqKm, densityPerSqKm,
+    // reposMinutes.
+    void load();
+
+signals:
+    void endClicked();
+
+private:
+    SimulationState& s_;
+    QLineEdit* txtArea_;
+    QLineEdit* txtPatches_;
+    QLineEdit* txtTime_;
+    QLineEdit* txtCont_;
+    QLineEdit* txtOutside_;
+    QLineEdit* txtPerc_;
+    QLineEdit* txtTimesqkm_;
+    QLineEdit* txtRepos_;
+    QLineEdit* txtTotTime_;
+    QLineEdit* txtDensity2_;
+    QLineEdit* txtPest_;
+};
+
+}  // namespace vornell
