@@ -22,47 +22,78 @@ int discHalfWidth(int r, int dy) {
 }  // namespace
 
 Canvas::Canvas(int width, int height, QRgb background)
-    : image_(width, height, QImage::Format_RGB32), background_(background) {
+    : image_(width, height, QImage::Format_RGB32),
+      width_(width),
+      height_(height),
+      background_(background) {
     clear();
 }
 
-void Canvas::clear() { image_.fill(background_); }
+void Canvas::clear() {
+    image_.fill(background_);
+    ownPixels();
+}
+
+void Canvas::ownPixels() {
+    if (pixels_ == nullptr || !image_.isDetached()) {
+        pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+        stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    }
+}
 
 void Canvas::plot(int x, int y, QRgb c) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) {
+    ownPixels();
+    put(x, y, c);
+}
+
+void Canvas::put(int x, int y, QRgb c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = c;
+    pixels_[y * stride_ + x] = c;
 }
 
 void Canvas::span(int y, int x1, int x2, QRgb c) {
-    if (y < 0 || y >= image_.height() || x2 < x1) {
+    if (y < 0 || y >= height_ || x2 < x1) {
         return;
     }
     x1 = std::max(x1, 0);
-    x2 = std::min(x2, image_.width() - 1);
+    x2 = std::min(x2, width_ - 1);
     if (x2 < x1) {
         return;
     }
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    QRgb* row = pixels_ + y * stride_;
     std::fill(row + x1, row + x2 + 1, c);
 }
 
+const std::vector<Canvas::CircleRow>& Canvas::circleRows(int r) {
+    if (r != shapeRadius_) {
+        shapeRadius_ = r;
+        shape_.clear();
+        for (int dy = -r; dy <= r; ++dy) {
+            const int w = discHalfWidth(r, dy);
+            // A pixel of this row is on the outline when a vertical neighbour lies outside
+            // the disc, or it is the row's last pixel.
+            shape_.push_back(
+                {w, std::min({w - 1, discHalfWidth(r, dy - 1), discHalfWidth(r, dy + 1)})});
+        }
+    }
+    return shape_;
+}
+
 void Canvas::circle(int cx, int cy, int r) {
+    ownPixels();
     if (r <= 0) {
-        plot(cx, cy, fillSolid_ ? fill_ : fore_);
-        plot(cx, cy, fore_);
+        put(cx, cy, fore_);
         return;
     }
     // Cheap rejection: the whole disc lies off the image.
-    if (cx + r < 0 || cy + r < 0 || cx - r >= image_.width() || cy - r >= image_.height()) {
+    if (cx + r < 0 || cy + r < 0 || cx - r >= width_ || cy - r >= height_) {
         return;
     }
+    const std::vector<CircleRow>& rows = circleRows(r);
     for (int dy = -r; dy <= r; ++dy) {
-        const int w = discHalfWidth(r, dy);
-        // A pixel of this row is on the outline when a vertical neighbour lies outside the
-        // disc, or it is the row's last pixel.
-        const int inner = std::min({w - 1, discHalfWidth(r, dy - 1), discHalfWidth(r, dy + 1)});
+        const auto [w, inner] = rows[static_cast<std::size_t>(dy + r)];
         const int y = cy + dy;
         if (fillSolid_ && inner >= 0) {
             span(y, cx - inner, cx + inner, fill_);
@@ -84,6 +115,8 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     pen.setCapStyle(penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
     painter.setPen(pen);
     painter.drawLine(x1, y1, x2, y2);
+    painter.end();
+    pixels_ = nullptr;  // the painter may have moved the pixels
 }
 
 }  // namespace vornell

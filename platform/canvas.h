@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <vector>
 
 namespace vornell {
 
@@ -13,8 +14,8 @@ public:
     Canvas(int width, int height, QRgb background);
 
     const QImage& image() const { return image_; }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     QRgb background() const { return background_; }
     QRgb foreColor() const { return fore_; }
@@ -42,14 +43,33 @@ public:
     QRgb pixel(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
 
 private:
+    // One row of a circle's shape: the half-width of the row and of its inside (-1 when
+    // the whole row is outline).
+    struct CircleRow {
+        int outer;
+        int inner;
+    };
+
+    // Makes sure the pixels are this canvas's own (a copy of image() may share them) and
+    // caches where they are, once per drawing operation.
+    void ownPixels();
+    void put(int x, int y, QRgb c);
     void span(int y, int x1, int x2, QRgb c);
+    const std::vector<CircleRow>& circleRows(int r);
 
     QImage image_;
+    int width_;
+    int height_;
+    QRgb* pixels_ = nullptr;
+    qsizetype stride_ = 0;  // in pixels
     QRgb background_;
     QRgb fore_ = qRgb(0, 0, 0);
     QRgb fill_ = qRgb(0, 0, 0);
     bool fillSolid_ = false;
     int penWidth_ = 1;
+    // The shape of the last radius drawn: views draw hundreds of circles of one radius.
+    int shapeRadius_ = -1;
+    std::vector<CircleRow> shape_;
 };
 
 }  // namespace vornell

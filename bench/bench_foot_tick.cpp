@@ -1,0 +1,75 @@
+// One whole tick of the moving-line foot screen (logic and drawing), mid-field with a full
+// band of clumps in view, beside one clear of the view in the same run: the ratio counts.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+#include "foot/operation_screen.h"
+#include "platform/canvas.h"
+#include "platform/frame.h"
+#include "screens/screen_chain.h"
+
+namespace vornell {
+namespace {
+
+void click(QWidget* window, const char* name) {
+    window->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+}
+
+// A five-strong line at 15 m, 1000 ticks into its run.
+std::unique_ptr<ScreenChain> midRun() {
+    auto chain = std::make_unique<ScreenChain>(12345);
+    chain->start();
+    click(chain->top(), "cmdNext");
+    click(chain->top(), "cmdNext");
+    QWidget* select = chain->top();
+    click(select, "cmdFoot");
+    click(select, "optFive");
+    click(select, "chkContinue");
+    auto* slider = select->findChild<QScrollBar*>(QStringLiteral("hsbDist"));
+    slider->setSliderDown(true);
+    slider->setSliderPosition(15);
+    slider->setSliderDown(false);
+    click(select, "cmdNext");
+    for (int i = 0; i < 1000; ++i) {
+        chain->operationScreen()->timerTick();
+    }
+    return chain;
+}
+
+void BM_ClearView(benchmark::State& state) {
+    Canvas canvas(kClientWidth, kClientHeight, qRgb(255, 224, 192));
+    for (auto _ : state) {
+        canvas.clear();
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
+
+void BM_MovingLineTick(benchmark::State& state) {
+    auto chain = midRun();
+    OperationScreen* screen = chain->operationScreen();
+    SimulationState& s = chain->state();
+    const i16 scroll = s.scrollY;
+    for (auto _ : state) {
+        // Keep the view mid-field however many iterations run.
+        s.scrollY = scroll;
+        s.tickCount = 1000;
+        screen->timerTick();
+    }
+}
+BENCHMARK(BM_MovingLineTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vornell
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vornell::applyAppearance(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
