@@ -8,6 +8,7 @@
 #include "foot/operation_screen.h"
 #include "platform/canvas.h"
 #include "platform/frame.h"
+#include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
 
 namespace vornell {
@@ -27,10 +28,8 @@ std::unique_ptr<ScreenChain> midRun() {
     click(select, "cmdFoot");
     click(select, "optFive");
     click(select, "chkContinue");
-    auto* slider = select->findChild<QScrollBar*>(QStringLiteral("hsbDist"));
-    slider->setSliderDown(true);
-    slider->setSliderPosition(15);
-    slider->setSliderDown(false);
+    dynamic_cast<ThumbSlider*>(select->findChild<QScrollBar*>(QStringLiteral("hsbDist")))
+        ->dragTo(15);
     click(select, "cmdNext");
     for (int i = 0; i < 1000; ++i) {
         chain->operationScreen()->timerTick();

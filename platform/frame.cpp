@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/caption_controls.h"
+#include "platform/thumb_slider.h"
 
 namespace vornell {
 
@@ -109,13 +110,15 @@ QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
                       QPalette::Text);
     box->setAlignment(look.align);
     box->setReadOnly(true);  // display only: nothing reads what is typed
+    box->setFocusPolicy(Qt::ClickFocus);  // Tab goes from control to control
     box->setTextMargins(0, 0, 0, 0);
     return box;
 }
 
 QScrollBar* addSlider(QWidget* parent, const QString& name, const QRect& where, int minimum,
                       int maximum, int value) {
-    auto* slider = new QScrollBar(Qt::Horizontal, parent);
+    auto* slider = new ThumbSlider(parent);
+    slider->setFocusPolicy(Qt::StrongFocus);
     slider->setObjectName(name);
     slider->setGeometry(where);
     slider->setRange(minimum, maximum);

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "platform/thumb_slider.h"
+
 namespace vornell::test {
 
 // The control named name on window, failing the test when there is none.
@@ -32,11 +34,9 @@ inline void click(QWidget* window, const std::string& name) {
 
 // A drag of the slider's thumb to value.
 inline void drag(QWidget* window, const std::string& name, int value) {
-    auto* slider = control<QScrollBar>(window, name);
+    auto* slider = dynamic_cast<ThumbSlider*>(control<QScrollBar>(window, name));
     ASSERT_NE(slider, nullptr);
-    slider->setSliderDown(true);
-    slider->setSliderPosition(value);
-    slider->setSliderDown(false);
+    slider->dragTo(value);
 }
 
 inline bool checked(QWidget* window, const std::string& name) {

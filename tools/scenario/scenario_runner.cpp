@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "foot/operation_screen.h"
+#include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
 #include "tools/scenario/json_writer.h"
 
@@ -194,7 +195,7 @@ private:
     }
 
     void carryOut(int index, const Drag& drag) {
-        auto* slider = qobject_cast<QScrollBar*>(findControl(chain_.top(), drag.control));
+        auto* slider = dynamic_cast<ThumbSlider*>(findControl(chain_.top(), drag.control));
         if (!slider) {
             throw StepError{drag.control.toStdString() + " is not a slider"};
         }
@@ -202,10 +203,7 @@ private:
             throw StepError{"value " + std::to_string(drag.value) + " is outside " +
                             drag.control.toStdString() + "'s range"};
         }
-        // As a person's drag: the thumb moves with the button held, then is let go.
-        slider->setSliderDown(true);
-        slider->setSliderPosition(drag.value);
-        slider->setSliderDown(false);
+        slider->dragTo(drag.value);
         writeLine(index, std::nullopt, false);
     }
 

@@ -1,0 +1,95 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "support/run.h"
+
+namespace vornell {
+namespace {
+
+using test::Choice;
+
+// The controls that Tab visits, starting from first, once round the window.
+std::vector<std::string> tabRound(QWidget* window, const std::string& first) {
+    QApplication::setActiveWindow(window);
+    test::control(window, first)->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 80; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) {
+            break;
+        }
+        const std::string name = focus->objectName().toStdString();
+        if (!seen.empty() && name == seen.front()) {
+            break;
+        }
+        seen.push_back(name);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return seen;
+}
+
+TEST(Keyboard, SelectionScreenTabOrderAndSpaceBar) {
+    ScreenChain chain(5);
+    chain.start();
+    test::click(chain.top(), "cmdNext");
+    test::click(chain.top(), "cmdNext");
+    QWidget* select = chain.top();
+    QApplication::setActiveWindow(select);
+    test::control(select, "cmdFoot")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_FALSE(test::shown(select, "cmdVehicle"));
+    // Each option group is one stop of the round; arrow keys move within it.
+    EXPECT_EQ(tabRound(select, "cmdFoot"),
+              (std::vector<std::string>{"cmdFoot", "optfour", "chkHalt", "chkContinue",
+                                        "hsbDist", "cmdNext"}));
+
+    test::control(select, "optfour")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(chain.state().teamSize, 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "optFive");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(chain.state().teamSize, 5);
+
+    // The arrow keys move the slider without choosing; the space bar chooses.
+    auto* slider = test::control<QScrollBar>(select, "hsbDist");
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 7);
+    EXPECT_EQ(chain.state().sightDistance, 0);
+    QTest::keyClick(slider, Qt::Key_Space);
+    EXPECT_EQ(chain.state().sightDistance, 7);
+    EXPECT_EQ(chain.state().sightPx, 14);
+    EXPECT_EQ(test::text(select, "txtDist"), "7");
+}
+
+TEST(Keyboard, DragEndingWhereItStartedStillChooses) {
+    ScreenChain chain(5);
+    chain.start();
+    test::click(chain.top(), "cmdNext");
+    test::click(chain.top(), "cmdNext");
+    test::click(chain.top(), "cmdFoot");
+    test::drag(chain.top(), "hsbDist", 5);
+    EXPECT_EQ(chain.state().sightDistance, 5);
+}
+
+TEST(Keyboard, OperationScreenReachesEveryBoxOfTheTeam) {
+    auto run = test::startRun(5, Choice{.team = "optfour", .cont = true, .sight = 10});
+    const auto round = tabRound(run.screen, "chkShow");
+    std::vector<std::string> expected{"chkShow", "optMove"};
+    for (int k = 1; k <= 4; ++k) {
+        for (const char* box : {"Spray", "L", "A", "R"}) {
+            expected.push_back("chk" + std::to_string(k) + box);
+        }
+    }
+    expected.push_back("cmdNext");
+    EXPECT_EQ(round, expected);
+    test::control(run.screen, "chk2L")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(test::checked(run.screen, "chk2L"));
+    EXPECT_EQ(test::control(run.screen, "chk2Spray")->accessibleName(), "Spray");
+}
+
+}  // namespace
+}  // namespace vornell
