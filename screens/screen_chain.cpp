@@ -4,6 +4,7 @@
 
 #include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
+#include "halting_line/operate4_all_sp_halt.h"
 #include "platform/window.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
@@ -11,14 +12,15 @@
 
 namespace vornell {
 
-std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
-                                                SimulationState& s, Rng& rng) {
+std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation, SimulationState& s,
+                                                Rng& rng) {
     switch (organisation) {
         case FootOrganisation::AllSprayMoveOn:
             return std::make_unique<Operate4AllSpSch>(s, rng);
+        case FootOrganisation::AllSprayHalt:
+            return std::make_unique<operate4AllSpHalt>(s, rng);
         case FootOrganisation::DedicatedMoveOn:
         case FootOrganisation::DedicatedHalt:
-        case FootOrganisation::AllSprayHalt:
             break;
     }
     return nullptr;
@@ -63,8 +65,7 @@ void ScreenChain::showSelect3() {
     }
     select_ = std::make_unique<Select3>(state_);
     connect(select_.get(), &Select3::footNextClicked, this, &ScreenChain::showFootOperation);
-    connect(select_.get(), &Select3::vehicleNextClicked, this,
-            &ScreenChain::showVehicleOperation);
+    connect(select_.get(), &Select3::vehicleNextClicked, this, &ScreenChain::showVehicleOperation);
     select_->load(rng_);
     opened(select_.get());
 }
@@ -90,8 +91,7 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen) {
         return;
     }
     operation_ = std::move(screen);
-    connect(operation_.get(), &OperationScreen::resultsRequested, this,
-            &ScreenChain::showResults);
+    connect(operation_.get(), &OperationScreen::resultsRequested, this, &ScreenChain::showResults);
     select_->fixChoices();
     operation_->load();
     opened(operation_.get());
