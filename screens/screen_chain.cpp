@@ -4,6 +4,7 @@
 
 #include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
+#include "halting_line/operate4_all_sp_halt.h"
 #include "platform/window.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
@@ -16,9 +17,10 @@ std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
     switch (organisation) {
         case FootOrganisation::AllSprayMoveOn:
             return std::make_unique<Operate4AllSpSch>(s, rng);
+        case FootOrganisation::AllSprayHalt:
+            return std::make_unique<operate4AllSpHalt>(s, rng);
         case FootOrganisation::DedicatedMoveOn:
         case FootOrganisation::DedicatedHalt:
-        case FootOrganisation::AllSprayHalt:
             break;
     }
     return nullptr;

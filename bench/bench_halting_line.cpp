@@ -1,0 +1,75 @@
+// One moving tick of the halting line beside one clear of its view, in the same run: their
+// ratio is the figure that counts.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+#include <memory>
+
+#include "field/field_generation.h"
+#include "foot/phases.h"
+#include "halting_line/operate4_all_sp_halt.h"
+#include "platform/frame.h"
+
+namespace vornell {
+namespace {
+
+// A generated field with a line of five searchers, sight 15 m, on the halting screen.
+struct HaltingRun {
+    std::unique_ptr<SimulationState> s = std::make_unique<SimulationState>();
+    Rng rng{12345};
+    std::unique_ptr<operate4AllSpHalt> screen;
+
+    HaltingRun() {
+        s->lineLeftX = 60;
+        generationStep(*s, rng);
+        selectionStep(*s, rng);
+        s->teamSize = 5;
+        s->searcherCount = 5;
+        s->sightDistance = 15;
+        s->sightPx = 30;
+        screen = std::make_unique<operate4AllSpHalt>(*s, rng);
+        screen->load();
+        screen->start();
+    }
+};
+
+// Nobody sprays, so every tick moves the line and redraws the whole view. The view walks
+// the field from its start to near its end and starts again, so that the ticks see every
+// part of it; the clock is held back so that the run is never held at its limit.
+void BM_MovingTick(benchmark::State& state) {
+    HaltingRun run;
+    int step = 0;
+    for (auto _ : state) {
+        run.s->scrollY = static_cast<i16>(2050 - step);
+        run.s->tickCount = 0;
+        step = (step + 1) % 2000;
+        run.screen->timerTick();
+        benchmark::DoNotOptimize(run.s->searcherX[1]);
+    }
+}
+BENCHMARK(BM_MovingTick)->Unit(benchmark::kMicrosecond);
+
+// The reference: the view cleared to its background.
+void BM_ClearView(benchmark::State& state) {
+    Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
+    for (auto _ : state) {
+        clearPhase(canvas);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vornell
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    vornell::applyAppearance(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

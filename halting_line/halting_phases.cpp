@@ -1,0 +1,91 @@
+#include "halting_line/halting_phases.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "foot/palette.h"
+#include "foot/phases.h"
+#include "foot/sight.h"
+#include "foot/spray_phase.h"
+
+namespace vornell {
+
+namespace {
+
+constexpr int kFindMarkerRadius = 4;
+
+// The first patch in searcher k's sight square, when k is not already treating one, is
+// found: marked in grey where it lies, counted against the strip, moved off the field, and
+// its treatment starts. The marker stays on the halted view until the next clear phase.
+void findPatchInSight(SimulationState& s, int k, Canvas& canvas) {
+    if (s.sprayBusy[k] == 1) {
+        return;
+    }
+    const int i = firstPatchInSight(s, k);
+    if (i == 0) {
+        return;
+    }
+    s.foundPatchX = s.patchX[i];
+    s.foundPatchY = static_cast<i16>(s.patchY[i] - s.scrollY);
+    // The fill style is left as the last moving tick left it: solid once clumps are drawn.
+    canvas.setForeColor(palette::grey);
+    canvas.setFillColor(palette::grey);
+    canvas.circle(s.foundPatchX, s.foundPatchY, kFindMarkerRadius);
+    countIfOutsideStrip(s, s.foundPatchX);
+    s.patchX[i] = kSprayedX;
+    s.sprayTicks[k] = kTreatmentTicks;
+    s.sprayBusy[k] = 1;
+    s.patchesSprayed = static_cast<i16>(s.patchesSprayed + 1);
+}
+
+EndCheck endCheck(const SimulationState& s, int resultsBelow, int noticeBelow) {
+    return {.showResults = s.scrollY < resultsBelow, .showNotice = s.scrollY < noticeBelow};
+}
+
+}  // namespace
+
+bool haltingSprayPhase(SimulationState& s, int k, Canvas& canvas) {
+    s.sprayCheckTicks[k] = static_cast<i16>(s.sprayCheckTicks[k] + 1);
+    if (s.sprayCheckTicks[k] == 1) {
+        s.sprayTicks[k] = kLookOutTicks;
+    }
+    findPatchInSight(s, k, canvas);
+    s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);
+    // The line stands, but the searcher's time is spent: the clock runs for it.
+    clockStep(s);
+    if (s.sprayTicks[k] < 0) {
+        s.sprayTicks[k] = 0;
+    }
+    if (s.sprayTicks[k] == 0) {
+        s.sprayBusy[k] = 0;
+        s.sprayCheckTicks[k] = 0;
+        return true;
+    }
+    return false;
+}
+
+void haltCountPhase(SimulationState& s) {
+    const auto first = s.sprayTicks.begin() + 1;
+    const auto last = s.sprayTicks.end();
+    const int highest = *std::max_element(first, last);
+    const bool leads = std::count(first, last, highest) == 1;
+    const int count = leads ? highest : std::accumulate(first, last, 0);
+    s.sprayTicksTotal = static_cast<i16>(count - 1);
+}
+
+LineState haltTest(const SimulationState& s) {
+    if (s.sprayTicksTotal > 0) {
+        return LineState::Halted;
+    }
+    return s.sprayTicksTotal == 0 ? LineState::Released : LineState::Moving;
+}
+
+EndCheck firstEndCheck(const SimulationState& s) {
+    return endCheck(s, 10, 20);
+}
+
+EndCheck secondEndCheck(const SimulationState& s) {
+    return endCheck(s, 0, 10);
+}
+
+}  // namespace vornell
