@@ -9,6 +9,7 @@
 #include "screens/expl2.h"
 #include "screens/result5.h"
 #include "screens/title1.h"
+#include "vehicle/vehicle4.h"
 
 namespace vornell {
 
@@ -27,9 +28,7 @@ std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
 }
 
 std::unique_ptr<OperationScreen> makeVehicleScreen(SimulationState& s, Rng& rng) {
-    (void)s;
-    (void)rng;
-    return nullptr;
+    return std::make_unique<Vehicle4>(s, rng);
 }
 
 ScreenChain::ScreenChain(std::uint32_t seed) : seed_(seed) {}

@@ -76,7 +76,7 @@ private:
 // screen yet.
 std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
                                                 SimulationState& s, Rng& rng);
-// The vehicle operation screen, or none while there is none.
+// The vehicle operation screen.
 std::unique_ptr<OperationScreen> makeVehicleScreen(SimulationState& s, Rng& rng);
 
 }  // namespace vornell
