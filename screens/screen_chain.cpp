@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "dedicated_sprayer/operate4_ded_halt.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
 #include "platform/window.h"
@@ -16,8 +17,9 @@ std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
     switch (organisation) {
         case FootOrganisation::AllSprayMoveOn:
             return std::make_unique<Operate4AllSpSch>(s, rng);
-        case FootOrganisation::DedicatedMoveOn:
         case FootOrganisation::DedicatedHalt:
+            return std::make_unique<Operate4DedHalt>(s, rng);
+        case FootOrganisation::DedicatedMoveOn:
         case FootOrganisation::AllSprayHalt:
             break;
     }
