@@ -24,8 +24,8 @@ struct RequestRules {
     bool clockStep = true;
     // The walk draws a straight line from the standing point to the patch.
     bool drawLine = true;
-    // The walk's y gains the request's age: the patch was found on a view that has moved
-    // down the screen by one pixel for every tick of the request since.
+    // The walk's y is lowered by the request's age in px: on a line that moves on, the
+    // ground under the walk moves down the view 1 px a tick.
     bool walkYFollowsGround = false;
 };
 

@@ -459,13 +459,13 @@ TEST(Operate4DedHalt, AlignWhileOnCallIsCarriedOutAtTheFirstMovingTick) {
     EXPECT_TRUE(checked(run, "optMove"));
 }
 
-// Clicks on any control at any time, a few between ticks, over a whole run.
-TEST(Operate4DedHalt, AnyClicksKeepEveryCountRight) {
-    auto run = dedicatedHalt("optFive");
+// Clicks on any visible control at any time, a few between ticks, with the counts checked
+// after every tick.
+void clickAtRandom(Run& run, unsigned seed, int ticks) {
     SimulationState& s = run.state();
-    std::mt19937 pick(2024);
+    std::mt19937 pick(seed);
     const QList<QAbstractButton*> buttons = run.screen->findChildren<QAbstractButton*>();
-    for (int tick = 1; tick <= 2300; ++tick) {
+    for (int tick = 1; tick <= ticks; ++tick) {
         for (int n = static_cast<int>(pick() % 3); n > 0; --n) {
             QAbstractButton* b = buttons[static_cast<qsizetype>(pick() % buttons.size())];
             if (!b->isHidden()) {
@@ -510,7 +510,24 @@ TEST(Operate4DedHalt, AnyClicksKeepEveryCountRight) {
         const int gained = s.tickCount - ticksBefore;
         ASSERT_TRUE(gained >= 0 && gained <= 243) << tick;
     }
-    EXPECT_GT(s.patchesSprayed, 0);
+}
+
+TEST(Operate4DedHalt, AnyClicksKeepEveryCountRight) {
+    {
+        auto run = dedicatedHalt("optFive");
+        clickAtRandom(run, 2024, 2300);  // past the end of the strip
+        EXPECT_GT(run.state().patchesSprayed, 0);
+    }
+    {
+        SCOPED_TRACE("the sight never dragged");
+        auto run = dedicatedHalt("optfour", 0);
+        clickAtRandom(run, 7, 600);
+    }
+    {
+        SCOPED_TRACE("six searchers");
+        auto run = sixSearchersWithSprayer();
+        clickAtRandom(run, 11, 600);
+    }
 }
 
 // A seeded run with scripted clicks; the hash changes only when the rules' outcome does.
