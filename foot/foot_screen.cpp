@@ -120,9 +120,9 @@ Steering FootScreen::steering() const {
 
 bool FootScreen::showAll() const { return chkShow_->isChecked(); }
 
-void FootScreen::realignIfAsked() {
+void FootScreen::realignIfAsked(int lastSearcher) {
     if (optAlign_->isChecked()) {
-        realignPhase(s_);
+        realignPhase(s_, lastSearcher);
         selectMove();
     }
 }

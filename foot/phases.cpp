@@ -27,8 +27,8 @@ void sprayTotalPhase(SimulationState& s) {
 
 void clearPhase(Canvas& canvas) { canvas.clear(); }
 
-void realignPhase(SimulationState& s) {
-    formLine(s);
+void realignPhase(SimulationState& s, int lastSearcher) {
+    formLine(s, lastSearcher);
     s.tickCount = static_cast<i16>(s.tickCount + 240);
 }
 

@@ -23,9 +23,10 @@ void sprayTotalPhase(SimulationState& s);
 void clearPhase(Canvas& canvas);
 
 // Realign phase, when Align is selected: the line re-formed as at load and 240 ticks
-// added for the 2 minutes it takes. Spray actions are not touched.
+// added for the 2 minutes it takes. Spray actions are not touched. Searchers after
+// lastSearcher stay where they are.
 // Reads: lineLeftX, sightPx, searcherCount. Writes: searcherX, searcherY, tickCount.
-void realignPhase(SimulationState& s);
+void realignPhase(SimulationState& s, int lastSearcher = kSearchers);
 
 // Catch-up phase: a searcher behind the line closes up 1 px per tick on the view, twice
 // the marching speed over the ground. Reads and writes: searcherY.

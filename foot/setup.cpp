@@ -30,8 +30,8 @@ void placePatchesOnClumps(SimulationState& s) {
     }
 }
 
-void formLine(SimulationState& s) {
-    for (int k = 1; k < firstParkedSearcher(s); ++k) {
+void formLine(SimulationState& s, int lastSearcher) {
+    for (int k = 1; k < firstParkedSearcher(s) && k <= lastSearcher; ++k) {
         s.searcherX[k] = static_cast<i16>(s.lineLeftX + 2 * (k - 1) * s.sightPx);
         s.searcherY[k] = kLineY;
     }

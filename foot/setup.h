@@ -14,9 +14,10 @@ namespace vornell {
 // Reads: patchCount, clumpCount, clumpX, clumpY. Writes: the four arrays.
 void placePatchesOnClumps(SimulationState& s);
 
-// Forms the line: searcher k of the team at x lineLeftX + 2 (k - 1) sightPx, y 200.
-// Reads: lineLeftX, sightPx, searcherCount. Writes: searcherX, searcherY.
-void formLine(SimulationState& s);
+// Forms the line: searcher k of the team, up to lastSearcher, at x lineLeftX +
+// 2 (k - 1) sightPx, y 200. Reads: lineLeftX, sightPx, searcherCount. Writes: searcherX,
+// searcherY.
+void formLine(SimulationState& s, int lastSearcher = kSearchers);
 
 // The first searcher who is not in the search team, or 7 when the team has six.
 inline int firstParkedSearcher(const SimulationState& s) {

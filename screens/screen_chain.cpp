@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "dedicated_sprayer/operate4_ded_halt.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
 #include "halting_line/operate4_all_sp_halt.h"
@@ -20,8 +21,9 @@ std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
             return std::make_unique<Operate4AllSpSch>(s, rng);
         case FootOrganisation::AllSprayHalt:
             return std::make_unique<operate4AllSpHalt>(s, rng);
-        case FootOrganisation::DedicatedMoveOn:
         case FootOrganisation::DedicatedHalt:
+            return std::make_unique<operate4DedHalt>(s, rng);
+        case FootOrganisation::DedicatedMoveOn:
             break;
     }
     return nullptr;
@@ -116,6 +118,7 @@ void ScreenChain::opened(QWidget* w) {
         connect(window, &Window::closing, this, &ScreenChain::endProgram);
     }
     bringToFront(w);
+    emit windowOpened(w);
 }
 
 void ScreenChain::bringToFront(QWidget* w) {

@@ -47,6 +47,8 @@ public:
 
 signals:
     void programEnded();
+    // A window has opened for the first time, its load done.
+    void windowOpened(QWidget* window);
 
 private:
     void showExpl2();

@@ -73,7 +73,15 @@ QWidget* windowNamed(const ScreenChain& chain, const std::string& name) {
 // One session: the chain, and what the invariants remember between steps.
 class Session {
 public:
-    explicit Session(std::uint32_t seed) : chain_(seed) { chain_.start(); }
+    explicit Session(std::uint32_t seed) : chain_(seed) {
+        // The results read the record once, at their load: remember it as it was then.
+        QObject::connect(&chain_, &ScreenChain::windowOpened, [this](QWidget* w) {
+            if (w->objectName() == QLatin1String("Result5")) {
+                atResults_ = chain_.state();
+            }
+        });
+        chain_.start();
+    }
 
     bool ended() const { return chain_.ended(); }
     const QWidget* operationScreenSeen() const { return chain_.operationScreen(); }
@@ -181,7 +189,7 @@ public:
                 return problem;
             }
         }
-        return checkResults(s);
+        return checkResults();
     }
 
 private:
@@ -220,7 +228,7 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> checkResults(const SimulationState& s) {
+    std::optional<std::string> checkResults() {
         QWidget* results = windowNamed(chain_, "Result5");
         if (results == nullptr) {
             return std::nullopt;
@@ -230,11 +238,12 @@ private:
             shown[box->objectName().toStdString()] = box->text().toStdString();
         }
         if (!results_) {
-            // Just loaded: the boxes show the record as it is now.
-            const std::map<std::string, int> expected{{"txtPatches", s.patchesInStrip},
-                                                      {"txtCont", s.patchesSprayed},
-                                                      {"txtOutside", s.patchesOutside},
-                                                      {"txtTime", s.elapsedMinutes}};
+            // Just loaded: the boxes show the record as it was at their load.
+            const SimulationState& r = *atResults_;
+            const std::map<std::string, int> expected{{"txtPatches", r.patchesInStrip},
+                                                      {"txtCont", r.patchesSprayed},
+                                                      {"txtOutside", r.patchesOutside},
+                                                      {"txtTime", r.elapsedMinutes}};
             for (const auto& [name, value] : expected) {
                 if (shown[name] != std::to_string(value)) {
                     return name + " shows " + shown[name] + ", the record " + std::to_string(value);
@@ -257,6 +266,7 @@ private:
     int lastTickCount_ = 0;
     long long ticks_ = 0;
     std::optional<std::map<std::string, std::string>> results_;
+    std::optional<SimulationState> atResults_;
 };
 
 // Plays steps on a fresh session; the index of the first step after which an invariant

@@ -1,0 +1,152 @@
+#include "dedicated_sprayer/operate4_ded_halt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "dedicated_sprayer/sprayer_phase.h"
+#include "foot/setup.h"
+
+namespace vornell {
+
+namespace {
+
+FootLayout screenLayout() {
+    FootLayout l;
+    l.lblsec = {664, 8, 57, 25};
+    l.txtSec = {728, 8, 49, 25};
+    l.lblMin = {664, 48, 57, 25};
+    l.txtMin = {728, 48, 49, 25};
+    l.chkShow = {728, 80, 65, 33};
+    l.showCaption = QStringLiteral("Show All");
+    l.optMove = {664, 120, 57, 33};
+    l.optAlign = {728, 120, 49, 33};
+    l.rows = standardRows(664, 728, 168, 264, {672, 712, 752}, {672, 712, 752});
+    l.lblOver = {608, 536, 81, 33};
+    l.overText = QStringLiteral("Search Ended");
+    l.next = {704, 536, 65, 33};
+    l.nextName = QStringLiteral("cmdContinue");
+    l.nextLook = {.points = 9.75, .bold = true};
+    l.scaleBar = {24, 536, 200, 17};
+    return l;
+}
+
+constexpr Look kDisplayLabel{.points = 9.75, .bold = true};
+constexpr Look kDisplayBox{.points = 9.75};
+
+// The sprayer's standing point when the screen opens: 40 px (20 m) behind the line.
+constexpr int kStartX = 150;
+constexpr int kStartY = 240;
+
+}  // namespace
+
+operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
+    : FootScreen(s, rng, QStringLiteral("operate4DedHalt"),
+                 QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()) {
+    // A radio button of the window like Move and Align, so the three form one group.
+    optStay_ = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
+                         {.back = Qt::black, .text = Qt::white});
+    lblHalt_ = addLabel(this, "lblHalt", "Sprayer moving", {608, 456, 129, 25}, kDisplayLabel);
+    txthalt_ = addTextBox(this, "txthalt", "Halt", {744, 456, 41, 25}, kDisplayBox);
+    lblSpraying_ =
+        addLabel(this, "lblSpraying", "Sprayer spraying", {608, 488, 129, 25}, kDisplayLabel);
+    txtSpraying_ = addTextBox(this, "txtSpraying", "Spray", {744, 488, 41, 25}, kDisplayBox);
+}
+
+void operate4DedHalt::load() {
+    selectMove();
+    optStay_->hide();
+    s_.sprayerX = kStartX;
+    s_.sprayerY = kStartY;
+    lblOver()->hide();
+    footLoad(s_);
+    hideParkedRows();
+}
+
+void operate4DedHalt::tick() {
+    requestPhase();
+    sprayTotalPhase(s_);
+    if (haltTest()) {
+        return;
+    }
+    clearPhase(canvas_);
+    endOfSearchTest();
+    realignIfAsked(kSprayerRequests);
+    sprayerPhaseShown();
+    stayTest(s_, optStay_->isChecked());
+    sprayerDrawing(s_, canvas_);
+    clockPhase(s_);
+    showClock();
+    scatterDrawingPhase(s_, canvas_);
+    clumpDrawingPhase(s_, canvas_);
+    searcherDrawingPhase(s_, canvas_);
+    driftPhase(s_, rng_);
+    steeringPhase(s_, steering());
+    lineKeepingPhase(s_);
+    patchDrawingPhase(s_, canvas_, showAll());
+}
+
+void operate4DedHalt::requestPhase() {
+    SprayBoxes boxes{};
+    for (int k = 1; k <= kSprayerRequests; ++k) {
+        boxes[k] = sprayChecked(k);
+    }
+    const RequestOutcomes outcomes = sprayerRequestPhase(s_, boxes, canvas_, kHaltingRequests);
+    for (int k = 1; k <= kSprayerRequests; ++k) {
+        if (outcomes[k].served) {
+            showClock();
+        }
+        if (outcomes[k].walked) {
+            withdrawStay();
+        }
+        if (outcomes[k].ended) {
+            setSprayChecked(k, false);
+        }
+    }
+}
+
+bool operate4DedHalt::haltTest() {
+    if (s_.sprayTicksTotal > 0) {
+        lblHalt_->show();
+        txthalt_->show();
+        showNumber(txthalt_, s_.sprayTicksTotal);
+        return true;
+    }
+    // No request is active: a box checked meanwhile, or left waiting, drops.
+    uncheckAllSpray();
+    lblHalt_->hide();
+    txthalt_->hide();
+    showNumber(txthalt_, 0);
+    return false;
+}
+
+void operate4DedHalt::endOfSearchTest() {
+    const StripEnd end = stripEndTest(s_);
+    if (end.showResults) {
+        emit resultsRequested();
+    }
+    if (end.showNotice) {
+        showEndNotice();
+    }
+}
+
+void operate4DedHalt::sprayerPhaseShown() {
+    const SprayerOutcome outcome = sprayerPhase(s_, kHaltingReturn);
+    if (outcome.treated > 0) {
+        lblSpraying_->show();
+        txtSpraying_->show();
+        showNumber(txtSpraying_, s_.sprayerSprayTicks[outcome.treated]);
+        optStay_->show();
+        return;
+    }
+    withdrawStay();
+    lblSpraying_->hide();
+    txtSpraying_->hide();
+}
+
+void operate4DedHalt::withdrawStay() {
+    selectMove();
+    optStay_->hide();
+}
+
+}  // namespace vornell
