@@ -1,0 +1,170 @@
+// Every organisation left going far past its 16-bit limits, with realignments and sprays,
+// and every degenerate choice the selection screen lets through: nothing wraps, the run
+// holds, Next still works and results already shown never change.
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/run.h"
+
+namespace vornell {
+namespace {
+
+using test::Choice;
+using test::startRun;
+
+struct Organisation {
+    const char* name;
+    const char* screen;
+    Choice choice;
+    // Held near the 16-bit limit, or (the halting line) once the tick shows the results.
+    bool heldAtLimit = true;
+};
+
+const std::vector<Organisation> kOrganisations{
+    {"AllSprayMovingLine", "Operate4AllSpSch", {.team = "optFive", .cont = true, .sight = 15}},
+    {"AllSprayHaltingLine", "operate4AllSpHalt", {.team = "optFive", .sight = 15}, false},
+    {"DedicatedSprayerHalting", "operate4DedHalt",
+     {.team = "optFive", .sprayer = true, .sight = 15}},
+    {"OneVehicle", "Vehicle4", {.vehicle = true, .team = "optOne", .sight = 40}},
+    {"TwoVehicles", "Vehicle4", {.vehicle = true, .team = "optTwo", .sight = 30}},
+};
+
+std::map<std::string, std::string> boxes(QWidget* window) {
+    std::map<std::string, std::string> out;
+    for (auto* box : window->findChildren<QLineEdit*>()) {
+        out[box->objectName().toStdString()] = box->text().toStdString();
+    }
+    return out;
+}
+
+QWidget* windowNamed(const ScreenChain& chain, const char* name) {
+    for (QWidget* w : chain.windows()) {
+        if (w->objectName() == QLatin1String(name)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+class LeftGoing : public ::testing::TestWithParam<Organisation> {};
+
+TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
+    const Organisation& o = GetParam();
+    auto run = startRun(31337, o.choice);
+    ASSERT_NE(run.screen, nullptr);
+    ASSERT_EQ(run.screen->objectName(), o.screen);
+    SimulationState& s = run.state();
+    const bool foot = std::string(o.screen) != "Vehicle4";
+    int lastTicks = 0;
+    int lastScroll = s.scrollY;
+    std::optional<std::map<std::string, std::string>> shown;
+    for (int block = 0; block < 40; ++block) {
+        if (foot && !test::control(run.screen, "optAlign")->isHidden()) {
+            run.click("optAlign");
+        }
+        if (!test::control(run.screen, "chk1Spray")->isHidden()) {
+            run.click("chk1Spray");
+        }
+        for (int i = 0; i < 1000; ++i) {
+            run.tick();
+            ASSERT_GE(s.tickCount, lastTicks) << "block " << block << " tick " << i;
+            lastTicks = s.tickCount;
+            // The view only ever moves on, or back by a vehicle's re-anchoring.
+            ASSERT_LE(s.scrollY, lastScroll + 370) << "block " << block << " tick " << i;
+            lastScroll = s.scrollY;
+        }
+        if (block == 1) {
+            // Next in the middle of the run: the results of that moment.
+            run.click(foot && std::string(o.screen) != "Operate4AllSpSch" ? "cmdContinue"
+                                                                         : "cmdNext");
+        }
+        if (QWidget* results = windowNamed(*run.chain, "Result5")) {
+            if (!shown) {
+                shown = boxes(results);
+            }
+            ASSERT_EQ(boxes(results), *shown) << "the results changed in block " << block;
+        }
+    }
+    EXPECT_FALSE(run.screen->running()) << "the run was not held";
+    EXPECT_LE(s.tickCount, 32767);
+    if (o.heldAtLimit) {
+        EXPECT_GT(s.tickCount, 30000);
+    } else {
+        EXPECT_LT(s.scrollY, 0);  // held at the end of the strip
+    }
+    EXPECT_LE(s.patchesSprayed, s.patchCount);
+    // Next still brings the results forward.
+    test::click(run.screen, std::string(o.screen) == "Operate4AllSpSch" || !foot ? "cmdNext"
+                                                                                : "cmdContinue");
+    EXPECT_EQ(run.chain->top()->objectName(), "Result5");
+    EXPECT_EQ(boxes(run.chain->top()), *shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Organisations, LeftGoing, ::testing::ValuesIn(kOrganisations),
+                         [](const ::testing::TestParamInfo<Organisation>& p) {
+                             return std::string(p.param.name);
+                         });
+
+struct Degenerate {
+    const char* name;
+    Choice choice;
+    const char* screen;
+};
+
+class DegenerateChoice : public ::testing::TestWithParam<Degenerate> {};
+
+// Every box a person could click, clicked, then a whole run: no crash, counts in order,
+// and the results show "-" exactly where a figure cannot be worked out.
+TEST_P(DegenerateChoice, PlaysASoundRunToTheResults) {
+    const Degenerate& d = GetParam();
+    auto run = startRun(4711, d.choice);
+    ASSERT_NE(run.screen, nullptr);
+    ASSERT_EQ(run.screen->objectName(), d.screen);
+    for (int k = 1; k <= 6; ++k) {
+        const std::string box = "chk" + std::to_string(k) + "Spray";
+        if (auto* w = run.screen->findChild<QWidget*>(QString::fromStdString(box));
+            w != nullptr && !w->isHidden()) {
+            run.click(box);
+        }
+    }
+    run.tick(2300);
+    const SimulationState& s = run.state();
+    EXPECT_LE(s.patchesOutside, s.patchesSprayed);
+    EXPECT_LE(s.patchesSprayed, s.patchCount);
+    QWidget* results = windowNamed(*run.chain, "Result5");
+    if (results == nullptr) {
+        test::click(run.screen, run.screen->findChild<QWidget*>(QStringLiteral("cmdNext"))
+                                    ? "cmdNext"
+                                    : "cmdContinue");
+        results = run.chain->top();
+    }
+    ASSERT_EQ(results->objectName(), "Result5");
+    const auto shown = boxes(results);
+    const bool noStrip = s.searcherCount == 0 || s.sightPx == 0;
+    for (const char* name : {"txtTimesqkm", "txtRepos", "txtTotTime"}) {
+        EXPECT_EQ(shown.at(name) == "-", noStrip) << name << " shows " << shown.at(name);
+    }
+    for (const auto& [name, text] : shown) {
+        EXPECT_TRUE(text == "-" || text.find_first_not_of("0123456789.") == std::string::npos)
+            << name << " shows " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DegenerateChoice,
+    ::testing::Values(
+        Degenerate{"FootNoTeamNoSight", {.team = "", .cont = true}, "Operate4AllSpSch"},
+        Degenerate{"HaltingNoTeam", {.team = "", .sight = 10}, "operate4AllSpHalt"},
+        Degenerate{"HaltingNoSight", {.team = "optSix"}, "operate4AllSpHalt"},
+        Degenerate{"MovingLineNoSight", {.team = "optfour", .cont = true}, "Operate4AllSpSch"},
+        Degenerate{"DedicatedSixSearchers", {.team = "optSix", .sprayer = true, .sight = 20},
+                   "operate4DedHalt"},
+        Degenerate{"DedicatedNoSight", {.team = "optfour", .sprayer = true}, "operate4DedHalt"},
+        Degenerate{"VehicleNoCount", {.vehicle = true, .team = "", .sight = 20}, "Vehicle4"},
+        Degenerate{"VehicleNoSight", {.vehicle = true, .team = "optTwo"}, "Vehicle4"}),
+    [](const ::testing::TestParamInfo<Degenerate>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace vornell
