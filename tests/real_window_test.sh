@@ -1,39 +1,43 @@
 #!/usr/bin/env bash
-# Starts the real vornell program in an X server of its own, clicks through the first
-# windows with xdotool as a person would, and checks each window appears by its caption.
+# Starts the real vornell program in an X server of its own and plays one organisation
+# through with xdotool as a person would, from the title to End: each window must appear
+# by its caption, and End must end the process. A picture of every window is kept.
+#   real_window_test.sh PROGRAM ORGANISATION SHOTS_DIR
+# ORGANISATION: moving-line, halting-line, dedicated-halt, dedicated-move-on, vehicles
 set -euo pipefail
 program=$1
+organisation=$2
+shots=$3
+mkdir -p "$shots"
 
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb or xdotool missing: run script/bootstrap" >&2
-  exit 1
-fi
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: run script/bootstrap" >&2; exit 1; }
+done
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+displayfile=$(mktemp)
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-export QT_QPA_PLATFORM=xcb
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+  rm -f "$displayfile"
 }
 trap cleanup EXIT
-
-for _ in $(seq 50); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
+for _ in $(seq 100); do
+  [ -s "$displayfile" ] && break
+  sleep 0.05
 done
+export DISPLAY=":$(head -n 1 "$displayfile")"
+export QT_QPA_PLATFORM=xcb
 
 "$program" >/dev/null 2>&1 &
 app=$!
 
-# Waits for a window whose caption is exactly $1 and prints its id.
+# Waits for a window whose caption is exactly $1 (a regular expression) and prints its id.
 window() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -44,21 +48,73 @@ window() {
   return 1
 }
 
-# A click at (x, y) of a window's client area.
-click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.15; }
+# Drags a slider's thumb from (x, y) by dx to the right.
+drag() {
+  xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove --window "$1" $(($2 + $4 * step / 5)) "$3"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.15
 }
+shot() { import -window "$1" "$shots/$2.png"; }
 
 title=$(window Title)
+shot "$title" title
 click "$title" 696 528
 expl=$(window Explanation)
+shot "$expl" explanation
 click "$expl" 752 520
 select=$(window Select)
-click "$select" 536 32
-sleep 0.3
-# Every window stays open beneath the next.
-window Title >/dev/null
-window Explanation >/dev/null
 
-kill -0 "$app"
-echo "real window walkthrough passed"
+case "$organisation" in
+  vehicles)
+    click "$select" 180 32    # Vehicle - click
+    click "$select" 248 128   # Two
+    drag "$select" 66 272 150 # the sight slider's thumb
+    shot "$select" select
+    click "$select" 384 432   # Next
+    ;;
+  *)
+    click "$select" 536 32    # Foot - click
+    click "$select" 540 112   # Five
+    case "$organisation" in
+      dedicated-*) click "$select" 536 156 ;;  # Click for dedicated sprayer
+    esac
+    case "$organisation" in
+      moving-line|dedicated-move-on) click "$select" 690 344 ;;  # Searchers continue
+    esac
+    drag "$select" 418 472 120
+    shot "$select" select
+    click "$select" 728 528 ;;
+esac
+
+case "$organisation" in
+  moving-line)       caption="Operate - All spray - move when not spraying."; next="744 544" ;;
+  halting-line)      caption="Operate All spray Halt while spraying"; next="720 536" ;;
+  dedicated-halt)    caption="Operate Dedicated sprayer Seachers halt"; next="736 552" ;;
+  dedicated-move-on) caption="Operate Dedicated sprayer-searchers move."; next="744 528" ;;
+  vehicles)          caption="Vehicle search and spray"; next="728 536" ;;
+  *) echo "unknown organisation $organisation" >&2; exit 2 ;;
+esac
+operate=$(window "$caption")
+sleep 3   # a few ticks of the run, in real time
+shot "$operate" operate
+# shellcheck disable=SC2086
+click "$operate" $next
+results=$(window Results)
+shot "$results" results
+click "$results" 720 544   # End
+
+for _ in $(seq 50); do
+  if ! kill -0 "$app" 2>/dev/null; then
+    app=""
+    echo "$organisation: every window appeared and End ended the program"
+    exit 0
+  fi
+  sleep 0.1
+done
+echo "End did not end the program" >&2
+exit 1
