@@ -92,9 +92,9 @@ void Canvas::circle(int cx, int cy, int r) {
         return;
     }
     const std::vector<CircleRow>& rows = circleRows(r);
-    for (int dy = -r; dy <= r; ++dy) {
-        const auto [w, inner] = rows[static_cast<std::size_t>(dy + r)];
-        const int y = cy + dy;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto [w, inner] = rows[row];
+        const int y = cy - r + static_cast<int>(row);
         if (fillSolid_ && inner >= 0) {
             span(y, cx - inner, cx + inner, fill_);
         }

@@ -115,9 +115,10 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
             x += room.width() - line.naturalTextWidth();
         }
         const QString part = text().mid(line.textStart(), line.textLength()).trimmed();
-        painter.drawText(QPointF(x, top + i * advance + metrics.ascent() -
-                                        (metrics.lineSpacing() - advance) / 2),
-                         part);
+        // Each line keeps its glyphs centred in the tighter advance.
+        const int baseline = top + i * advance + metrics.ascent() -
+                             (metrics.lineSpacing() - advance) / 2;
+        painter.drawText(QPointF(x, baseline), part);
     }
 }
 

@@ -51,19 +51,19 @@ struct Look {
 // Turns w into one of the program's windows: a fixed client area, caption and background.
 void setupWindow(QWidget& w, const QString& name, const QString& caption, const QColor& back);
 
-// Control makers. Each control is a child of parent, named name, at place. Captions that
+// Control makers. Each control is a child of parent, named name, at where. Captions that
 // are wider than their control wrap inside it.
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& where,
                  Look look = {});
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& place, Look look = {});
+                       const QRect& where, Look look = {});
 QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& caption,
-                       const QRect& place, Look look = {});
+                       const QRect& where, Look look = {});
 QRadioButton* addOption(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place, Look look = {});
+                        const QRect& where, Look look = {});
 QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
-                      const QRect& place, Look look = {});
-QScrollBar* addSlider(QWidget* parent, const QString& name, const QRect& place, int minimum,
+                      const QRect& where, Look look = {});
+QScrollBar* addSlider(QWidget* parent, const QString& name, const QRect& where, int minimum,
                       int maximum, int value);
 
 // Shows a whole number in a text box or label, as the screens show every count.

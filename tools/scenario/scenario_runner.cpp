@@ -151,7 +151,8 @@ Scenario parse(const QByteArray& text) {
     Scenario scenario;
     scenario.seed = static_cast<std::uint32_t>(seed.toDouble());
     int index = 0;
-    for (const QJsonValue& step : steps.toArray()) {
+    const QJsonArray list = steps.toArray();
+    for (const QJsonValue step : list) {
         scenario.steps.push_back(parseStep(step, index++));
     }
     return scenario;
