@@ -93,3 +93,63 @@ TEST(Keyboard, OperationScreenReachesEveryBoxOfTheTeam) {
 
 }  // namespace
 }  // namespace vornell
+
+namespace vornell {
+namespace {
+
+// On every window of every organisation, Tab reaches each visible, enabled button, check
+// box and slider, and each group of option buttons.
+TEST(Keyboard, TabReachesEveryControlOfEveryWindow) {
+    for (const Choice& choice :
+         {Choice{.team = "optFive", .cont = true, .sight = 15},
+          Choice{.team = "optFive", .sight = 15},
+          Choice{.team = "optFive", .sprayer = true, .sight = 15},
+          Choice{.team = "optFive", .sprayer = true, .cont = true, .sight = 15},
+          Choice{.vehicle = true, .team = "optTwo", .sight = 30}}) {
+        auto run = test::startRun(5, choice);
+        if (run.screen == nullptr) {
+            continue;  // an organisation not on this build
+        }
+        run.tick(3);
+        test::click(run.screen, run.screen->findChild<QWidget*>(QStringLiteral("cmdContinue"))
+                                    ? "cmdContinue"
+                                    : "cmdNext");
+        for (QWidget* window : run.chain->windows()) {
+            window->show();
+            std::vector<std::string> wanted;
+            bool optionsSeen = false;
+            std::string start;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (w->isHidden() || !w->isEnabled() || w->objectName().isEmpty()) {
+                    continue;
+                }
+                const bool option = qobject_cast<QRadioButton*>(w) != nullptr;
+                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollBar*>(w)) {
+                    if (start.empty()) {
+                        start = w->objectName().toStdString();
+                    }
+                    if (!option) {
+                        wanted.push_back(w->objectName().toStdString());
+                    }
+                    optionsSeen = optionsSeen || option;
+                }
+            }
+            if (start.empty()) {
+                continue;
+            }
+            const auto round = tabRound(window, start);
+            for (const std::string& name : wanted) {
+                EXPECT_NE(std::find(round.begin(), round.end(), name), round.end())
+                    << window->objectName().toStdString() << ": Tab never reaches " << name;
+            }
+            const bool optionReached = std::any_of(round.begin(), round.end(), [&](const auto& n) {
+                return qobject_cast<QRadioButton*>(
+                           window->findChild<QWidget*>(QString::fromStdString(n))) != nullptr;
+            });
+            EXPECT_EQ(optionReached, optionsSeen) << window->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vornell

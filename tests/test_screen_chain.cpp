@@ -115,3 +115,52 @@ TEST(ScreenChain, EveryCaptionFitsOnTheFirstThreeScreens) {
 
 }  // namespace
 }  // namespace vornell
+
+#include "support/run.h"
+
+namespace vornell {
+namespace {
+
+// The frame's close button on any window of a whole run ends the program, stops the run
+// and closes every window.
+TEST(ScreenChain, CloseButtonOnEveryWindowEndsTheProgram) {
+    for (std::size_t which = 0; which < 5; ++which) {
+        auto run = test::startRun(8, test::Choice{.team = "optfour", .cont = true, .sight = 10});
+        run.tick(10);
+        run.click("cmdNext");
+        ASSERT_EQ(run.chain->windows().size(), 5u);
+        QSignalSpy ended(run.chain.get(), &ScreenChain::programEnded);
+        run.chain->windows()[which]->close();
+        EXPECT_TRUE(run.chain->ended()) << which;
+        EXPECT_EQ(ended.count(), 1) << which;
+        EXPECT_FALSE(run.screen->running()) << which;
+        for (QWidget* w : run.chain->windows()) {
+            EXPECT_FALSE(w->isVisible()) << which << " " << w->objectName().toStdString();
+        }
+    }
+}
+
+// Next on every earlier window, again and in any order, only brings forward what it opened.
+TEST(ScreenChain, SecondPassThroughEarlierWindowsOpensNothingNew) {
+    auto run = test::startRun(8, test::Choice{.team = "optfour", .cont = true, .sight = 10});
+    run.tick(20);
+    const auto before = test::recordHash(run.state());
+    const auto& windows = run.chain->windows();
+    test::click(windows[2], "cmdNext");
+    EXPECT_EQ(run.chain->top(), run.screen);
+    test::click(windows[0], "cmdNext");
+    EXPECT_EQ(run.chain->top(), windows[1]);
+    test::click(windows[1], "cmdNext");
+    EXPECT_EQ(run.chain->top(), windows[2]);
+    EXPECT_EQ(test::recordHash(run.state()), before);
+    EXPECT_EQ(windows.size(), 4u);
+    run.click("cmdNext");
+    QWidget* results = run.chain->top();
+    test::click(windows[2], "cmdNext");
+    run.click("cmdNext");
+    EXPECT_EQ(run.chain->top(), results);
+    EXPECT_EQ(windows.size(), 5u);
+}
+
+}  // namespace
+}  // namespace vornell
