@@ -37,15 +37,6 @@ std::unique_ptr<ScreenChain> midRun() {
     return chain;
 }
 
-void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kClientWidth, kClientHeight, qRgb(255, 224, 192));
-    for (auto _ : state) {
-        canvas.clear();
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
-
 void BM_MovingLineTick(benchmark::State& state) {
     auto chain = midRun();
     OperationScreen* screen = chain->operationScreen();
@@ -63,12 +54,3 @@ BENCHMARK(BM_MovingLineTick)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace vornell
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vornell::applyAppearance(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

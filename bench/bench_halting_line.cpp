@@ -49,27 +49,6 @@ void BM_MovingTick(benchmark::State& state) {
 }
 BENCHMARK(BM_MovingTick)->Unit(benchmark::kMicrosecond);
 
-// The reference: the view cleared to its background.
-void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
-    for (auto _ : state) {
-        clearPhase(canvas);
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 }  // namespace vornell
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    vornell::applyAppearance(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -37,15 +37,6 @@ struct MidRun {
     }
 };
 
-void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
-    for (auto _ : state) {
-        canvas.clear();
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
-
 void BM_MovingTick(benchmark::State& state) {
     MidRun run;
     SimulationState& s = *run.s;
@@ -86,16 +77,3 @@ BENCHMARK(BM_HaltedTick)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace vornell
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -49,15 +49,6 @@ struct VehicleRun {
     }
 };
 
-void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
-    for (auto _ : state) {
-        canvas.clear();
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
-
 void BM_VehicleTick(benchmark::State& state) {
     VehicleRun run;
     for (auto _ : state) {
@@ -96,17 +87,3 @@ BENCHMARK(BM_VehicleTickShowAll)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace vornell
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    vornell::applyAppearance(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

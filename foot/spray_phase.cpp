@@ -15,6 +15,25 @@ void drawMark(Canvas& canvas, int x, int y) {
 
 }  // namespace
 
+void ageSprayAction(SimulationState& s, int k, int lookOutTicks) {
+    s.sprayCheckTicks[k] = static_cast<i16>(s.sprayCheckTicks[k] + 1);
+    if (s.sprayCheckTicks[k] == 1) {
+        s.sprayTicks[k] = static_cast<i16>(lookOutTicks);
+    }
+}
+
+bool endSprayActionIfDone(SimulationState& s, int k) {
+    if (s.sprayTicks[k] < 0) {
+        s.sprayTicks[k] = 0;
+    }
+    if (s.sprayTicks[k] != 0) {
+        return false;
+    }
+    s.sprayBusy[k] = 0;
+    s.sprayCheckTicks[k] = 0;
+    return true;
+}
+
 void countIfOutsideStrip(SimulationState& s, int x) {
     const int left = s.lineLeftX - s.sightPx;
     if (x < left) {
@@ -45,10 +64,7 @@ bool takePatchInSight(SimulationState& s, int k) {
 }
 
 bool sprayPhase(SimulationState& s, int k, Canvas& canvas, SprayMarks& marks) {
-    s.sprayCheckTicks[k] = static_cast<i16>(s.sprayCheckTicks[k] + 1);
-    if (s.sprayCheckTicks[k] == 1) {
-        s.sprayTicks[k] = kLookOutTicks;
-    }
+    ageSprayAction(s, k, kLookOutTicks);
     takePatchInSight(s, k);
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);
     if (s.sprayMarkY[k] > 0) {
@@ -59,12 +75,7 @@ bool sprayPhase(SimulationState& s, int k, Canvas& canvas, SprayMarks& marks) {
     }
     // With the catch-up phase's -1 this leaves the searcher standing on the ground.
     s.searcherY[k] = static_cast<i16>(s.searcherY[k] + 2);
-    if (s.sprayTicks[k] < 0) {
-        s.sprayTicks[k] = 0;
-    }
-    if (s.sprayTicks[k] == 0) {
-        s.sprayBusy[k] = 0;
-        s.sprayCheckTicks[k] = 0;
+    if (endSprayActionIfDone(s, k)) {
         s.sprayMarkY[k] = 0;
         return true;
     }

@@ -19,6 +19,16 @@ struct SprayMark {
 };
 using SprayMarks = std::array<std::optional<SprayMark>, kSearchers + 1>;
 
+// The first step of every spray action (a searcher's, a vehicle's stop, a call for the
+// sprayer): one tick older, and on its first tick the look-out window of lookOutTicks
+// opens. Reads and writes: sprayCheckTicks[k]. Writes: sprayTicks[k].
+void ageSprayAction(SimulationState& s, int k, int lookOutTicks);
+
+// The last step of every spray action: the countdown stops at 0, and at 0 the action is
+// over. Returns true then, when k's Spray box must be unchecked.
+// Reads and writes: sprayTicks[k]. Writes: sprayBusy[k], sprayCheckTicks[k].
+bool endSprayActionIfDone(SimulationState& s, int k);
+
 // Takes the lowest-numbered patch in searcher k's sight square, when k is not already
 // treating one: the patch leaves the field and is counted (outside the strip too, where
 // it lies there), and a treatment of 120 ticks starts. Returns whether a patch was taken.

@@ -45,23 +45,12 @@ EndCheck endCheck(const SimulationState& s, int resultsBelow, int noticeBelow) {
 }  // namespace
 
 bool haltingSprayPhase(SimulationState& s, int k, Canvas& canvas) {
-    s.sprayCheckTicks[k] = static_cast<i16>(s.sprayCheckTicks[k] + 1);
-    if (s.sprayCheckTicks[k] == 1) {
-        s.sprayTicks[k] = kLookOutTicks;
-    }
+    ageSprayAction(s, k, kLookOutTicks);
     findPatchInSight(s, k, canvas);
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);
     // The line stands, but the searcher's time is spent: the clock runs for it.
     clockStep(s);
-    if (s.sprayTicks[k] < 0) {
-        s.sprayTicks[k] = 0;
-    }
-    if (s.sprayTicks[k] == 0) {
-        s.sprayBusy[k] = 0;
-        s.sprayCheckTicks[k] = 0;
-        return true;
-    }
-    return false;
+    return endSprayActionIfDone(s, k);
 }
 
 void haltCountPhase(SimulationState& s) {

@@ -6,6 +6,7 @@
 #include "foot/palette.h"
 #include "foot/phases.h"
 #include "foot/sight.h"
+#include "foot/spray_phase.h"
 
 namespace vornell {
 
@@ -76,10 +77,7 @@ void reanchorPhase(SimulationState& s) {
 }
 
 bool stopPhase(SimulationState& s, int k) {
-    s.sprayCheckTicks[k] = static_cast<i16>(s.sprayCheckTicks[k] + 1);
-    if (s.sprayCheckTicks[k] == 1) {
-        s.sprayTicks[k] = kLookOutWindow;
-    }
+    ageSprayAction(s, k, kLookOutWindow);
     // Every patch in the square is treated in this one stop; a find restarts the stop's
     // remaining time rather than adding to it.
     for (int p = 1; p <= s.patchCount; ++p) {
@@ -93,15 +91,7 @@ bool stopPhase(SimulationState& s, int k) {
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);
     // The vehicle stands on the ground while the view moves on.
     s.searcherY[k] = static_cast<i16>(s.searcherY[k] + 1);
-    if (s.sprayTicks[k] < 0) {
-        s.sprayTicks[k] = 0;
-    }
-    if (s.sprayTicks[k] == 0) {
-        s.sprayBusy[k] = 0;
-        s.sprayCheckTicks[k] = 0;
-        return true;
-    }
-    return false;
+    return endSprayActionIfDone(s, k);
 }
 
 bool endNoticeDue(const SimulationState& s) {

@@ -1,0 +1,35 @@
+// What every benchmark of an operation screen shares: the reference they are measured
+// against, one clear of the view, and a main() that runs them under a QApplication.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "platform/canvas.h"
+#include "platform/frame.h"
+
+namespace vornell {
+namespace {
+
+// The reference: the whole view cleared to its background.
+void BM_ClearView(benchmark::State& state) {
+    Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
+    for (auto _ : state) {
+        canvas.clear();
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vornell
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    vornell::applyAppearance(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
