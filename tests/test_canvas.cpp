@@ -3,25 +3,16 @@
 #include <set>
 
 #include "platform/canvas.h"
+#include "support/pixels.h"
 
 namespace vornell {
 namespace {
 
+using test::pixelsOf;
+
 const QRgb kBack = qRgb(255, 224, 192);
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGreen = qRgb(0, 255, 0);
-
-std::set<std::pair<int, int>> pixelsOf(const Canvas& c, QRgb colour) {
-    std::set<std::pair<int, int>> found;
-    for (int y = 0; y < c.height(); ++y) {
-        for (int x = 0; x < c.width(); ++x) {
-            if (c.pixel(x, y) == colour) {
-                found.emplace(x, y);
-            }
-        }
-    }
-    return found;
-}
 
 TEST(Canvas, StartsClearAndClearsToItsBackground) {
     Canvas c(20, 10, kBack);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "support/pixels.h"
+
 #include "foot/palette.h"
 #include "foot/phases.h"
 #include "support/fixture.h"
@@ -9,21 +11,11 @@
 namespace vornell {
 namespace {
 
+using test::pixelsOf;
+
 using test::Fixture;
 
 const QRgb kBack = qRgb(255, 224, 192);
-
-std::set<std::pair<int, int>> pixelsOf(const Canvas& c, QRgb colour) {
-    std::set<std::pair<int, int>> found;
-    for (int y = 0; y < c.height(); ++y) {
-        for (int x = 0; x < c.width(); ++x) {
-            if (c.pixel(x, y) == colour) {
-                found.emplace(x, y);
-            }
-        }
-    }
-    return found;
-}
 
 std::set<std::pair<int, int>> shifted(std::initializer_list<std::pair<int, int>> offsets, int x,
                                       int y) {
