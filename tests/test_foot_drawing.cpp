@@ -2,11 +2,10 @@
 
 #include <set>
 
-#include "support/pixels.h"
-
 #include "foot/palette.h"
 #include "foot/phases.h"
 #include "support/fixture.h"
+#include "support/pixels.h"
 
 namespace vornell {
 namespace {
