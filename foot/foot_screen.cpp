@@ -48,8 +48,10 @@ FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const 
     : OperationScreen(s, rng, name, caption, kTickMs) {
     addLabel(this, "lblsec", "Seconds", layout.lblsec);
     txtSec_ = addTextBox(this, "txtSec", "sec", layout.txtSec);
+    txtSec_->setAccessibleName(QStringLiteral("Seconds"));
     addLabel(this, "lblMin", "Minutes", layout.lblMin);
     txtMin_ = addTextBox(this, "txtMin", "min", layout.txtMin);
+    txtMin_->setAccessibleName(QStringLiteral("Minutes"));
     chkShow_ = addCheckBox(this, "chkShow", layout.showCaption, layout.chkShow);
     optMove_ = addOption(this, "optMove", "Move", layout.optMove);
     optAlign_ = addOption(this, "optAlign", "Align", layout.optAlign);

@@ -13,7 +13,9 @@ Result5::Result5(SimulationState& s) : s_(s) {
     const auto figure = [this](const char* label, const char* caption, QRect labelPlace,
                                const char* box, const char* initial, QPoint boxPlace) {
         addLabel(this, label, caption, labelPlace);
-        return addTextBox(this, box, initial, QRect(boxPlace, QSize(81, 33)));
+        QLineEdit* shown = addTextBox(this, box, initial, QRect(boxPlace, QSize(81, 33)));
+        shown->setAccessibleName(QString::fromLatin1(caption).simplified());
+        return shown;
     };
     txtArea_ = figure("lblarea", "Area searched - ha", {152, 24, 113, 25}, "txtArea", "areasch",
                       {280, 24});

@@ -83,6 +83,14 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     txtDist_ = addTextBox(this, "txtDist", "Text1", {488, 408, 81, 33}, bold);
     hsbDist_ = addSlider(this, "hsbDist", {392, 456, 273, 33}, 5, 25, 5);
     cmdNext_ = addButton(this, "cmdNext", "Next", {688, 512, 81, 33}, small);
+    // The display boxes are named after the labels beside them.
+    txtVehicles_->setAccessibleName(lblVehicles_->text());
+    txtVDist_->setAccessibleName(lblPtchDistV_->text());
+    hsbVDist_->setAccessibleName(lblPtchDistV_->text());
+    txtTeam_->setAccessibleName(lblTeam_->text());
+    txtSearchers_->setAccessibleName(QStringLiteral("Number of searchers"));
+    txtDist_->setAccessibleName(lblDist_->text());
+    hsbDist_->setAccessibleName(lblDist_->text());
 
     // Foot or vehicle: the other button goes for good.
     connect(cmdFoot_, &QPushButton::clicked, this, [this] {

@@ -89,6 +89,10 @@ TEST(Keyboard, OperationScreenReachesEveryBoxOfTheTeam) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(test::checked(run.screen, "chk2L"));
     EXPECT_EQ(test::control(run.screen, "chk2Spray")->accessibleName(), "Spray");
+    EXPECT_EQ(test::control(run.screen, "txtSec")->accessibleName(), "Seconds");
+    run.click("cmdNext");
+    EXPECT_EQ(test::control(run.chain->top(), "txtTimesqkm")->accessibleName(),
+              "Time to search/spray 1 sq km - min");
 }
 
 }  // namespace

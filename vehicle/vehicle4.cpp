@@ -19,8 +19,10 @@ Vehicle4::Vehicle4(SimulationState& s, Rng& rng)
                       QStringLiteral("Vehicle search and spray"), kTickMs) {
     addLabel(this, "lblMin", "Minutes", {712, 16, 57, 25});
     txtMin_ = addTextBox(this, "txtMin", "min", {720, 48, 49, 25});
+    txtMin_->setAccessibleName(QStringLiteral("Minutes"));
     addLabel(this, "lblsec", "Seconds", {712, 88, 57, 25});
     txtSec_ = addTextBox(this, "txtSec", "sec", {720, 120, 49, 25});
+    txtSec_->setAccessibleName(QStringLiteral("Seconds"));
     chkShow_ = addCheckBox(this, "chkShow", "ShowAll", {712, 240, 65, 25});
     optMove_ = addOption(this, "optMove", "Move", {712, 272, 57, 33});
     const std::array<int, 3> sprayTop{0, 320, 360};
