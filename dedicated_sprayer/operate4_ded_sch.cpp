@@ -25,7 +25,9 @@ FootLayout screenLayout() {
     l.txtSec = {736, 8, 49, 25};
     l.lblMin = {672, 48, 57, 25};
     l.txtMin = {736, 48, 49, 25};
-    l.chkShow = {736, 80, 65, 33};
+    // 65 px wide from x 736 would reach past the window's right edge and cut "Show All"
+    // off there; held inside the window the caption wraps onto two lines instead.
+    l.chkShow = {736, 80, kClientWidth - 736, 33};
     l.showCaption = QStringLiteral("Show All");
     l.optMove = {672, 120, 57, 33};
     l.optAlign = {736, 120, 49, 33};
