@@ -524,6 +524,14 @@ TEST(operate4DedSch, TheResultsFollowAtTheEndOfTheStripAndAreLoadedOnce) {
         EXPECT_EQ(run.state().scrollY, -7);
         EXPECT_EQ(run.state().tickCount, 2297);
         EXPECT_TRUE(run.screen->running());
+
+        // Left going, the run is held before the clock could wrap; the results stay.
+        run.state().tickCount = 32767 - 600;
+        run.tick(100);
+        EXPECT_FALSE(run.screen->running());
+        EXPECT_EQ(run.state().tickCount, 32256);  // the first count past 32767 - 512
+        EXPECT_EQ(run.chain->top(), results);
+        EXPECT_EQ(test::text(results, "txtTime"), "19");
     }
     {
         SCOPED_TRACE("Next earlier");
