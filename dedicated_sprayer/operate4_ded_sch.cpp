@@ -72,6 +72,7 @@ operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
 }
 
 void operate4DedSch::load() {
+    // Row 6 is never shown, whatever the team.
     for (int which = 0; which < 3; ++which) {
         steerBox(kSearchers, which)->hide();
     }
@@ -90,6 +91,7 @@ void operate4DedSch::tick() {
     stayBoxTrim();
     clearPhase(canvas_);
     requestPhase();
+    // The end-of-search test is made only on the ticks of an active request.
     if (sprayTotalShown() && endOfSearchReached(s_)) {
         showEndNotice();
     }
@@ -98,6 +100,7 @@ void operate4DedSch::tick() {
         realignSprayer(s_);
     }
     resultsHandOver();
+    // While a request is active the standing point is left alone: it marches with the line.
     if (!requestActive(s_)) {
         sprayerPhaseShown();
     }
