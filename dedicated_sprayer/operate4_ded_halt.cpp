@@ -1,7 +1,6 @@
 #include "dedicated_sprayer/operate4_ded_halt.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include "dedicated_sprayer/sprayer_phase.h"
@@ -31,9 +30,6 @@ FootLayout screenLayout() {
     return l;
 }
 
-constexpr Look kDisplayLabel{.points = 9.75, .bold = true};
-constexpr Look kDisplayBox{.points = 9.75};
-
 // The sprayer's standing point when the screen opens: 40 px (20 m) behind the line.
 constexpr int kStartX = 150;
 constexpr int kStartY = 240;
@@ -42,16 +38,14 @@ constexpr int kStartY = 240;
 
 operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, QStringLiteral("operate4DedHalt"),
-                 QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()) {
-    // A radio button of the window like Move and Align, so the three form one group.
-    optStay_ = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
-                         {.back = Qt::black, .text = Qt::white});
-    lblHalt_ = addLabel(this, "lblHalt", "Sprayer moving", {608, 456, 129, 25}, kDisplayLabel);
-    txthalt_ = addTextBox(this, "txthalt", "Halt", {744, 456, 41, 25}, kDisplayBox);
-    lblSpraying_ =
-        addLabel(this, "lblSpraying", "Sprayer spraying", {608, 488, 129, 25}, kDisplayLabel);
-    txtSpraying_ = addTextBox(this, "txtSpraying", "Spray", {744, 488, 41, 25}, kDisplayBox);
-}
+                 QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()),
+      // A radio button of the window like Move and Align, so the three form one group.
+      optStay_(addOption(this, "optStay", "Stay", {664, 80, 49, 33},
+                         {.back = Qt::black, .text = Qt::white})),
+      displays_(this, {.lblHalt = {608, 456, 129, 25},
+                       .txthalt = {744, 456, 41, 25},
+                       .lblSpraying = {608, 488, 129, 25},
+                       .txtSpraying = {744, 488, 41, 25}}) {}
 
 void operate4DedHalt::load() {
     selectMove();
@@ -106,17 +100,11 @@ void operate4DedHalt::requestPhase() {
 }
 
 bool operate4DedHalt::haltTest() {
-    if (s_.sprayTicksTotal > 0) {
-        lblHalt_->show();
-        txthalt_->show();
-        showNumber(txthalt_, s_.sprayTicksTotal);
+    if (displays_.showSprayTotal(s_.sprayTicksTotal)) {
         return true;
     }
     // No request is active: a box checked meanwhile, or left waiting, drops.
     uncheckAllSpray();
-    lblHalt_->hide();
-    txthalt_->hide();
-    showNumber(txthalt_, 0);
     return false;
 }
 
@@ -133,15 +121,12 @@ void operate4DedHalt::endOfSearchTest() {
 void operate4DedHalt::sprayerPhaseShown() {
     const SprayerOutcome outcome = sprayerPhase(s_, kHaltingReturn);
     if (outcome.treated > 0) {
-        lblSpraying_->show();
-        txtSpraying_->show();
-        showNumber(txtSpraying_, s_.sprayerSprayTicks[outcome.treated]);
+        displays_.showTreatment(s_.sprayerSprayTicks[outcome.treated]);
         optStay_->show();
         return;
     }
     withdrawStay();
-    lblSpraying_->hide();
-    txtSpraying_->hide();
+    displays_.hideTreatment();
 }
 
 void operate4DedHalt::withdrawStay() {

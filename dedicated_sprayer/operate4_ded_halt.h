@@ -1,10 +1,9 @@
 #pragma once
 
 #include "dedicated_sprayer/request_phase.h"
+#include "dedicated_sprayer/sprayer_displays.h"
 #include "foot/foot_screen.h"
 
-class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 namespace vornell {
@@ -40,10 +39,7 @@ class operate4DedHalt : public FootScreen {
     void withdrawStay();
 
     QRadioButton* optStay_;
-    QLabel* lblHalt_;
-    QLineEdit* txthalt_;
-    QLabel* lblSpraying_;
-    QLineEdit* txtSpraying_;
+    SprayerDisplays displays_;
 };
 
 }  // namespace vornell

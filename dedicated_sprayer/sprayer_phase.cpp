@@ -63,6 +63,11 @@ SprayerOutcome sprayerPhase(SimulationState& s, const ReturnRules& rules) {
     return {};
 }
 
+void realignSprayer(SimulationState& s) {
+    s.sprayerX = s.sprayerHomeX;
+    s.sprayerY = kHomeY;
+}
+
 void stayTest(SimulationState& s, bool staySelected) {
     if (staySelected) {
         s.sprayerY = static_cast<i16>(s.sprayerY - 1);

@@ -40,6 +40,12 @@ struct SprayerOutcome {
 // sprayerSprayTicks, sprayerX, sprayerY, sprayerHomeX.
 SprayerOutcome sprayerPhase(SimulationState& s, const ReturnRules& rules);
 
+// The sprayer's share of a realignment: it is put at its home place, (sprayerHomeX, 220).
+// A walk in progress goes on from there with the offsets found at its hand-over, and a
+// treatment in progress goes on with the sprayer standing from there.
+// Reads: sprayerHomeX. Writes: sprayerX, sprayerY.
+void realignSprayer(SimulationState& s);
+
 // Stay test: while Stay is selected the field and the treating sprayer keep their place on
 // the view (the clock phase that follows takes the pixel back), so the line waits.
 // Reads and writes: sprayerY, scrollY.

@@ -122,11 +122,13 @@ Steering FootScreen::steering() const {
 
 bool FootScreen::showAll() const { return chkShow_->isChecked(); }
 
-void FootScreen::realignIfAsked(int lastSearcher) {
-    if (optAlign_->isChecked()) {
-        realignPhase(s_, lastSearcher);
-        selectMove();
+bool FootScreen::realignIfAsked(int lastSearcher) {
+    if (!optAlign_->isChecked()) {
+        return false;
     }
+    realignPhase(s_, lastSearcher);
+    selectMove();
+    return true;
 }
 
 void FootScreen::selectMove() { optMove_->setChecked(true); }

@@ -79,8 +79,9 @@ protected:
     bool showAll() const;
 
     // Realign phase with its controls: only while Align is selected, and Move is
-    // selected again afterwards. Searchers after lastSearcher are not re-formed.
-    void realignIfAsked(int lastSearcher = kSearchers);
+    // selected again afterwards. Searchers after lastSearcher are not re-formed. Returns
+    // whether the line was realigned.
+    bool realignIfAsked(int lastSearcher = kSearchers);
     void selectMove();
     // Shows the clock of the record in the Seconds and Minutes boxes.
     void showClock();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "dedicated_sprayer/operate4_ded_halt.h"
+#include "dedicated_sprayer/operate4_ded_sch.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
 #include "halting_line/operate4_all_sp_halt.h"
@@ -24,7 +25,7 @@ std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
         case FootOrganisation::DedicatedHalt:
             return std::make_unique<operate4DedHalt>(s, rng);
         case FootOrganisation::DedicatedMoveOn:
-            break;
+            return std::make_unique<operate4DedSch>(s, rng);
     }
     return nullptr;
 }

@@ -36,7 +36,7 @@ app=$!
 
 # Waits for a window whose caption is exactly $1 (a regular expression) and prints its id.
 window() {
-  for _ in $(seq 150); do
+  for _ in $(seq "${tries:-150}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
     if [ -n "$id" ]; then
       echo "$id"
@@ -48,7 +48,23 @@ window() {
   return 1
 }
 
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.15; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+
+# Clicks a Next (or End) button at ($2, $3) of window $1 until the window captioned $4
+# appears, and prints its id. A second Next only brings forward the window the first one
+# opened, so a click lost to a busy machine can safely be made again.
+advance() {
+  for _ in 1 2 3 4; do
+    click "$1" "$2" "$3"
+    if id=$(tries=40 window "$4" 2>/dev/null); then
+      sleep 0.3
+      echo "$id"
+      return 0
+    fi
+  done
+  echo "window '$4' did not appear" >&2
+  return 1
+}
 # Drags a slider's thumb from (x, y) by dx to the right.
 drag() {
   xdotool mousemove --window "$1" "$2" "$3" mousedown 1
@@ -62,12 +78,11 @@ drag() {
 shot() { import -window "$1" "$shots/$2.png"; }
 
 title=$(window Title)
+sleep 0.3
 shot "$title" title
-click "$title" 696 528
-expl=$(window Explanation)
+expl=$(advance "$title" 696 528 Explanation)
 shot "$expl" explanation
-click "$expl" 752 520
-select=$(window Select)
+select=$(advance "$expl" 752 520 Select)
 
 case "$organisation" in
   vehicles)
@@ -75,8 +90,7 @@ case "$organisation" in
     click "$select" 248 128   # Two
     drag "$select" 66 272 150 # the sight slider's thumb
     shot "$select" select
-    click "$select" 384 432   # Next
-    ;;
+    next_select="384 432" ;;
   *)
     click "$select" 536 32    # Foot - click
     click "$select" 540 112   # Five
@@ -88,7 +102,7 @@ case "$organisation" in
     esac
     drag "$select" 418 472 120
     shot "$select" select
-    click "$select" 728 528 ;;
+    next_select="728 528" ;;
 esac
 
 case "$organisation" in
@@ -99,12 +113,12 @@ case "$organisation" in
   vehicles)          caption="Vehicle search and spray"; next="728 536" ;;
   *) echo "unknown organisation $organisation" >&2; exit 2 ;;
 esac
-operate=$(window "$caption")
+# shellcheck disable=SC2086
+operate=$(advance "$select" $next_select "$caption")
 sleep 3   # a few ticks of the run, in real time
 shot "$operate" operate
 # shellcheck disable=SC2086
-click "$operate" $next
-results=$(window Results)
+results=$(advance "$operate" $next Results)
 shot "$results" results
 click "$results" 720 544   # End
 

@@ -2,12 +2,14 @@
 // treatment and return, with every expected value worked out by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dedicated_sprayer/request_phase.h"
 #include "dedicated_sprayer/sprayer_phase.h"
+#include "dedicated_sprayer/stay_catch_up.h"
 #include "foot/palette.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
@@ -344,6 +346,81 @@ TEST(SprayerPhase, StayHoldsTheFieldAndTheSprayer) {
     stayTest(s, true);
     EXPECT_EQ(s.scrollY, 901);
     EXPECT_EQ(s.sprayerY, 239);
+}
+
+// The Stay and catch-up phase for each situation a searcher of a moving line can be in:
+// searcher 2's y after each of four ticks, its request fields held as they are.
+struct StayCase {
+    std::string name;
+    int y;
+    bool held;  // its Stay box checked
+    int age;    // sprayCheckTicks: above 0 while its request is open
+    int busy;   // 1 while the sprayer walks to its patch
+    std::array<int, 4> yAfter;
+};
+
+TEST(StayAndCatchUp, EachSituationMovesTheSearcherAsItStandsOrMarches) {
+    const std::vector<StayCase> cases{
+        {"in line, no request: marches with the line", 200, false, 0, 0, {200, 200, 200, 200}},
+        {"behind: closes up 1 px a tick until in line", 202, false, 0, 0, {201, 200, 200, 200}},
+        {"held in line: stands", 200, true, 0, 0, {201, 202, 203, 204}},
+        {"held behind: stands, no catch-up", 230, true, 0, 0, {231, 232, 233, 234}},
+        {"looking out at 200: 1 px back, then marches", 200, false, 5, 0, {201, 201, 201, 201}},
+        {"looking out behind: keeps its distance", 230, false, 5, 0, {230, 230, 230, 230}},
+        {"waiting for the sprayer in line: stands", 200, false, 12, 1, {201, 202, 203, 204}},
+        {"waiting for the sprayer behind: stands", 240, false, 12, 1, {241, 242, 243, 244}},
+    };
+    for (const StayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = smallField({});
+        s.searcherY[2] = static_cast<i16>(c.y);
+        s.sprayCheckTicks[2] = static_cast<i16>(c.age);
+        s.sprayBusy[2] = static_cast<i16>(c.busy);
+        StayBoxes stay{};
+        stay[2] = c.held;
+        for (std::size_t tick = 0; tick < c.yAfter.size(); ++tick) {
+            stayAndCatchUpPhase(s, stay);
+            EXPECT_EQ(s.searcherY[2], c.yAfter[tick]) << "tick " << tick + 1;
+            EXPECT_EQ(s.searcherY[1], 200);
+            EXPECT_EQ(s.searcherY[3], 200);
+        }
+    }
+}
+
+TEST(StayAndCatchUp, LeavesSearcherSixAndTheParkedSearchersAlone) {
+    StayBoxes everyone{};
+    everyone.fill(true);
+
+    SimulationState three = smallField({});  // searchers 4 to 6 parked at y -10
+    three.sprayCheckTicks[4] = 3;
+    stayAndCatchUpPhase(three, everyone);
+    EXPECT_EQ(three.searcherY[1], 201);
+    EXPECT_EQ(three.searcherY[3], 201);
+    EXPECT_EQ(three.searcherY[4], -10);
+    EXPECT_EQ(three.searcherY[5], -10);
+
+    SimulationState six = smallField({});
+    six.searcherCount = 6;
+    six.searcherY = {0, 200, 200, 200, 210, 200, 230};
+    six.sprayCheckTicks[6] = 3;
+    stayAndCatchUpPhase(six, StayBoxes{});
+    EXPECT_EQ(six.searcherY[4], 209);
+    EXPECT_EQ(six.searcherY[6], 230);  // no Stay box, no request, no catch-up of its own
+    stayAndCatchUpPhase(six, everyone);
+    EXPECT_EQ(six.searcherY[5], 201);
+    EXPECT_EQ(six.searcherY[6], 230);
+}
+
+TEST(SprayerPhase, RealignPutsTheSprayerAtItsHomePlace) {
+    SimulationState s = smallField({});
+    s.sprayerX = 61;
+    s.sprayerY = 235;
+    s.sprayerHomeX = 83;
+    s.sprayerSprayTicks[2] = 20;
+    realignSprayer(s);
+    EXPECT_EQ(s.sprayerX, 83);
+    EXPECT_EQ(s.sprayerY, 220);
+    EXPECT_EQ(s.sprayerSprayTicks[2], 20);
 }
 
 }  // namespace

@@ -155,5 +155,20 @@ TEST(Keyboard, TabReachesEveryControlOfEveryWindow) {
     }
 }
 
+TEST(Keyboard, EachRowsStayBoxComesRightAfterItsSprayBox) {
+    auto run =
+        test::startRun(5, Choice{.team = "optFive", .sprayer = true, .cont = true, .sight = 10});
+    std::vector<std::string> expected{"chkShow", "optMove"};
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        for (const std::string& box : {"chk" + n + "Spray", "chkStay" + n, "chk" + n + "L",
+                                       "chk" + n + "A", "chk" + n + "R"}) {
+            expected.push_back(box);
+        }
+    }
+    expected.push_back("cmdContinue");
+    EXPECT_EQ(tabRound(run.screen, "chkShow"), expected);
+}
+
 }  // namespace
 }  // namespace vornell

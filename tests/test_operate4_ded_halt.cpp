@@ -18,37 +18,23 @@
 
 #include "foot/palette.h"
 #include "support/captions.h"
+#include "support/patches.h"
 #include "support/run.h"
 
 namespace vornell {
 namespace {
 
 using test::Choice;
+using test::layPatches;
 using test::Run;
 using test::startRun;
-
-struct Point {
-    int x;
-    int y;
-};
+using Point = test::Spot;
 
 // A team of the given size with a dedicated sprayer, searchers halting. With "optFive"
 // and 15 m the four searchers stand at x 60, 120, 180 and 240 (sight 30 px), and the
 // sprayer at (150, 240).
 Run dedicatedHalt(const std::string& team, int sight = 15) {
     return startRun(12345, Choice{.team = team, .sprayer = true, .sight = sight});
-}
-
-// Takes every patch off the field and lays the given ones at screen points of the view
-// as it stands.
-void layPatches(SimulationState& s, const std::vector<Point>& points) {
-    for (int i = 1; i <= s.patchCount; ++i) {
-        s.patchX[i] = kSprayedX;
-    }
-    for (std::size_t j = 0; j < points.size(); ++j) {
-        s.patchX[j + 1] = static_cast<i16>(points[j].x);
-        s.patchY[j + 1] = static_cast<i16>(points[j].y + s.scrollY);
-    }
 }
 
 // Plays steps such as "c2" (a click on chk2Spray) and "t30" (30 ticks; "t" is one).

@@ -27,6 +27,8 @@ const std::vector<Organisation> kOrganisations{
     {"AllSprayHaltingLine", "operate4AllSpHalt", {.team = "optFive", .sight = 15}, false},
     {"DedicatedSprayerHalting", "operate4DedHalt",
      {.team = "optFive", .sprayer = true, .sight = 15}},
+    {"DedicatedSprayerMovingOn", "operate4DedSch",
+     {.team = "optFive", .sprayer = true, .cont = true, .sight = 15}},
     {"OneVehicle", "Vehicle4", {.vehicle = true, .team = "optOne", .sight = 40}},
     {"TwoVehicles", "Vehicle4", {.vehicle = true, .team = "optTwo", .sight = 30}},
 };
@@ -162,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         Degenerate{"DedicatedSixSearchers", {.team = "optSix", .sprayer = true, .sight = 20},
                    "operate4DedHalt"},
         Degenerate{"DedicatedNoSight", {.team = "optfour", .sprayer = true}, "operate4DedHalt"},
+        Degenerate{"MovingOnSixSearchers",
+                   {.team = "optSix", .sprayer = true, .cont = true, .sight = 20},
+                   "operate4DedSch"},
+        Degenerate{"MovingOnNoSight", {.team = "optfour", .sprayer = true, .cont = true},
+                   "operate4DedSch"},
         Degenerate{"VehicleNoCount", {.vehicle = true, .team = "", .sight = 20}, "Vehicle4"},
         Degenerate{"VehicleNoSight", {.vehicle = true, .team = "optTwo"}, "Vehicle4"}),
     [](const ::testing::TestParamInfo<Degenerate>& p) { return std::string(p.param.name); });

@@ -1,0 +1,83 @@
+// One tick of operate4DedSch, with no request and during a walk, beside one clear of the
+// view in the same run: the ratios to the clear are the figures that count.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QCheckBox>
+
+#include <memory>
+
+#include "dedicated_sprayer/operate4_ded_sch.h"
+#include "field/field_generation.h"
+#include "platform/frame.h"
+
+namespace vornell {
+namespace {
+
+// A run of four searchers and the sprayer, sight 15 m, played 800 ticks into the field so
+// that the view is full of clumps and scatter.
+struct MidRun {
+    std::unique_ptr<SimulationState> s = std::make_unique<SimulationState>();
+    Rng rng{12345};
+    std::unique_ptr<operate4DedSch> screen;
+
+    MidRun() {
+        s->lineLeftX = 60;
+        generationStep(*s, rng);
+        selectionStep(*s, rng);
+        s->teamSize = 5;
+        s->searcherCount = 4;
+        s->sightDistance = 15;
+        s->sightPx = 30;
+        screen = std::make_unique<operate4DedSch>(*s, rng);
+        screen->load();
+        screen->start();
+        for (int i = 0; i < 800; ++i) {
+            screen->timerTick();
+        }
+    }
+};
+
+void BM_Tick(benchmark::State& state) {
+    MidRun run;
+    SimulationState& s = *run.s;
+    const i16 scrollY = s.scrollY;
+    const i16 tickCount = s.tickCount;
+    for (auto _ : state) {
+        // The same stretch of field every time, and a clock that never nears its limit.
+        s.scrollY = scrollY;
+        s.tickCount = tickCount;
+        run.screen->timerTick();
+    }
+}
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+// A tick of a walk: the request phase looks over the patches and draws a trail dot, and
+// the searcher who called stands.
+void BM_WalkTick(benchmark::State& state) {
+    MidRun run;
+    SimulationState& s = *run.s;
+    run.screen->findChild<QCheckBox*>(QStringLiteral("chk2Spray"))->setChecked(true);
+    s.sprayerX = 150;
+    s.sprayerY = 210;
+    s.foundPatchX = 120;
+    s.foundPatchY = 170;
+    s.sprayerOffsetX[2] = 30.0;
+    s.sprayerOffsetY[2] = 40.0;
+    s.walkTicks[2] = 37.0;
+    s.sprayBusy[2] = 1;
+    const i16 scrollY = s.scrollY;
+    const i16 tickCount = s.tickCount;
+    for (auto _ : state) {
+        s.sprayCheckTicks[2] = 18;
+        s.sprayTicks[2] = 20;
+        s.searcherY[2] = 220;
+        s.scrollY = scrollY;
+        s.tickCount = tickCount;
+        run.screen->timerTick();
+    }
+}
+BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vornell
+
