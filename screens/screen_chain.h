@@ -74,8 +74,7 @@ private:
     std::unique_ptr<Result5> results_;
 };
 
-// The operation screen for a foot organisation, or none where that organisation has no
-// screen yet.
+// The operation screen for a foot organisation.
 std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
                                                 SimulationState& s, Rng& rng);
 // The vehicle operation screen.
