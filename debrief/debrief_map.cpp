@@ -17,18 +17,67 @@ namespace {
 constexpr QRgb kSprayerColour = palette::grey;
 
 QPen pen(QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine) {
-    QPen p{QColor::fromRgba(colour), width, style, Qt::RoundCap, Qt::RoundJoin};
-    return p;
+    return {QColor::fromRgba(colour), width, style, Qt::RoundCap, Qt::RoundJoin};
 }
 
-// A track on the map: its points in map coordinates, each distinct from the one before.
+// A track's pen: bevelled joins, as round ones cost an arc at each of its many corners.
+QPen trackPen(QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine) {
+    return {QColor::fromRgba(colour), width, style, Qt::FlatCap, Qt::BevelJoin};
+}
+
+// Distance of point p from the straight line through a and b (from a, when they meet).
+double offLine(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length == 0.0) {
+        return std::hypot(p.x() - a.x(), p.y() - a.y());
+    }
+    return std::abs(d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x())) / length;
+}
+
+// A track on the map, in map coordinates, with only the corners that matter: a point is
+// kept where the line would otherwise pass more than a third of a map pixel from it.
+// A tick moves a member a quarter of a map pixel at most, so a track of thousands of
+// places strokes as far fewer segments that look the same.
 QPolygonF mapLine(const std::vector<FieldPoint>& track) {
-    QPolygonF line;
-    line.reserve(static_cast<qsizetype>(track.size()));
+    constexpr double kTolerance = 0.34;
+    std::vector<QPointF> points;
+    points.reserve(track.size());
     for (const FieldPoint& f : track) {
         const QPointF m = toMap(f);
-        if (line.isEmpty() || line.back() != m) {
-            line << m;
+        if (points.empty() || points.back() != m) {
+            points.push_back(m);
+        }
+    }
+    if (points.size() <= 2) {
+        return QPolygonF(points.begin(), points.end());
+    }
+    std::vector<bool> keep(points.size(), false);
+    keep.front() = true;
+    keep.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, points.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        double farthest = 0.0;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double d = offLine(points[i], points[first], points[last]);
+            if (d > farthest) {
+                farthest = d;
+                at = i;
+            }
+        }
+        if (farthest > kTolerance) {
+            keep[at] = true;
+            spans.push_back({first, at});
+            spans.push_back({at, last});
+        }
+    }
+    QPolygonF line;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (keep[i]) {
+            line << points[i];
         }
     }
     return line;
@@ -41,13 +90,13 @@ void drawTrack(QPainter& p, const QPolygonF& line, QRgb colour, bool sprayer) {
         return;
     }
     if (sprayer) {
-        p.setPen(pen(colour, 1.6, Qt::DashLine));
+        p.setPen(trackPen(colour, 1.6, Qt::DashLine));
         p.drawPolyline(line);
         return;
     }
-    p.setPen(pen(mapColour::halo, 3.2));
+    p.setPen(trackPen(mapColour::halo, 3.2));
     p.drawPolyline(line);
-    p.setPen(pen(colour, 1.5));
+    p.setPen(trackPen(colour, 1.5));
     p.drawPolyline(line);
 }
 
@@ -99,7 +148,7 @@ void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool pale) {
 // The strip's edges, dashed, and the edges between the members' lanes, dotted.
 void drawLanes(QPainter& p, const RunLog& log) {
     const Strip& strip = log.team.strip;
-    if (strip.empty()) {
+    if (strip.empty() || log.team.members == 0) {
         return;
     }
     const QRectF band = toMap(strip.left, kSectionTop, strip.right, kSectionBottom);
@@ -122,7 +171,8 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
     p.save();
     p.setClipRect(area);
     p.fillRect(area, QColor::fromRgba(mapColour::ground));
-    const Strip& strip = log.team.strip;
+    // Without a team the strip is no ground: it is not drawn.
+    const Strip& strip = log.team.members > 0 ? log.team.strip : Strip{};
     if (!strip.empty()) {
         p.fillRect(toMap(strip.left, kSectionTop, strip.right, kSectionBottom),
                    QColor::fromRgba(mapColour::stripGap));
