@@ -1,10 +1,9 @@
 // The debrief: its figures and map from small hand-made logs, and the window behind the
 // results screen in whole runs.
-#include <gtest/gtest.h>
-#include <QCloseEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -84,7 +83,8 @@ std::vector<CoverCase> coverCases() {
     cases.push_back(
         {"LineStoppingAtTheEndNotice", straightLine(2, 10, 250), 82000, 82000 - 41 * 40, "98 %"});
     // Six searchers of the widest foot sight: 601 px by 2000.
-    cases.push_back({"SixAtTheWidestSight", straightLine(6, 50), 601 * 2000, 601 * 2000, "100 %"});
+    cases.push_back(
+        {"SixAtTheWidestSight", straightLine(6, 50), 601LL * 2000, 601LL * 2000, "100 %"});
     return cases;
 }
 
@@ -271,6 +271,8 @@ TEST(Debrief, OpensOnceFromItsButtonBesideEndAndComesToTheFrontAgain) {
     EXPECT_TRUE(results->isVisible());
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(debrief->size(), QSize(kClientWidth, kClientHeight));
+    EXPECT_EQ(test::control(debrief, "lblScale")->width(), 50);  // 100 m on the map
+    EXPECT_EQ(test::text(debrief, "lblScale"), "100 m");
     const QImage picture = static_cast<Debrief*>(debrief)->picture();
     const std::string swept = test::text(debrief, "txtSwept");
 

@@ -1,12 +1,18 @@
 // The run's log: what it observes of the record after each tick, and that it only watches.
-#include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "foot/run_observation.h"
+#include "screens/screen_chain.h"
 #include "support/fixture.h"
 #include "support/run.h"
 #include "support/trainee.h"
@@ -56,6 +62,34 @@ TEST(RunLog, FollowsTheTeamOnTheGroundAndTheSprayerOnlyWhereThereIsOne) {
 }
 
 // The four fates, each observed as a run would make it.
+// The chain's log follows the search team on every organisation, and the dedicated
+// sprayer on the two that have one; the vehicles in use on the vehicle screen.
+TEST(RunLog, FollowsWhoWalksOnEachOrganisation) {
+    Fixture f(5, 15);
+    for (const auto& [organisation, sprayer] : {std::pair{FootOrganisation::AllSprayMoveOn, false},
+                                                std::pair{FootOrganisation::AllSprayHalt, false},
+                                                std::pair{FootOrganisation::DedicatedMoveOn, true},
+                                                std::pair{FootOrganisation::DedicatedHalt, true}}) {
+        const LogTeam team = footLogTeamFor(organisation, f.s);
+        EXPECT_EQ(team.members, 5);
+        EXPECT_EQ(team.sprayer, sprayer);
+        EXPECT_FALSE(team.vehicles);
+        EXPECT_EQ(team.strip.left, 30);
+        EXPECT_EQ(team.strip.right, 330);
+    }
+    f.s.sightPx = 60;
+    for (const auto& [count, members, right] :
+         {std::tuple{0, 0, -1}, std::tuple{1, 1, 210}, std::tuple{2, 2, 330}}) {
+        f.s.searcherCount = static_cast<i16>(count);
+        const LogTeam team = vehicleLogTeam(f.s);
+        EXPECT_EQ(team.members, members);
+        EXPECT_TRUE(team.vehicles);
+        EXPECT_FALSE(team.sprayer);
+        EXPECT_EQ(team.strip.right, right);
+        EXPECT_EQ(team.strip.empty(), count == 0);
+    }
+}
+
 TEST(RunLog, ObservesTheFourKindsOfPatch) {
     LoggedLine line;
     Fixture& f = line.f;
@@ -115,6 +149,23 @@ struct Organisation {
 
 class LogOnlyWatches : public ::testing::TestWithParam<Organisation> {};
 
+// What the operation screen's named controls show, as the runner's trace reports them.
+std::map<std::string, std::string> shownControls(QWidget* screen) {
+    std::map<std::string, std::string> shown;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        std::string state = w->isHidden() ? "hidden" : "shown";
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            state += b->isChecked() ? " checked" : "";
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            state += " " + l->text().toStdString();
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            state += " " + e->text().toStdString();
+        }
+        shown[w->objectName().toStdString()] = state;
+    }
+    return shown;
+}
+
 TEST_P(LogOnlyWatches, SameRecordAndViewWithAndWithoutTheLog) {
     const Organisation& o = GetParam();
     auto kept = startRun(31, o.choice);
@@ -136,6 +187,7 @@ TEST_P(LogOnlyWatches, SameRecordAndViewWithAndWithoutTheLog) {
             bare.click(name);
         }
         EXPECT_EQ(kept.screen->canvas().image(), bare.screen->canvas().image()) << o.name;
+        EXPECT_EQ(shownControls(kept.screen), shownControls(bare.screen)) << o.name;
     }
     EXPECT_GT(kept.state().patchesSprayed, 0) << o.name;
     EXPECT_EQ(kept.chain->runLog().observations, 1 + ticks) << o.name;
