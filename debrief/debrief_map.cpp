@@ -1,7 +1,6 @@
 #include "debrief/debrief_map.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
 
@@ -36,9 +35,9 @@ double offLine(QPointF p, QPointF a, QPointF b) {
 }
 
 // A track on the map, in map coordinates, with only the corners that matter: a point is
-// kept where the line would otherwise pass more than a third of a map pixel from it.
-// A tick moves a member a quarter of a map pixel at most, so a track of thousands of
-// places strokes as far fewer segments that look the same.
+// kept where the line would otherwise pass more than a third of a map pixel from it. A
+// track holds a place for every tick, mostly a quarter of a map pixel from the last, so
+// its thousands of places stroke as far fewer segments that look the same.
 QPolygonF mapLine(const std::vector<FieldPoint>& track) {
     constexpr double kTolerance = 0.34;
     std::vector<QPointF> points;
@@ -172,7 +171,7 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
     p.setClipRect(area);
     p.fillRect(area, QColor::fromRgba(mapColour::ground));
     // Without a team the strip is no ground: it is not drawn.
-    const Strip& strip = log.team.members > 0 ? log.team.strip : Strip{};
+    const Strip strip = log.team.members > 0 ? log.team.strip : Strip{};
     if (!strip.empty()) {
         p.fillRect(toMap(strip.left, kSectionTop, strip.right, kSectionBottom),
                    QColor::fromRgba(mapColour::stripGap));
@@ -199,7 +198,7 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
             drawStand(p, toMap(at), trackColour(k));
         }
     }
-    // The misses last, so that no other mark hides them.
+    // The patches by fate, those missed though seen last, so that no other mark hides them.
     for (PatchFate fate : {PatchFate::MissedUnseen, PatchFate::FoundOutside,
                            PatchFate::FoundInStrip, PatchFate::MissedSeen}) {
         for (std::size_t i = 1; i < log.patches.size(); ++i) {
