@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "foot/run_limits.h"
+#include "foot/run_observation.h"
 #include "platform/frame.h"
 
 namespace vornell {
@@ -33,6 +34,9 @@ void OperationScreen::timerTick() {
         return;
     }
     tick();
+    if (log_ != nullptr) {
+        observeRun(*log_, s_);
+    }
     update();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/rng.h"
 #include "platform/window.h"
+#include "state/run_log.h"
 #include "state/simulation_state.h"
 
 namespace vornell {
@@ -31,6 +32,11 @@ public:
     // One tick of TimeMove, as the timer delivers it.
     void timerTick();
 
+    // Keeps log beside the record from now on: each tick that runs is observed into it
+    // once it has ended. The log must have been started; nullptr stops keeping it. A
+    // screen without a log records nothing.
+    void keepLog(RunLog* log) { log_ = log; }
+
     QTimer& timeMove() { return *timeMove_; }
     const Canvas& canvas() const { return canvas_; }
 
@@ -50,6 +56,7 @@ protected:
 
 private:
     QTimer* timeMove_;
+    RunLog* log_ = nullptr;
 };
 
 }  // namespace vornell

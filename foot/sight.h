@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
+#include "state/strip.h"
 
 namespace vornell {
 
@@ -48,9 +49,11 @@ void drawCluster(Canvas& canvas, int x, int y, Cluster cluster);
 
 // The search strip: x from lineLeftX - sightPx to lineLeftX - sightPx + 2 x sightPx x
 // searcherCount, both ends included.
-inline bool inSearchStrip(const SimulationState& s, int x) {
+inline Strip searchStrip(const SimulationState& s) {
     const int left = s.lineLeftX - s.sightPx;
-    return x >= left && x <= left + 2 * s.sightPx * s.searcherCount;
+    return {left, left + 2 * s.sightPx * s.searcherCount};
 }
+
+inline bool inSearchStrip(const SimulationState& s, int x) { return searchStrip(s).holds(x); }
 
 }  // namespace vornell

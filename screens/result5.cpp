@@ -41,6 +41,8 @@ Result5::Result5(SimulationState& s) : s_(s) {
                       "Pesticide", {640, 384});
     auto* end = addButton(this, "cmdEnd", "End", {680, 528, 81, 33}, {.points = 9.75});
     connect(end, &QPushButton::clicked, this, &Result5::endClicked);
+    auto* debrief = addButton(this, "cmdDebrief", "Debrief", {584, 528, 81, 33}, {.points = 9.75});
+    connect(debrief, &QPushButton::clicked, this, &Result5::debriefClicked);
 }
 
 void Result5::load() {

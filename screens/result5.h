@@ -21,6 +21,8 @@ public:
 
 signals:
     void endClicked();
+    // Debrief: the map of what the run found and missed.
+    void debriefClicked();
 
 private:
     SimulationState& s_;

@@ -2,16 +2,19 @@
 
 #include <QGuiApplication>
 
+#include "debrief/debrief.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
+#include "foot/run_observation.h"
 #include "halting_line/operate4_all_sp_halt.h"
 #include "platform/window.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
 #include "screens/title1.h"
 #include "vehicle/vehicle4.h"
+#include "vehicle/vehicle_phases.h"
 
 namespace vornell {
 
@@ -32,6 +35,16 @@ std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
 
 std::unique_ptr<OperationScreen> makeVehicleScreen(SimulationState& s, Rng& rng) {
     return std::make_unique<Vehicle4>(s, rng);
+}
+
+LogTeam footLogTeamFor(FootOrganisation organisation, const SimulationState& s) {
+    const bool sprayer = organisation == FootOrganisation::DedicatedMoveOn ||
+                         organisation == FootOrganisation::DedicatedHalt;
+    return footLogTeam(s, sprayer);
+}
+
+LogTeam vehicleLogTeam(const SimulationState& s) {
+    return {.members = vehiclesInUse(s), .vehicles = true, .strip = vehicleStrip(s)};
 }
 
 ScreenChain::ScreenChain(std::uint32_t seed) : seed_(seed) {}
@@ -78,7 +91,8 @@ void ScreenChain::showFootOperation() {
         bringToFront(operation_.get());
         return;
     }
-    openOperation(makeFootScreen(select_->footChoice(), state_, rng_));
+    const FootOrganisation organisation = select_->footChoice();
+    openOperation(makeFootScreen(organisation, state_, rng_), organisation);
 }
 
 void ScreenChain::showVehicleOperation() {
@@ -86,10 +100,11 @@ void ScreenChain::showVehicleOperation() {
         bringToFront(operation_.get());
         return;
     }
-    openOperation(makeVehicleScreen(state_, rng_));
+    openOperation(makeVehicleScreen(state_, rng_), std::nullopt);
 }
 
-void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen) {
+void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
+                                std::optional<FootOrganisation> foot) {
     if (!screen) {
         return;
     }
@@ -98,6 +113,8 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen) {
             &ScreenChain::showResults);
     select_->fixChoices();
     operation_->load();
+    startRunLog(runLog_, foot ? footLogTeamFor(*foot, state_) : vehicleLogTeam(state_), state_);
+    operation_->keepLog(&runLog_);
     opened(operation_.get());
     operation_->start();
 }
@@ -109,8 +126,23 @@ void ScreenChain::showResults() {
     }
     results_ = std::make_unique<Result5>(state_);
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
+    connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
     results_->load();
     opened(results_.get());
+}
+
+// The debrief reads the log once, as it opens; the log is kept no longer.
+void ScreenChain::showDebrief() {
+    if (debrief_) {
+        bringToFront(debrief_.get());
+        return;
+    }
+    if (operation_) {
+        operation_->keepLog(nullptr);
+    }
+    debrief_ = std::make_unique<Debrief>(runLog_);
+    debrief_->load();
+    opened(debrief_.get());
 }
 
 void ScreenChain::opened(QWidget* w) {

@@ -3,24 +3,29 @@
 #include <QObject>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/rng.h"
 #include "screens/select3.h"
+#include "state/run_log.h"
 #include "state/simulation_state.h"
 
 class QWidget;
 
 namespace vornell {
 
+class Debrief;
 class Expl2;
 class OperationScreen;
 class Result5;
 class Title1;
 
 // The one pass of a run through its windows: title, explanation, selection, one operation
-// screen, results. It owns the run's record and generator and every window it opens.
-// Showing a window that is already open brings it to the front and runs no load again.
+// screen, results, and the debrief behind the results. It owns the run's record and
+// generator, the log kept beside the record while the operation screen runs, and every
+// window it opens. Showing a window that is already open brings it to the front and runs
+// no load again.
 class ScreenChain : public QObject {
     Q_OBJECT
 
@@ -40,6 +45,8 @@ public:
     const std::vector<QWidget*>& windows() const { return windows_; }
     // The run's operation screen, once one has opened.
     OperationScreen* operationScreen() const { return operation_.get(); }
+    // The log of the run, kept from the operation screen's load until the debrief opens.
+    const RunLog& runLog() const { return runLog_; }
 
     bool ended() const { return ended_; }
     // Ends the program: every window closes and programEnded is emitted once.
@@ -56,13 +63,17 @@ private:
     void showFootOperation();
     void showVehicleOperation();
     void showResults();
-    void openOperation(std::unique_ptr<OperationScreen> screen);
+    void showDebrief();
+    // Opens the operation screen of a foot organisation, or of the vehicles without one.
+    void openOperation(std::unique_ptr<OperationScreen> screen,
+                       std::optional<FootOrganisation> foot);
     void bringToFront(QWidget* w);
     void opened(QWidget* w);
 
     std::uint32_t seed_;
     SimulationState state_;
     Rng rng_;
+    RunLog runLog_;
     QWidget* top_ = nullptr;
     std::vector<QWidget*> windows_;
     bool ended_ = false;
@@ -72,6 +83,7 @@ private:
     std::unique_ptr<Select3> select_;
     std::unique_ptr<OperationScreen> operation_;
     std::unique_ptr<Result5> results_;
+    std::unique_ptr<Debrief> debrief_;
 };
 
 // The operation screen for a foot organisation.
@@ -79,5 +91,11 @@ std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
                                                 SimulationState& s, Rng& rng);
 // The vehicle operation screen.
 std::unique_ptr<OperationScreen> makeVehicleScreen(SimulationState& s, Rng& rng);
+
+// Whom the run's log follows on a foot organisation's screen: the search team, and the
+// dedicated sprayer where the organisation has one.
+LogTeam footLogTeamFor(FootOrganisation organisation, const SimulationState& s);
+// Whom the run's log follows on the vehicle screen: the vehicles in use.
+LogTeam vehicleLogTeam(const SimulationState& s);
 
 }  // namespace vornell

@@ -189,8 +189,13 @@ public:
                 return problem;
             }
         }
-        return checkResults();
+        if (auto problem = checkResults()) {
+            return problem;
+        }
+        return checkDebrief(s);
     }
+
+    bool debriefSeen() const { return debrief_.has_value(); }
 
 private:
     std::optional<std::string> checkOperation(OperationScreen& screen, const SimulationState& s) {
@@ -262,11 +267,49 @@ private:
         return std::nullopt;
     }
 
+    // The debrief: at its load its counts add up and agree with the record, which has not
+    // moved on since the log last looked; afterwards they stay as loaded.
+    std::optional<std::string> checkDebrief(const SimulationState& s) {
+        QWidget* debrief = windowNamed(chain_, "Debrief");
+        if (debrief == nullptr) {
+            return std::nullopt;
+        }
+        std::map<std::string, std::string> shown;
+        for (auto* box : debrief->findChildren<QLineEdit*>()) {
+            shown[box->objectName().toStdString()] = box->text().toStdString();
+        }
+        if (debrief_) {
+            return shown == *debrief_ ? std::nullopt
+                                      : std::optional<std::string>("the debrief changed");
+        }
+        debrief_ = shown;
+        for (const auto& [name, text] : shown) {
+            const bool share = name == "txtSwept" || name == "txtStripShare" ||
+                               name == "txtSeenShare";
+            const bool number = !text.empty() && text.find_first_not_of("0123456789") ==
+                                                     (share ? text.size() - 2 : std::string::npos);
+            if (!(number || (share && text == "-"))) {
+                return "the debrief's " + name + " shows " + text;
+            }
+        }
+        const auto n = [&](const char* name) { return std::stoi(shown[name]); };
+        if (n("txtFoundIn") + n("txtMissedSeen") + n("txtMissedUnseen") != n("txtInStrip")) {
+            return "the debrief's strip patches do not add up";
+        }
+        if (n("txtInStrip") != s.patchesInStrip ||
+            n("txtFoundIn") + n("txtFoundOut") != s.patchesSprayed ||
+            n("txtFoundOut") != s.patchesOutside) {
+            return "the debrief disagrees with the record";
+        }
+        return std::nullopt;
+    }
+
     ScreenChain chain_;
     int lastTickCount_ = 0;
     long long ticks_ = 0;
     std::optional<std::map<std::string, std::string>> results_;
     std::optional<SimulationState> atResults_;
+    std::optional<std::map<std::string, std::string>> debrief_;
 };
 
 // Plays steps on a fresh session; the index of the first step after which an invariant
@@ -296,6 +339,7 @@ TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
     long long totalSteps = 0;
     long long totalTicks = 0;
     std::map<std::string, int> screensSeen;
+    int debriefs = 0;
     for (std::uint32_t seed = first; seed < first + static_cast<std::uint32_t>(sessions); ++seed) {
         std::mt19937 g(seed * 7919u + 17u);
         Session session(seed);
@@ -311,6 +355,7 @@ TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
         if (const QWidget* screen = session.operationScreenSeen()) {
             ++screensSeen[screen->objectName().toStdString()];
         }
+        debriefs += session.debriefSeen() ? 1 : 0;
         totalTicks += session.ticks();
         if (problem) {
             // The shortest prefix of the session that still fails.
@@ -332,7 +377,7 @@ TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
     for (const auto& [name, count] : screensSeen) {
         std::cout << " " << name << " " << count;
     }
-    std::cout << "\n";
+    std::cout << "; debriefs " << debriefs << "\n";
 }
 
 }  // namespace

@@ -37,9 +37,16 @@ int vehiclesInUse(const SimulationState& s) {
     return std::clamp<int>(s.searcherCount, 0, 2);
 }
 
-bool inVehicleStrip(const SimulationState& s, int x) {
+Strip vehicleStrip(const SimulationState& s) {
     const int n = vehiclesInUse(s);
-    return n > 0 && x >= kFirstLaneX - s.sightPx && x <= kFirstLaneX + s.sightPx * (2 * n - 1);
+    if (n == 0) {
+        return {};
+    }
+    return {kFirstLaneX - s.sightPx, kFirstLaneX + s.sightPx * (2 * n - 1)};
+}
+
+bool inVehicleStrip(const SimulationState& s, int x) {
+    return vehicleStrip(s).holds(x);
 }
 
 void placeVehicles(SimulationState& s) {

@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
+#include "state/strip.h"
 
 namespace vornell {
 
@@ -23,6 +24,7 @@ int vehiclesInUse(const SimulationState& s);
 
 // The vehicles' search strip, the union of their lanes: x from 150 - sightPx to
 // 150 + sightPx (2 n - 1) for n vehicles in use, both ends included; empty with none.
+Strip vehicleStrip(const SimulationState& s);
 bool inVehicleStrip(const SimulationState& s, int x);
 
 // Set-up: each vehicle in use at its lane centre (150, then 2 sightPx further right) and

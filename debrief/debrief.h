@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+#include "platform/window.h"
+#include "state/run_log.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace vornell {
+
+// The debrief: a map of the whole section showing where the line went, the ground its
+// sight swept and what became of every patch, with the figures that sum it up. It reads
+// the run's log once, at its load.
+class Debrief : public Window {
+    Q_OBJECT
+
+public:
+    explicit Debrief(const RunLog& log);
+
+    // Works out the figures and draws the map from the log as it now stands.
+    void load();
+
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const RunLog& log_;
+    QImage picture_;
+    QLabel* lblTracks_;
+    QLabel* lblStands_;
+    std::array<QLineEdit*, 8> values_{};
+};
+
+}  // namespace vornell

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <array>
+
+#include "platform/frame.h"
+#include "state/run_log.h"
+
+namespace vornell {
+
+// Where the debrief window puts its map, its legend and its figures.
+
+// The map: the whole field, 650 px wide, from field y 120 (past the end of the section)
+// to 2310 (behind the line's start at 2250), at one map pixel for 4 x 4 field pixels
+// (2 m x 2 m). The line marches up the map, as it marches up the operation screens.
+inline constexpr int kFieldWidth = 650;
+inline constexpr int kMapFieldTop = 120;
+inline constexpr int kMapFieldBottom = 2310;
+inline constexpr double kMapScale = 0.25;
+inline constexpr QPointF kMapOrigin{8.0, 4.0};  // where field (0, kMapFieldTop) is drawn
+inline constexpr int kScaleBarY = 555;
+
+// The map's place in the window.
+inline QRectF mapRect() {
+    return {kMapOrigin.x(), kMapOrigin.y(), kFieldWidth * kMapScale,
+            (kMapFieldBottom - kMapFieldTop) * kMapScale};
+}
+
+// Where field point (x, y) is drawn: the top-left corner of its field pixel.
+inline QPointF toMap(double x, double y) {
+    return {kMapOrigin.x() + x * kMapScale, kMapOrigin.y() + (y - kMapFieldTop) * kMapScale};
+}
+
+// Where a field pixel is drawn: its centre.
+inline QPointF toMap(const FieldPoint& p) {
+    return toMap(p.x + 0.5, p.y + 0.5);
+}
+
+// The field pixels left..right by top..bottom, all included, on the map.
+inline QRectF toMap(int left, int top, int right, int bottom) {
+    return {toMap(left, top), toMap(right + 1, bottom + 1)};
+}
+
+static_assert((kMapFieldBottom - kMapFieldTop) * kMapScale + kMapOrigin.y() < kScaleBarY);
+static_assert(kScaleBarY + 17 <= kClientHeight);
+
+// The march arrow beside the map, from the line's start up to the end of the section.
+inline constexpr int kArrowX = 186;
+
+// The legend: one row per key, its mark at the left and its caption beside it.
+enum class LegendKey {
+    StripUnswept,
+    Swept,
+    Lanes,
+    Tracks,
+    Stands,
+    FoundInStrip,
+    FoundOutside,
+    MissedSeen,
+    MissedUnseen,
+};
+inline constexpr int kLegendRows = 9;
+inline constexpr int kLegendLeft = 256;
+inline constexpr int kLegendTop = 8;
+inline constexpr int kLegendRowHeight = 19;
+
+inline QRect legendMarkPlace(int row) {
+    return {kLegendLeft, kLegendTop + row * kLegendRowHeight, 30, kLegendRowHeight - 2};
+}
+inline QRect legendTextPlace(int row) {
+    return {kLegendLeft + 36, kLegendTop + row * kLegendRowHeight, 490, kLegendRowHeight - 2};
+}
+
+// The figures below the legend: a caption, the value and a line that explains it.
+inline constexpr int kFiguresTop = 196;
+inline constexpr int kFigureRowHeight = 44;
+
+inline QRect figureCaptionPlace(int row) {
+    return {kLegendLeft, kFiguresTop + row * kFigureRowHeight, 145, 37};
+}
+inline QRect figureValuePlace(int row) {
+    return {kLegendLeft + 152, kFiguresTop + row * kFigureRowHeight + 6, 57, 25};
+}
+inline QRect figureNotePlace(int row) {
+    return {kLegendLeft + 216, kFiguresTop + row * kFigureRowHeight, 312, 37};
+}
+
+}  // namespace vornell

@@ -1,0 +1,74 @@
+#include "foot/run_observation.h"
+
+#include <algorithm>
+
+#include "foot/setup.h"
+#include "foot/sight.h"
+
+namespace vornell {
+
+namespace {
+
+// The patches the record holds, however its arrays and its count happen to stand.
+int patchesHeld(const SimulationState& s) {
+    const int stored = static_cast<int>(std::min(s.patchX.size(), s.patchY.size())) - 1;
+    return std::clamp<int>(s.patchCount, 0, std::max(stored, 0));
+}
+
+bool inSomeSight(const SimulationState& s, int members, int x, int y) {
+    for (int k = 1; k <= members; ++k) {
+        if (inSight(s, k, x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+LogTeam footLogTeam(const SimulationState& s, bool sprayer) {
+    return {.members = firstParkedSearcher(s) - 1, .sprayer = sprayer, .strip = searchStrip(s)};
+}
+
+void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
+    log = RunLog{};
+    log.team = team;
+    log.team.members = std::clamp(team.members, 0, kSearchers);
+    log.sightPx = s.sightPx;
+    const int n = patchesHeld(s);
+    log.patches.resize(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        LoggedPatch& p = log.patches[i];
+        p.at = {s.patchX[i], s.patchY[i]};
+        p.placed = s.patchX[i] != 0 || s.patchY[i] != 0;
+        p.lastX = s.patchX[i];
+    }
+    observeRun(log, s);
+}
+
+void observeRun(RunLog& log, const SimulationState& s) {
+    const int members = log.team.members;
+    for (int k = 1; k <= members; ++k) {
+        log.tracks[k].push_back({s.searcherX[k], s.scrollY + s.searcherY[k]});
+    }
+    if (log.team.sprayer) {
+        log.sprayerTrack.push_back({s.sprayerX, s.scrollY + s.sprayerY});
+    }
+    const int n = std::min(patchesHeld(s), static_cast<int>(log.patches.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        LoggedPatch& p = log.patches[i];
+        const int x = s.patchX[i];
+        if (x == kSprayedX) {
+            if (!p.found && p.lastX != kSprayedX) {
+                p.found = true;
+                p.foundAt = {p.lastX, s.patchY[i]};
+            }
+        } else if (!p.seen && inSomeSight(s, members, x, s.patchY[i] - s.scrollY)) {
+            p.seen = true;
+        }
+        p.lastX = x;
+    }
+    ++log.observations;
+}
+
+}  // namespace vornell
