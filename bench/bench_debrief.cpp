@@ -61,15 +61,6 @@ const RunLog& fullLog() {
     return log;
 }
 
-void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kClientWidth, kClientHeight, qRgb(255, 224, 192));
-    for (auto _ : state) {
-        canvas.clear();
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
-
 void BM_DebriefMap(benchmark::State& state) {
     const RunLog& log = fullLog();
     for (auto _ : state) {
@@ -119,15 +110,3 @@ BENCHMARK(BM_LogObservation)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace vornell
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vornell::applyAppearance(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
