@@ -64,20 +64,12 @@ void operate4DedHalt::tick() {
         return;
     }
     clearPhase(canvas_);
-    endOfSearchTest();
+    applyEndCheck(stripEndTest(s_));
     realignIfAsked(kSprayerRequests);
     sprayerPhaseShown();
     stayTest(s_, optStay_->isChecked());
     sprayerDrawing(s_, canvas_);
-    clockPhase(s_);
-    showClock();
-    scatterDrawingPhase(s_, canvas_);
-    clumpDrawingPhase(s_, canvas_);
-    searcherDrawingPhase(s_, canvas_);
-    driftPhase(s_, rng_);
-    steeringPhase(s_, steering());
-    lineKeepingPhase(s_);
-    patchDrawingPhase(s_, canvas_, showAll());
+    clockAndViewPhases();
 }
 
 void operate4DedHalt::requestPhase() {
@@ -106,16 +98,6 @@ bool operate4DedHalt::haltTest() {
     // No request is active: a box checked meanwhile, or left waiting, drops.
     uncheckAllSpray();
     return false;
-}
-
-void operate4DedHalt::endOfSearchTest() {
-    const StripEnd end = stripEndTest(s_);
-    if (end.showResults) {
-        emit resultsRequested();
-    }
-    if (end.showNotice) {
-        showEndNotice();
-    }
 }
 
 void operate4DedHalt::sprayerPhaseShown() {

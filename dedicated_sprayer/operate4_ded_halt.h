@@ -32,7 +32,6 @@ class operate4DedHalt : public FootScreen {
     bool haltTest();
     // End-of-search test: the results once the view is past the field's top, the end
     // notice near it.
-    void endOfSearchTest();
     // The sprayer phase with its controls: the spray display and Stay during a treatment;
     // Move again and both withdrawn on the way home.
     void sprayerPhaseShown();

@@ -99,21 +99,13 @@ void operate4DedSch::tick() {
     if (realignIfAsked()) {
         realignSprayer(s_);
     }
-    resultsHandOver();
+    applyEndCheck(stripEndTest(s_));  // the results hand-over
     // While a request is active the standing point is left alone: it marches with the line.
     if (!requestActive(s_)) {
         sprayerPhaseShown();
     }
     sprayerDrawing(s_, canvas_);
-    clockPhase(s_);
-    showClock();
-    scatterDrawingPhase(s_, canvas_);
-    clumpDrawingPhase(s_, canvas_);
-    searcherDrawingPhase(s_, canvas_);
-    driftPhase(s_, rng_);
-    steeringPhase(s_, steering());
-    lineKeepingPhase(s_);
-    patchDrawingPhase(s_, canvas_, showAll());
+    clockAndViewPhases();
 }
 
 void operate4DedSch::stayBoxTrim() {
@@ -156,16 +148,6 @@ bool operate4DedSch::sprayTotalShown() {
     }
     uncheckAllSpray();
     return false;
-}
-
-void operate4DedSch::resultsHandOver() {
-    const StripEnd end = stripEndTest(s_);
-    if (end.showResults) {
-        emit resultsRequested();
-    }
-    if (end.showNotice) {
-        showEndNotice();
-    }
 }
 
 void operate4DedSch::sprayerPhaseShown() {

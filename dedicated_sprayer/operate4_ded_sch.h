@@ -39,7 +39,6 @@ class operate4DedSch : public FootScreen {
     bool sprayTotalShown();
     // End of the strip: the results once the view is past the field's top, the end notice
     // near it.
-    void resultsHandOver();
     // The sprayer phase with its controls, made only while no request is active: the
     // spray display and the treated searcher's Stay box during a treatment.
     void sprayerPhaseShown();

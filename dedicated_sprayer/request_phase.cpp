@@ -12,14 +12,6 @@ namespace vornell {
 
 namespace {
 
-// Age: the request grows one tick older; on its first tick the look-out window opens.
-void ageRequest(SimulationState& s, int k) {
-    s.sprayCheckTicks[k] = static_cast<i16>(s.sprayCheckTicks[k] + 1);
-    if (s.sprayCheckTicks[k] == 1) {
-        s.sprayTicks[k] = kLookOutTicks;
-    }
-}
-
 // Count down, and the clock when the scene stands still: every served request is a tick
 // of simulated time whether or not the rest of the tick runs.
 void countDown(SimulationState& s, int k, const RequestRules& rules) {
@@ -27,19 +19,6 @@ void countDown(SimulationState& s, int k, const RequestRules& rules) {
     if (rules.clockStep) {
         clockStep(s);
     }
-}
-
-// End: a request whose count has run out closes, and with it the searcher's call.
-bool endIfDone(SimulationState& s, int k) {
-    if (s.sprayTicks[k] < 0) {
-        s.sprayTicks[k] = 0;
-    }
-    if (s.sprayTicks[k] != 0) {
-        return false;
-    }
-    s.sprayBusy[k] = 0;
-    s.sprayCheckTicks[k] = 0;
-    return true;
 }
 
 }  // namespace
@@ -131,14 +110,14 @@ RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes,
         }
         RequestOutcome& outcome = outcomes[k];
         outcome.served = true;
-        ageRequest(s, k);
+        ageSprayAction(s, k, kLookOutTicks);
         handOverPatchInSight(s, k);
         countDown(s, k, rules);
         if (s.sprayBusy[k] == 1) {
             walkStep(s, k, canvas, rules);
             outcome.walked = true;
         }
-        outcome.ended = endIfDone(s, k);
+        outcome.ended = endSprayActionIfDone(s, k);
     }
     return outcomes;
 }

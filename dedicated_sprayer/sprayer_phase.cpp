@@ -81,8 +81,6 @@ void sprayerDrawing(const SimulationState& s, Canvas& canvas) {
     canvas.circle(s.sprayerX, s.sprayerY, 4);
 }
 
-StripEnd stripEndTest(const SimulationState& s) {
-    return {.showResults = s.scrollY < 0, .showNotice = s.scrollY < 10};
-}
+EndCheck stripEndTest(const SimulationState& s) { return endCheck(s, 0, 10); }
 
 }  // namespace vornell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foot/phases.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 
@@ -57,12 +58,7 @@ void sprayerDrawing(const SimulationState& s, Canvas& canvas);
 
 // The end of the strip, as the dedicated-sprayer screens test it before their clock
 // phase: the results are due once the view has scrolled past field y 0, the end notice
-// once it is above 10.
-struct StripEnd {
-    bool showResults = false;
-    bool showNotice = false;
-};
-// Reads: scrollY.
-StripEnd stripEndTest(const SimulationState& s);
+// once it is above 10. Reads: scrollY.
+EndCheck stripEndTest(const SimulationState& s);
 
 }  // namespace vornell

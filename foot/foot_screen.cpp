@@ -140,6 +140,32 @@ void FootScreen::showClock() {
 
 void FootScreen::showEndNotice() { lblOver_->show(); }
 
+void FootScreen::applyEndCheck(EndCheck check) {
+    if (check.showResults) {
+        showResultsFromTick();
+    }
+    if (check.showNotice) {
+        showEndNotice();
+    }
+}
+
+void FootScreen::showResultsFromTick() { emit resultsRequested(); }
+
+void FootScreen::clockAndViewPhases(const SprayMarks* marks) {
+    clockPhase(s_);
+    showClock();
+    scatterDrawingPhase(s_, canvas_);
+    clumpDrawingPhase(s_, canvas_);
+    if (marks != nullptr) {
+        sprayMarkDrawing(canvas_, *marks);
+    }
+    searcherDrawingPhase(s_, canvas_);
+    driftPhase(s_, rng_);
+    steeringPhase(s_, steering());
+    lineKeepingPhase(s_);
+    patchDrawingPhase(s_, canvas_, showAll());
+}
+
 void FootScreen::hideParkedRows() {
     for (int k = firstParkedSearcher(s_); k <= kSearchers; ++k) {
         for (QCheckBox* box : rows_[k]) {

@@ -6,6 +6,7 @@
 
 #include "foot/operation_screen.h"
 #include "foot/phases.h"
+#include "foot/spray_phase.h"
 #include "platform/frame.h"
 
 class QCheckBox;
@@ -86,6 +87,15 @@ protected:
     // Shows the clock of the record in the Seconds and Minutes boxes.
     void showClock();
     void showEndNotice();
+    // What an end check calls for: the results, the end notice, or both.
+    void applyEndCheck(EndCheck check);
+    // The results, shown by the tick itself; a screen may end its run with them.
+    virtual void showResultsFromTick();
+    // The clock phase and the phases after it that every foot screen runs in this order:
+    // clock, scatter drawing, clump drawing, searcher drawing, drift, steering, line
+    // keeping and patch drawing. The marks of this tick's treatments, where given, are
+    // drawn above the clumps and beneath the searchers.
+    void clockAndViewPhases(const SprayMarks* marks = nullptr);
     // Hides the boxes of the rows outside the search team.
     void hideParkedRows();
 

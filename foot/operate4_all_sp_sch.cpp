@@ -56,16 +56,7 @@ void Operate4AllSpSch::tick() {
     if (endOfSearchReached(s_)) {
         showEndNotice();
     }
-    clockPhase(s_);
-    showClock();
-    scatterDrawingPhase(s_, canvas_);
-    clumpDrawingPhase(s_, canvas_);
-    sprayMarkDrawing(canvas_, marks);
-    searcherDrawingPhase(s_, canvas_);
-    driftPhase(s_, rng_);
-    steeringPhase(s_, steering());
-    lineKeepingPhase(s_);
-    patchDrawingPhase(s_, canvas_, showAll());
+    clockAndViewPhases(&marks);
 }
 
 }  // namespace vornell

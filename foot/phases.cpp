@@ -138,6 +138,10 @@ void lineKeepingPhase(SimulationState& s) {
     }
 }
 
+EndCheck endCheck(const SimulationState& s, int resultsBelow, int noticeBelow) {
+    return {.showResults = s.scrollY < resultsBelow, .showNotice = s.scrollY < noticeBelow};
+}
+
 void drawShownPatch(Canvas& canvas, int x, int y) {
     canvas.circle(x, y, 1);
     drawCluster(canvas, x, y, Cluster::Nine);

@@ -77,6 +77,15 @@ void lineKeepingPhase(SimulationState& s);
 // patchY, patchCount, scrollY, searcher positions, the sight squares.
 void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll);
 
+// What the end checks near the end of the strip call for, tested on scrollY before this
+// tick's clock phase: the results once the view has scrolled above resultsBelow, the end
+// notice once it is above noticeBelow. Reads: scrollY.
+struct EndCheck {
+    bool showResults = false;
+    bool showNotice = false;
+};
+EndCheck endCheck(const SimulationState& s, int resultsBelow, int noticeBelow);
+
 // Shows a patch at (x, y) as ShowAll does: a circle of radius 1 and the nine-dot cluster.
 void drawShownPatch(Canvas& canvas, int x, int y);
 

@@ -38,10 +38,6 @@ void findPatchInSight(SimulationState& s, int k, Canvas& canvas) {
     s.patchesSprayed = static_cast<i16>(s.patchesSprayed + 1);
 }
 
-EndCheck endCheck(const SimulationState& s, int resultsBelow, int noticeBelow) {
-    return {.showResults = s.scrollY < resultsBelow, .showNotice = s.scrollY < noticeBelow};
-}
-
 }  // namespace
 
 bool haltingSprayPhase(SimulationState& s, int k, Canvas& canvas) {

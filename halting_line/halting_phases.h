@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foot/phases.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 
@@ -34,12 +35,6 @@ enum class LineState {
 
 // Halt test. Reads: sprayTicksTotal.
 LineState haltTest(const SimulationState& s);
-
-// What an end check asks for as the line nears the end of the strip.
-struct EndCheck {
-    bool showResults = false;
-    bool showNotice = false;
-};
 
 // First end check, made only on a tick on which nobody sprays: the results from scrollY 9
 // down, the end notice from 19 down. Reads: scrollY (before this tick's clock phase).

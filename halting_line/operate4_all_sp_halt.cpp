@@ -57,15 +57,7 @@ void operate4AllSpHalt::tick() {
     clearPhase(canvas_);
     realignIfAsked();
     applyEndCheck(secondEndCheck(s_));
-    clockPhase(s_);
-    showClock();
-    scatterDrawingPhase(s_, canvas_);
-    clumpDrawingPhase(s_, canvas_);
-    searcherDrawingPhase(s_, canvas_);
-    driftPhase(s_, rng_);
-    steeringPhase(s_, steering());
-    lineKeepingPhase(s_);
-    patchDrawingPhase(s_, canvas_, showAll());
+    clockAndViewPhases();
 }
 
 void operate4AllSpHalt::sprayPhases() {
@@ -111,15 +103,6 @@ void operate4AllSpHalt::showHaltDisplay() {
 void operate4AllSpHalt::hideHaltDisplay() {
     lblHalt_->hide();
     txthalt_->hide();
-}
-
-void operate4AllSpHalt::applyEndCheck(EndCheck check) {
-    if (check.showResults) {
-        showResultsFromTick();
-    }
-    if (check.showNotice) {
-        showEndNotice();
-    }
 }
 
 // The run is over once the tick has shown the results: TimeMove stops after this tick, so

@@ -29,8 +29,7 @@ class operate4AllSpHalt : public FootScreen {
     bool haltTestGoesOn();
     void showHaltDisplay();
     void hideHaltDisplay();
-    void applyEndCheck(EndCheck check);
-    void showResultsFromTick();
+    void showResultsFromTick() override;
 
     QLabel* lblHalt_;
     QLineEdit* txthalt_;
