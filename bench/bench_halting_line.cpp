@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "field/field_generation.h"
+#include "bench/bench_run.h"
 #include "foot/phases.h"
 #include "halting_line/operate4_all_sp_halt.h"
 #include "platform/frame.h"
@@ -14,23 +14,8 @@ namespace vornell {
 namespace {
 
 // A generated field with a line of five searchers, sight 15 m, on the halting screen.
-struct HaltingRun {
-    std::unique_ptr<SimulationState> s = std::make_unique<SimulationState>();
-    Rng rng{12345};
-    std::unique_ptr<operate4AllSpHalt> screen;
-
-    HaltingRun() {
-        s->lineLeftX = 60;
-        generationStep(*s, rng);
-        selectionStep(*s, rng);
-        s->teamSize = 5;
-        s->searcherCount = 5;
-        s->sightDistance = 15;
-        s->sightPx = 30;
-        screen = std::make_unique<operate4AllSpHalt>(*s, rng);
-        screen->load();
-        screen->start();
-    }
+struct HaltingRun : BenchRun<operate4AllSpHalt> {
+    HaltingRun() : BenchRun(5, 5, 15, 0) {}
 };
 
 // Nobody sprays, so every tick moves the line and redraws the whole view. The view walks

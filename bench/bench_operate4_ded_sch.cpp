@@ -6,35 +6,16 @@
 
 #include <memory>
 
+#include "bench/bench_run.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
-#include "field/field_generation.h"
 #include "platform/frame.h"
 
 namespace vornell {
 namespace {
 
-// A run of four searchers and the sprayer, sight 15 m, played 800 ticks into the field so
-// that the view is full of clumps and scatter.
-struct MidRun {
-    std::unique_ptr<SimulationState> s = std::make_unique<SimulationState>();
-    Rng rng{12345};
-    std::unique_ptr<operate4DedSch> screen;
-
-    MidRun() {
-        s->lineLeftX = 60;
-        generationStep(*s, rng);
-        selectionStep(*s, rng);
-        s->teamSize = 5;
-        s->searcherCount = 4;
-        s->sightDistance = 15;
-        s->sightPx = 30;
-        screen = std::make_unique<operate4DedSch>(*s, rng);
-        screen->load();
-        screen->start();
-        for (int i = 0; i < 800; ++i) {
-            screen->timerTick();
-        }
-    }
+// A run of four searchers and the sprayer, sight 15 m, 800 ticks into the field.
+struct MidRun : BenchRun<operate4DedSch> {
+    MidRun() : BenchRun(5, 4, 15, 800) {}
 };
 
 void BM_Tick(benchmark::State& state) {

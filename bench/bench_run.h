@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "field/field_generation.h"
+#include "platform/rng.h"
+#include "state/simulation_state.h"
+
+namespace vornell {
+
+// A generated field and a foot operation screen on it, set up as the selection screen
+// would leave the record, and played warmTicks into the field so that the view is full of
+// clumps and scatter.
+template <class Screen>
+struct BenchRun {
+    std::unique_ptr<SimulationState> s = std::make_unique<SimulationState>();
+    Rng rng{12345};
+    std::unique_ptr<Screen> screen;
+
+    BenchRun(int teamSize, int searchers, int sightDistance, int warmTicks) {
+        s->lineLeftX = 60;
+        generationStep(*s, rng);
+        selectionStep(*s, rng);
+        s->teamSize = static_cast<i16>(teamSize);
+        s->searcherCount = static_cast<i16>(searchers);
+        s->sightDistance = static_cast<i16>(sightDistance);
+        s->sightPx = static_cast<i16>(2 * sightDistance);
+        screen = std::make_unique<Screen>(*s, rng);
+        screen->load();
+        screen->start();
+        for (int i = 0; i < warmTicks; ++i) {
+            screen->timerTick();
+        }
+    }
+};
+
+}  // namespace vornell
