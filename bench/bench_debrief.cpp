@@ -109,4 +109,3 @@ BENCHMARK(BM_LogObservation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell
-

@@ -1,9 +1,9 @@
 // One whole tick of the moving-line foot screen (logic and drawing), mid-field with a full
 // band of clumps in view, beside one clear of the view in the same run: the ratio counts.
+#include <benchmark/benchmark.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScrollBar>
-#include <benchmark/benchmark.h>
 
 #include "foot/operation_screen.h"
 #include "platform/canvas.h"
@@ -53,4 +53,3 @@ BENCHMARK(BM_MovingLineTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell
-

@@ -36,4 +36,3 @@ BENCHMARK(BM_MovingTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell
-

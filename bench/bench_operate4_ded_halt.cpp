@@ -57,4 +57,3 @@ BENCHMARK(BM_HaltedTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell
-

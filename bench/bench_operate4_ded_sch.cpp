@@ -61,4 +61,3 @@ BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell
-

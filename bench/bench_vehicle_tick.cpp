@@ -86,4 +86,3 @@ BENCHMARK(BM_VehicleTickShowAll)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell
-

@@ -1,7 +1,7 @@
 // What every benchmark of an operation screen shares: the reference they are measured
 // against, one clear of the view, and a main() that runs them under a QApplication.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include "platform/canvas.h"
 #include "platform/frame.h"

@@ -17,7 +17,7 @@ namespace vornell {
 class Debrief : public Window {
     Q_OBJECT
 
-public:
+  public:
     explicit Debrief(const RunLog& log);
 
     // Works out the figures and draws the map from the log as it now stands.
@@ -25,10 +25,10 @@ public:
 
     const QImage& picture() const { return picture_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     const RunLog& log_;
     QImage picture_;
     QLabel* lblTracks_;

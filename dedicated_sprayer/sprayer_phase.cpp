@@ -81,6 +81,8 @@ void sprayerDrawing(const SimulationState& s, Canvas& canvas) {
     canvas.circle(s.sprayerX, s.sprayerY, 4);
 }
 
-EndCheck stripEndTest(const SimulationState& s) { return endCheck(s, 0, 10); }
+EndCheck stripEndTest(const SimulationState& s) {
+    return endCheck(s, 0, 10);
+}
 
 }  // namespace vornell

@@ -35,7 +35,9 @@ void generationStep(SimulationState& s, Rng& rng);
 void selectionStep(SimulationState& s, Rng& rng);
 
 // A clump takes part in the field only while both its coordinates are non-zero.
-inline bool clumpPresent(i16 x, i16 y) { return x != 0 && y != 0; }
+inline bool clumpPresent(i16 x, i16 y) {
+    return x != 0 && y != 0;
+}
 
 // Removes (sets both coordinates to 0 of) every clump that lies within 8 px in both x and y
 // of an earlier surviving clump, exact duplicates excepted. Index 0 is not used. Grid of

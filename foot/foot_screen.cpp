@@ -17,15 +17,23 @@ constexpr std::array<const char*, 3> kSteerLetters{"L", "A", "R"};
 }  // namespace
 
 QColor rowColour(int k) {
-    static const std::array<QColor, kSearchers + 1> colours{
-        QColor(), QColor(0, 255, 255),   QColor(255, 0, 0),   QColor(255, 128, 255),
-        QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255)};
+    static const std::array<QColor, kSearchers + 1> colours{QColor(),
+                                                            QColor(0, 255, 255),
+                                                            QColor(255, 0, 0),
+                                                            QColor(255, 128, 255),
+                                                            QColor(255, 255, 0),
+                                                            QColor(255, 255, 255),
+                                                            QColor(0, 0, 255)};
     return colours[k];
 }
 
-QColor rowSprayColour(int k) { return k == 1 ? QColor(128, 255, 255) : rowColour(k); }
+QColor rowSprayColour(int k) {
+    return k == 1 ? QColor(128, 255, 255) : rowColour(k);
+}
 
-QColor rowCaptionColour(int k) { return k == 2 || k == 6 ? Qt::white : Qt::black; }
+QColor rowCaptionColour(int k) {
+    return k == 2 || k == 6 ? Qt::white : Qt::black;
+}
 
 std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sprayRight,
                                                            int sprayTop, int steerTop,
@@ -69,17 +77,17 @@ FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const 
             // Searcher 1's A box carries a trailing space in its caption.
             QString letter = QString::fromLatin1(kSteerLetters[which]);
             const QString shown = k == 1 && which == 1 ? letter + ' ' : letter;
-            QCheckBox* box = addCheckBox(this, "chk" + number + letter, captionOr(shown),
-                                         steerPlaces[which],
-                                         {.back = rowColour(k), .text = rowCaptionColour(k)});
+            QCheckBox* box =
+                addCheckBox(this, "chk" + number + letter, captionOr(shown), steerPlaces[which],
+                            {.back = rowColour(k), .text = rowCaptionColour(k)});
             rows_[k][1 + which] = box;
             connect(box, &QCheckBox::toggled, this,
                     [this, k, which](bool checked) { steerClicked(k, which, checked); });
         }
     }
 
-    lblOver_ = addLabel(this, "lblOver", layout.overText, layout.lblOver,
-                        {.points = 9.75, .bold = true});
+    lblOver_ =
+        addLabel(this, "lblOver", layout.overText, layout.lblOver, {.points = 9.75, .bold = true});
     next_ = addButton(this, layout.nextName, "Next", layout.next, layout.nextLook);
     connect(next_, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
     addLabel(this, "Label1", "100 m", layout.scaleBar, {.back = Qt::black, .text = Qt::white});
@@ -96,9 +104,13 @@ void FootScreen::steerClicked(int k, int which, bool) {
     }
 }
 
-bool FootScreen::sprayChecked(int k) const { return sprayBox(k)->isChecked(); }
+bool FootScreen::sprayChecked(int k) const {
+    return sprayBox(k)->isChecked();
+}
 
-void FootScreen::setSprayChecked(int k, bool checked) { sprayBox(k)->setChecked(checked); }
+void FootScreen::setSprayChecked(int k, bool checked) {
+    sprayBox(k)->setChecked(checked);
+}
 
 void FootScreen::uncheckAllSpray() {
     for (int k = 1; k <= kSearchers; ++k) {
@@ -120,7 +132,9 @@ Steering FootScreen::steering() const {
     return steering;
 }
 
-bool FootScreen::showAll() const { return chkShow_->isChecked(); }
+bool FootScreen::showAll() const {
+    return chkShow_->isChecked();
+}
 
 bool FootScreen::realignIfAsked(int lastSearcher) {
     if (!optAlign_->isChecked()) {
@@ -131,14 +145,18 @@ bool FootScreen::realignIfAsked(int lastSearcher) {
     return true;
 }
 
-void FootScreen::selectMove() { optMove_->setChecked(true); }
+void FootScreen::selectMove() {
+    optMove_->setChecked(true);
+}
 
 void FootScreen::showClock() {
     showNumber(txtSec_, s_.elapsedSeconds);
     showNumber(txtMin_, s_.elapsedMinutes);
 }
 
-void FootScreen::showEndNotice() { lblOver_->show(); }
+void FootScreen::showEndNotice() {
+    lblOver_->show();
+}
 
 void FootScreen::applyEndCheck(EndCheck check) {
     if (check.showResults) {
@@ -149,7 +167,9 @@ void FootScreen::applyEndCheck(EndCheck check) {
     }
 }
 
-void FootScreen::showResultsFromTick() { emit resultsRequested(); }
+void FootScreen::showResultsFromTick() {
+    emit resultsRequested();
+}
 
 void FootScreen::clockAndViewPhases(const SprayMarks* marks) {
     clockPhase(s_);

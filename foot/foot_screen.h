@@ -65,13 +65,13 @@ QColor rowCaptionColour(int k);
 class FootScreen : public OperationScreen {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kTickMs = 440;
 
     FootScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
                const FootLayout& layout);
 
-protected:
+  protected:
     bool sprayChecked(int k) const;
     void setSprayChecked(int k, bool checked);
     void uncheckAllSpray();
@@ -105,7 +105,7 @@ protected:
     QRadioButton* optAlign() const { return optAlign_; }
     QLabel* lblOver() const { return lblOver_; }
 
-private:
+  private:
     void steerClicked(int k, int which, bool checked);
 
     QLineEdit* txtSec_;

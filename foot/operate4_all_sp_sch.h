@@ -9,12 +9,12 @@ namespace vornell {
 class Operate4AllSpSch : public FootScreen {
     Q_OBJECT
 
-public:
+  public:
     Operate4AllSpSch(SimulationState& s, Rng& rng);
 
     void load() override;
 
-protected:
+  protected:
     void tick() override;
 };
 

@@ -23,7 +23,9 @@ OperationScreen::OperationScreen(SimulationState& s, Rng& rng, const QString& na
     connect(timeMove_, &QTimer::timeout, this, &OperationScreen::timerTick);
 }
 
-void OperationScreen::start() { timeMove_->start(); }
+void OperationScreen::start() {
+    timeMove_->start();
+}
 
 void OperationScreen::timerTick() {
     if (!running()) {

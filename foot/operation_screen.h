@@ -16,7 +16,7 @@ namespace vornell {
 class OperationScreen : public Window {
     Q_OBJECT
 
-public:
+  public:
     OperationScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
                     int tickIntervalMs);
 
@@ -40,11 +40,11 @@ public:
     QTimer& timeMove() { return *timeMove_; }
     const Canvas& canvas() const { return canvas_; }
 
-signals:
+  signals:
     // Next, or the tick itself near the end of the strip, asks for the results screen.
     void resultsRequested();
 
-protected:
+  protected:
     // The screen's own tick: its list of phases.
     virtual void tick() = 0;
 
@@ -54,7 +54,7 @@ protected:
     Rng& rng_;
     Canvas canvas_;
 
-private:
+  private:
     QTimer* timeMove_;
     RunLog* log_ = nullptr;
 };

@@ -11,9 +11,13 @@ namespace vornell {
 namespace {
 
 // The band of screen y in which a scatter block's origin or a clump's centre is drawn.
-constexpr bool nearView(int sy) { return sy >= -100 && sy <= 580; }
+constexpr bool nearView(int sy) {
+    return sy >= -100 && sy <= 580;
+}
 
-int teamEnd(const SimulationState& s) { return firstParkedSearcher(s); }
+int teamEnd(const SimulationState& s) {
+    return firstParkedSearcher(s);
+}
 
 }  // namespace
 
@@ -25,7 +29,9 @@ void sprayTotalPhase(SimulationState& s) {
     s.sprayTicksTotal = static_cast<i16>(total);
 }
 
-void clearPhase(Canvas& canvas) { canvas.clear(); }
+void clearPhase(Canvas& canvas) {
+    canvas.clear();
+}
 
 void realignPhase(SimulationState& s, int lastSearcher) {
     formLine(s, lastSearcher);

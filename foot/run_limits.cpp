@@ -8,7 +8,9 @@ namespace vornell {
 
 namespace {
 
-bool nearLimit(int v) { return std::abs(v) > kI16Max - kTickHeadroom; }
+bool nearLimit(int v) {
+    return std::abs(v) > kI16Max - kTickHeadroom;
+}
 
 }  // namespace
 

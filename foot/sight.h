@@ -54,6 +54,8 @@ inline Strip searchStrip(const SimulationState& s) {
     return {left, left + 2 * s.sightPx * s.searcherCount};
 }
 
-inline bool inSearchStrip(const SimulationState& s, int x) { return searchStrip(s).holds(x); }
+inline bool inSearchStrip(const SimulationState& s, int x) {
+    return searchStrip(s).holds(x);
+}
 
 }  // namespace vornell

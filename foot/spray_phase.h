@@ -9,8 +9,8 @@
 namespace vornell {
 
 // Lengths of a searcher's spray action on a foot screen, in ticks.
-inline constexpr int kLookOutTicks = 30;    // 15 s looking round for the patch
-inline constexpr int kTreatmentTicks = 120; // 60 s to reach it, spray it and come back
+inline constexpr int kLookOutTicks = 30;     // 15 s looking round for the patch
+inline constexpr int kTreatmentTicks = 120;  // 60 s to reach it, spray it and come back
 
 // Where the spray marks of a tick were drawn, by searcher (index 0 unused).
 struct SprayMark {

@@ -10,7 +10,7 @@ namespace vornell {
 // screens rely on: outline (fore) colour, fill colour, fill style and pen width. Nothing
 // is drawn anti-aliased; pixels outside the image are dropped.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, QRgb background);
 
     const QImage& image() const { return image_; }
@@ -42,7 +42,7 @@ public:
 
     QRgb pixel(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
 
-private:
+  private:
     // One row of a circle's shape: the half-width of the row and of its inside (-1 when
     // the whole row is outline).
     struct CircleRow {

@@ -1,9 +1,9 @@
 #include "platform/caption_controls.h"
 
 #include <QPainter>
-#include <QTextLayout>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <vector>
 
@@ -37,8 +37,9 @@ void paintToggle(QAbstractButton& button, QStyle::PrimitiveElement indicator,
     if (button.hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(&button);
-        focus.rect = painter.boundingRect(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-                                          button.text())
+        focus.rect = painter
+                         .boundingRect(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                                       button.text())
                          .adjusted(-1, 0, 1, 0)
                          .intersected(all);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
@@ -52,14 +53,18 @@ void CaptionCheckBox::paintEvent(QPaintEvent*) {
                 QStyle::PM_IndicatorHeight);
 }
 
-bool CaptionCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool CaptionCheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
 void CaptionRadioButton::paintEvent(QPaintEvent*) {
     paintToggle(*this, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
                 QStyle::PM_ExclusiveIndicatorHeight);
 }
 
-bool CaptionRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool CaptionRadioButton::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
 namespace {
 
@@ -116,8 +121,8 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
         }
         const QString part = text().mid(line.textStart(), line.textLength()).trimmed();
         // Each line keeps its glyphs centred in the tighter advance.
-        const int baseline = top + i * advance + metrics.ascent() -
-                             (metrics.lineSpacing() - advance) / 2;
+        const int baseline =
+            top + i * advance + metrics.ascent() - (metrics.lineSpacing() - advance) / 2;
         painter.drawText(QPointF(x, baseline), part);
     }
 }

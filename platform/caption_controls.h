@@ -10,19 +10,19 @@ namespace vornell {
 // Check boxes, option buttons and push buttons that draw their caption wrapped inside the
 // control, as the screens' small fixed-size controls need, and take a click anywhere on it.
 class CaptionCheckBox : public QCheckBox {
-public:
+  public:
     using QCheckBox::QCheckBox;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 };
 
 class CaptionRadioButton : public QRadioButton {
-public:
+  public:
     using QRadioButton::QRadioButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 };
@@ -31,22 +31,22 @@ protected:
 // font's normal spacing, is drawn with its lines closer together, down to one line per
 // pixel of font size, so that no line is cut off.
 class CaptionLabel : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
 
     // The height the caption needs in a box of the given width: at normal line spacing,
     // or compressed when that is too tall for height.
     static int neededHeight(const QFont& font, const QString& text, int width, int height);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 class CaptionButton : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

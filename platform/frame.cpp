@@ -38,7 +38,9 @@ Control* place(Control* control, const QString& name, const QRect& where, const 
     return control;
 }
 
-QColor orFace(const QColor& c) { return c.isValid() ? c : colour::controlFace; }
+QColor orFace(const QColor& c) {
+    return c.isValid() ? c : colour::controlFace;
+}
 
 }  // namespace
 
@@ -104,12 +106,12 @@ QRadioButton* addOption(QWidget* parent, const QString& name, const QString& cap
     return option;
 }
 
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
-                      const QRect& where, Look look) {
-    auto* box = place(new QLineEdit(text, parent), name, where, look, QPalette::Base,
-                      QPalette::Text);
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, const QRect& where,
+                      Look look) {
+    auto* box =
+        place(new QLineEdit(text, parent), name, where, look, QPalette::Base, QPalette::Text);
     box->setAlignment(look.align);
-    box->setReadOnly(true);  // display only: nothing reads what is typed
+    box->setReadOnly(true);               // display only: nothing reads what is typed
     box->setFocusPolicy(Qt::ClickFocus);  // Tab goes from control to control
     box->setTextMargins(0, 0, 0, 0);
     return box;
@@ -129,6 +131,8 @@ QScrollBar* addSlider(QWidget* parent, const QString& name, const QRect& where, 
     return slider;
 }
 
-void showNumber(QLineEdit* box, int value) { box->setText(QString::number(value)); }
+void showNumber(QLineEdit* box, int value) {
+    box->setText(QString::number(value));
+}
 
 }  // namespace vornell

@@ -23,11 +23,11 @@ inline constexpr int kClientHeight = 573;
 
 // Colours the screens share.
 namespace colour {
-inline const QColor labelGrey{224, 224, 224};     // background of labels that carry text
-inline const QColor operationBack{255, 224, 192}; // operation screens
+inline const QColor labelGrey{224, 224, 224};      // background of labels that carry text
+inline const QColor operationBack{255, 224, 192};  // operation screens
 inline const QColor selectionBack{192, 192, 192};
-inline const QColor windowFace{212, 208, 200};    // windows with no colour of their own
-inline const QColor controlFace{212, 208, 200};   // controls with no colour of their own
+inline const QColor windowFace{212, 208, 200};   // windows with no colour of their own
+inline const QColor controlFace{212, 208, 200};  // controls with no colour of their own
 }  // namespace colour
 
 // Sets the style, palette and font substitution every window of the program is drawn
@@ -61,8 +61,8 @@ QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& capt
                        const QRect& where, Look look = {});
 QRadioButton* addOption(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& where, Look look = {});
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text,
-                      const QRect& where, Look look = {});
+QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, const QRect& where,
+                      Look look = {});
 QScrollBar* addSlider(QWidget* parent, const QString& name, const QRect& where, int minimum,
                       int maximum, int value);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 namespace vornell {
@@ -9,14 +9,14 @@ namespace vornell {
 // The run's one generator. next() is Rnd: a single-precision value in [0, 1), exact, built
 // from the top 24 bits of one Mersenne Twister draw, so a seed fixes every draw of a run.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint32_t seed = 5489u) : mt_(seed) {}
 
     void seed(std::uint32_t seed) { mt_.seed(seed); }
 
     float next() { return static_cast<float>(mt_() >> 8) * 0x1p-24f; }
 
-private:
+  private:
     std::mt19937 mt_;
 };
 

@@ -9,13 +9,13 @@ namespace vornell {
 class Window : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     using QWidget::QWidget;
 
-signals:
+  signals:
     void closing();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 };
 

@@ -8,8 +8,7 @@
 namespace vornell {
 
 Expl2::Expl2(QWidget* parent) : Window(parent) {
-    setupWindow(*this, QStringLiteral("Expl2"), QStringLiteral("Explanation"),
-                colour::windowFace);
+    setupWindow(*this, QStringLiteral("Expl2"), QStringLiteral("Explanation"), colour::windowFace);
     const Look text{.points = 9.75};
     addLabel(this, QStringLiteral("lblDesc"),
              QStringLiteral("The simulation represents a section about 1 km long and 400 m "
@@ -64,6 +63,8 @@ Expl2::Expl2(QWidget* parent) : Window(parent) {
     connect(next, &QPushButton::clicked, this, &Expl2::nextClicked);
 }
 
-void Expl2::load(SimulationState& s, Rng& rng) { generationStep(s, rng); }
+void Expl2::load(SimulationState& s, Rng& rng) {
+    generationStep(s, rng);
+}
 
 }  // namespace vornell

@@ -10,13 +10,13 @@ namespace vornell {
 class Expl2 : public Window {
     Q_OBJECT
 
-public:
+  public:
     explicit Expl2(QWidget* parent = nullptr);
 
     // The generation step of the field. Reads: the generator. Writes: patchCount, clumps.
     void load(SimulationState& s, Rng& rng);
 
-signals:
+  signals:
     void nextClicked();
 };
 

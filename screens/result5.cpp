@@ -25,8 +25,8 @@ Result5::Result5(SimulationState& s) : s_(s) {
                       {280, 128});
     txtCont_ = figure("lblCont", "Patches found/sprayed", {152, 184, 105, 33}, "txtCont",
                       "Ptch cont", {280, 184});
-    txtOutside_ = figure("lblOutside", "Patches sprayed outside search strip",
-                         {392, 184, 89, 41}, "txtOutside", "outside", {504, 192});
+    txtOutside_ = figure("lblOutside", "Patches sprayed outside search strip", {392, 184, 89, 41},
+                         "txtOutside", "outside", {504, 192});
     txtPerc_ = figure("lblPercont", "Patches in search area found/sprayed %", {152, 240, 105, 33},
                       "txtPerc", "% Cont", {280, 240});
     txtTimesqkm_ = figure("lblTimekm", "  Time to search/spray 1 sq km - min", {48, 336, 113, 33},

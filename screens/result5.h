@@ -12,19 +12,19 @@ namespace vornell {
 class Result5 : public Window {
     Q_OBJECT
 
-public:
+  public:
     explicit Result5(SimulationState& s);
 
     // Works out and shows every figure. Writes: areaHa, minutesPerSqKm, densityPerSqKm,
     // reposMinutes.
     void load();
 
-signals:
+  signals:
     void endClicked();
     // Debrief: the map of what the run found and missed.
     void debriefClicked();
 
-private:
+  private:
     SimulationState& s_;
     QLineEdit* txtArea_;
     QLineEdit* txtPatches_;

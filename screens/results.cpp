@@ -14,7 +14,9 @@ namespace {
 using Wide = long long;
 using Figure = std::optional<Wide>;
 
-Figure fitting(Wide v) { return fitsI16(v) ? Figure(v) : std::nullopt; }
+Figure fitting(Wide v) {
+    return fitsI16(v) ? Figure(v) : std::nullopt;
+}
 
 QString shown(const Figure& f) {
     return f ? QString::number(*f) : QStringLiteral("-");
@@ -28,7 +30,9 @@ void store(i16& field, const Figure& f) {
 
 }  // namespace
 
-QString generalForm(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
+QString generalForm(float v) {
+    return QString::number(static_cast<double>(v), 'g', 7);
+}
 
 ResultTexts computeResults(SimulationState& s) {
     ResultTexts texts;
@@ -36,7 +40,8 @@ ResultTexts computeResults(SimulationState& s) {
     const Wide sight = s.sightPx;
 
     // The strip is n x 2 x sight px = n x sight m wide and 1000 m long.
-    const Figure area = fitting(static_cast<Wide>(std::nearbyint(static_cast<double>(n * sight) / 10.0)));
+    const Figure area =
+        fitting(static_cast<Wide>(std::nearbyint(static_cast<double>(n * sight) / 10.0)));
     store(s.areaHa, area);
     texts.area = shown(area);
     texts.patches = QString::number(s.patchesInStrip);
@@ -70,8 +75,8 @@ ResultTexts computeResults(SimulationState& s) {
     store(s.densityPerSqKm, density);
     texts.density = shown(density);
     // 20 ml a patch.
-    texts.pest = density ? generalForm(static_cast<float>(*density * 2) / 100.0f)
-                         : QStringLiteral("-");
+    texts.pest =
+        density ? generalForm(static_cast<float>(*density * 2) / 100.0f) : QStringLiteral("-");
 
     // floor(2000 / width) + 1 strips of the strip's width cover the square kilometre, each
     // costing a repositioning of 2 min by vehicle (one or two) or 5 min on foot.

@@ -18,8 +18,8 @@
 
 namespace vornell {
 
-std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
-                                                SimulationState& s, Rng& rng) {
+std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation, SimulationState& s,
+                                                Rng& rng) {
     switch (organisation) {
         case FootOrganisation::AllSprayMoveOn:
             return std::make_unique<Operate4AllSpSch>(s, rng);
@@ -80,8 +80,7 @@ void ScreenChain::showSelect3() {
     }
     select_ = std::make_unique<Select3>(state_);
     connect(select_.get(), &Select3::footNextClicked, this, &ScreenChain::showFootOperation);
-    connect(select_.get(), &Select3::vehicleNextClicked, this,
-            &ScreenChain::showVehicleOperation);
+    connect(select_.get(), &Select3::vehicleNextClicked, this, &ScreenChain::showVehicleOperation);
     select_->load(rng_);
     opened(select_.get());
 }
@@ -109,8 +108,7 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
         return;
     }
     operation_ = std::move(screen);
-    connect(operation_.get(), &OperationScreen::resultsRequested, this,
-            &ScreenChain::showResults);
+    connect(operation_.get(), &OperationScreen::resultsRequested, this, &ScreenChain::showResults);
     select_->fixChoices();
     operation_->load();
     startRunLog(runLog_, foot ? footLogTeamFor(*foot, state_) : vehicleLogTeam(state_), state_);

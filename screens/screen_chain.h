@@ -29,7 +29,7 @@ class Title1;
 class ScreenChain : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit ScreenChain(std::uint32_t seed);
     ~ScreenChain() override;
 
@@ -52,12 +52,12 @@ public:
     // Ends the program: every window closes and programEnded is emitted once.
     void endProgram();
 
-signals:
+  signals:
     void programEnded();
     // A window has opened for the first time, its load done.
     void windowOpened(QWidget* window);
 
-private:
+  private:
     void showExpl2();
     void showSelect3();
     void showFootOperation();
@@ -87,8 +87,8 @@ private:
 };
 
 // The operation screen for a foot organisation.
-std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation,
-                                                SimulationState& s, Rng& rng);
+std::unique_ptr<OperationScreen> makeFootScreen(FootOrganisation organisation, SimulationState& s,
+                                                Rng& rng);
 // The vehicle operation screen.
 std::unique_ptr<OperationScreen> makeVehicleScreen(SimulationState& s, Rng& rng);
 

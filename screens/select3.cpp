@@ -30,8 +30,7 @@ FootOrganisation dispatchFoot(bool dedicatedSprayer, bool searchersContinue) {
 }
 
 Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
-    setupWindow(*this, QStringLiteral("Select3"), QStringLiteral("Select"),
-                colour::selectionBack);
+    setupWindow(*this, QStringLiteral("Select3"), QStringLiteral("Select"), colour::selectionBack);
     const Look big{.points = 24, .bold = true};
     const Look plain{.points = 12};
     const Look bold{.points = 12, .bold = true};
@@ -62,24 +61,24 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
                          {.points = 12, .bold = true, .back = kTeamOption});
     optSix_ = addOption(this, "optSix", "Six", {592, 96, 65, 33},
                         {.points = 12, .bold = true, .back = kTeamOption});
-    chkSprayer_ = addCheckBox(this, "chkSprayer", "Click for dedicated sprayer",
-                              {416, 136, 241, 41},
-                              {.points = 12, .bold = true, .back = kSprayerBox});
+    chkSprayer_ =
+        addCheckBox(this, "chkSprayer", "Click for dedicated sprayer", {416, 136, 241, 41},
+                    {.points = 12, .bold = true, .back = kSprayerBox});
     lblsearchers_ = addLabel(this, "lblsearchers",
                              "Number of searchers.If no dedicated sprayer searchers also treat.",
                              {440, 192, 161, 81}, plain);
     txtSearchers_ = addTextBox(this, "txtSearchers", "Text1", {480, 288, 81, 33}, bold);
-    lblHaltCont_ = addLabel(this, "lblHaltCont",
-                            "All searchers may halt while a patch is being sprayed or they may "
-                            "continue searching",
-                            {624, 192, 137, 73},
-                            {.points = 9.75, .align = Qt::AlignLeft | Qt::AlignTop});
+    lblHaltCont_ =
+        addLabel(this, "lblHaltCont",
+                 "All searchers may halt while a patch is being sprayed or they may "
+                 "continue searching",
+                 {624, 192, 137, 73}, {.points = 9.75, .align = Qt::AlignLeft | Qt::AlignTop});
     chkHalt_ = addCheckBox(this, "chkHalt", "Searchers halt - Click", {632, 272, 121, 41},
                            {.points = 9.75, .back = kHaltBox});
     chkContinue_ = addCheckBox(this, "chkContinue", "Searchers continue - Click",
                                {632, 320, 121, 49}, {.points = 9.75, .back = kHaltBox});
-    lblDist_ = addLabel(this, "lblDist", "Max distance patch visible - m", {432, 344, 161, 49},
-                        plain);
+    lblDist_ =
+        addLabel(this, "lblDist", "Max distance patch visible - m", {432, 344, 161, 49}, plain);
     txtDist_ = addTextBox(this, "txtDist", "Text1", {488, 408, 81, 33}, bold);
     hsbDist_ = addSlider(this, "hsbDist", {392, 456, 273, 33}, 5, 25, 5);
     cmdNext_ = addButton(this, "cmdNext", "Next", {688, 512, 81, 33}, small);
@@ -96,17 +95,16 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     connect(cmdFoot_, &QPushButton::clicked, this, [this] {
         cmdVehicle_->hide();
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 cmdNext_, lblDist_, lblTeam_, lblsearchers_, hsbDist_, optfour_, optFive_,
-                 optSix_, txtSearchers_, txtTeam_, txtDist_, lblHaltCont_, chkContinue_,
-                 chkHalt_}) {
+                 cmdNext_, lblDist_, lblTeam_, lblsearchers_, hsbDist_, optfour_, optFive_, optSix_,
+                 txtSearchers_, txtTeam_, txtDist_, lblHaltCont_, chkContinue_, chkHalt_}) {
             w->show();
         }
     });
     connect(cmdVehicle_, &QPushButton::clicked, this, [this] {
         cmdFoot_->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{cmdNextV_, hsbVDist_, optOne_, optTwo_,
-                                                          lblPtchDistV_, lblVehicles_,
-                                                          txtVDist_, txtVehicles_}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmdNextV_, hsbVDist_, optOne_, optTwo_, lblPtchDistV_,
+                                             lblVehicles_, txtVDist_, txtVehicles_}) {
             w->show();
         }
     });
@@ -171,9 +169,9 @@ FootOrganisation Select3::footChoice() const {
 }
 
 void Select3::fixChoices() {
-    for (QWidget* w : std::initializer_list<QWidget*>{optOne_, optTwo_, optfour_, optFive_,
-                                                      optSix_, chkSprayer_, chkHalt_,
-                                                      chkContinue_, hsbDist_, hsbVDist_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{optOne_, optTwo_, optfour_, optFive_, optSix_, chkSprayer_,
+                                         chkHalt_, chkContinue_, hsbDist_, hsbVDist_}) {
         w->setEnabled(false);
     }
 }

@@ -29,7 +29,7 @@ FootOrganisation dispatchFoot(bool dedicatedSprayer, bool searchersContinue);
 class Select3 : public Window {
     Q_OBJECT
 
-public:
+  public:
     Select3(SimulationState& s, QWidget* parent = nullptr);
 
     // Reads: clumps, the generator. Writes: clumpCount, the scatter blocks.
@@ -41,11 +41,11 @@ public:
     // Fixes the choices for the rest of the run, once an operation screen has opened.
     void fixChoices();
 
-signals:
+  signals:
     void footNextClicked();
     void vehicleNextClicked();
 
-private:
+  private:
     void chooseTeam(int size);
     void chooseVehicles(int count);
     void dragSight(QLineEdit* box, int value);

@@ -14,16 +14,16 @@ namespace vornell {
 class Title1 : public Window {
     Q_OBJECT
 
-public:
+  public:
     explicit Title1(QWidget* parent = nullptr);
 
     // Reads: nothing. Writes: the generator's seed, lineLeftX.
     void load(SimulationState& s, Rng& rng, std::uint32_t seed);
 
-signals:
+  signals:
     void nextClicked();
 
-private:
+  private:
     QPushButton* cmdNext_;
 };
 

@@ -34,30 +34,30 @@ using ScatterDots = std::array<std::array<i16, kScatterDots + 1>, kScatterBlocks
 // and everything drawn, with screen y = field y - scrollY. The fields stand in the order
 // the record declares them.
 struct SimulationState {
-    i16 lineLeftX = 0;       // screen x of searcher 1's lane centre; left of the search strip
-    i16 reposMinutes = 0;    // minutes spent repositioning between strips (results)
-    i16 minutesPerSqKm = 0;  // minutes to search and spray 1 km2 (results)
-    i16 teamSize = 0;        // persons or vehicles chosen
-    i16 searcherCount = 0;   // searchers (or vehicles) walking the line
-    i16 sightDistance = 0;   // m; also the line keeping's minimum gap in px
-    ClumpArray clumpX{};     // field x of every generated clump; 0 marks a removed clump
-    ClumpArray clumpY{};     // field y of every generated clump; 0 marks a removed clump
-    i16 patchCount = 0;      // patches in the field, 10..82
+    i16 lineLeftX = 0;             // screen x of searcher 1's lane centre; left of the search strip
+    i16 reposMinutes = 0;          // minutes spent repositioning between strips (results)
+    i16 minutesPerSqKm = 0;        // minutes to search and spray 1 km2 (results)
+    i16 teamSize = 0;              // persons or vehicles chosen
+    i16 searcherCount = 0;         // searchers (or vehicles) walking the line
+    i16 sightDistance = 0;         // m; also the line keeping's minimum gap in px
+    ClumpArray clumpX{};           // field x of every generated clump; 0 marks a removed clump
+    ClumpArray clumpY{};           // field y of every generated clump; 0 marks a removed clump
+    i16 patchCount = 0;            // patches in the field, 10..82
     std::vector<i16> fieldClumpX;  // surviving clumps, 1..clumpCount, made at an operation load
     std::vector<i16> fieldClumpY;
     std::vector<i16> patchX;  // 1..patchCount; x becomes kSprayedX once sprayed
     std::vector<i16> patchY;
-    i16 clumpCount = 0;      // surviving clumps
-    i16 scrollY = 0;         // field y at the top edge of the view
-    i16 tickCount = 0;       // ticks of the run, plus 240 for each realignment
+    i16 clumpCount = 0;  // surviving clumps
+    i16 scrollY = 0;     // field y at the top edge of the view
+    i16 tickCount = 0;   // ticks of the run, plus 240 for each realignment
     i16 elapsedSeconds = 0;
     i16 elapsedMinutes = 0;
     SearcherArray searcherX{};  // screen position of each searcher's dot
     SearcherArray searcherY{};
-    i16 sightPx = 0;         // half-width of a sight square, 2 x sightDistance
-    i16 sightInnerPx = 0;    // floor(sightPx / 3)
-    i16 sightMiddlePx = 0;   // floor(2 x sightPx / 3)
-    i16 sprayTicksTotal = 0; // sum of sprayTicks, or the halt count on the halting line
+    i16 sightPx = 0;             // half-width of a sight square, 2 x sightDistance
+    i16 sightInnerPx = 0;        // floor(sightPx / 3)
+    i16 sightMiddlePx = 0;       // floor(2 x sightPx / 3)
+    i16 sprayTicksTotal = 0;     // sum of sprayTicks, or the halt count on the halting line
     SearcherArray sprayTicks{};  // countdown of each searcher's spray action
     SearcherArray sprayBusy{};   // 1 while the searcher (or the sprayer for it) is at a patch
     i16 patchesSprayed = 0;
@@ -69,15 +69,15 @@ struct SimulationState {
     i16 areaHa = 0;
     SearcherArray sprayMarkX{};  // where a searcher's patch under treatment lies
     SearcherArray sprayMarkY{};  // 0 means no mark
-    i16 sprayerX = 0;        // the dedicated sprayer's standing point
+    i16 sprayerX = 0;            // the dedicated sprayer's standing point
     i16 sprayerY = 0;
-    SprayerArray sprayerSprayTicks{};    // treatment ticks left for searcher k's patch
-    SprayerWalkArray sprayerOffsetX{};   // distances to searcher k's patch at the hand-over
+    SprayerArray sprayerSprayTicks{};   // treatment ticks left for searcher k's patch
+    SprayerWalkArray sprayerOffsetX{};  // distances to searcher k's patch at the hand-over
     SprayerWalkArray sprayerOffsetY{};
-    SprayerWalkArray walkTicks{};        // length of that walk, floor(distance x 3 / 4)
-    i16 walkX = 0;           // the walking sprayer's position in the current tick
+    SprayerWalkArray walkTicks{};  // length of that walk, floor(distance x 3 / 4)
+    i16 walkX = 0;                 // the walking sprayer's position in the current tick
     i16 walkY = 0;
-    i16 sprayerHomeX = 0;    // x toward which the waiting sprayer moves
+    i16 sprayerHomeX = 0;             // x toward which the waiting sprayer moves
     ScatterOrigins scatterOriginX{};  // field origin of each scatter block
     ScatterOrigins scatterOriginY{};
     ScatterDots scatterDotX{};  // offset of each dot from its block's origin

@@ -1,9 +1,9 @@
 // The debrief: its figures and map from small hand-made logs, and the window behind the
 // results screen in whole runs.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -141,25 +141,30 @@ TEST_P(Thinning, FastAndDoubleLoopKeepTheSameClumps) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, Thinning,
     ::testing::Values(
-        ThinningCase{"SevenApartBothWaysRemovesTheLater", {{100, 300}, {107, 307}},
-                     {{100, 300}, {0, 0}}},
-        ThinningCase{"LaterRemovedEvenWhenItComesFirstInSpace", {{107, 307}, {100, 300}},
+        ThinningCase{
+            "SevenApartBothWaysRemovesTheLater", {{100, 300}, {107, 307}}, {{100, 300}, {0, 0}}},
+        ThinningCase{"LaterRemovedEvenWhenItComesFirstInSpace",
+                     {{107, 307}, {100, 300}},
                      {{107, 307}, {0, 0}}},
-        ThinningCase{"EightApartInXBothSurvive", {{100, 300}, {108, 300}},
-                     {{100, 300}, {108, 300}}},
-        ThinningCase{"EightApartInYBothSurvive", {{100, 300}, {103, 308}},
-                     {{100, 300}, {103, 308}}},
+        ThinningCase{
+            "EightApartInXBothSurvive", {{100, 300}, {108, 300}}, {{100, 300}, {108, 300}}},
+        ThinningCase{
+            "EightApartInYBothSurvive", {{100, 300}, {103, 308}}, {{100, 300}, {103, 308}}},
         ThinningCase{"ExactDuplicatesBothSurviveAndBothRemove",
                      {{200, 500}, {200, 500}, {203, 504}},
                      {{200, 500}, {200, 500}, {0, 0}}},
-        ThinningCase{"DuplicatesOfARemovedClumpGoToo", {{200, 500}, {205, 505}, {205, 505}},
+        ThinningCase{"DuplicatesOfARemovedClumpGoToo",
+                     {{200, 500}, {205, 505}, {205, 505}},
                      {{200, 500}, {0, 0}, {0, 0}}},
-        ThinningCase{"ZeroXNeverRemovesAndIsNeverRemoved", {{0, 500}, {3, 503}, {4, 504}},
+        ThinningCase{"ZeroXNeverRemovesAndIsNeverRemoved",
+                     {{0, 500}, {3, 503}, {4, 504}},
                      {{0, 500}, {3, 503}, {0, 0}}},
         ThinningCase{"ZeroYIsAbsentToo", {{300, 0}, {302, 3}}, {{300, 0}, {302, 3}}},
-        ThinningCase{"RemovedClumpRemovesNothing", {{100, 100}, {106, 100}, {112, 100}},
+        ThinningCase{"RemovedClumpRemovesNothing",
+                     {{100, 100}, {106, 100}, {112, 100}},
                      {{100, 100}, {0, 0}, {112, 100}}},
-        ThinningCase{"NegativeOffsetsAcrossCells", {{16, 16}, {9, 23}, {23, 9}},
+        ThinningCase{"NegativeOffsetsAcrossCells",
+                     {{16, 16}, {9, 23}, {23, 9}},
                      {{16, 16}, {0, 0}, {0, 0}}}),
     [](const ::testing::TestParamInfo<ThinningCase>& p) { return std::string(p.param.name); });
 
@@ -170,8 +175,8 @@ TEST(Thinning, FastMatchesDoubleLoopOnGeneratedFields) {
         s->patchCount = static_cast<i16>(floorRnd(rng, 73) + 10);
         for (int i = 1; i <= kGeneratedClumps; ++i) {
             s->clumpX[i] = static_cast<i16>(floorRnd(rng, 650));
-            s->clumpY[i] = static_cast<i16>(i <= 2000 ? floorRnd(rng, 2000) + 200
-                                                      : floorRnd(rng, 2500));
+            s->clumpY[i] =
+                static_cast<i16>(i <= 2000 ? floorRnd(rng, 2000) + 200 : floorRnd(rng, 2500));
         }
         ClumpArray fastX = s->clumpX;
         ClumpArray fastY = s->clumpY;

@@ -26,12 +26,11 @@ std::set<std::pair<int, int>> shifted(std::initializer_list<std::pair<int, int>>
 }
 
 const std::initializer_list<std::pair<int, int>> kFive{{0, 0}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
-const std::initializer_list<std::pair<int, int>> kNine{{0, 0},  {2, 0},  {-2, 0},
-                                                       {0, 2},  {0, -2}, {3, 3},
-                                                       {-3, 3}, {3, -3}, {-3, -3}};
+const std::initializer_list<std::pair<int, int>> kNine{{0, 0}, {2, 0},  {-2, 0}, {0, 2},  {0, -2},
+                                                       {3, 3}, {-3, 3}, {3, -3}, {-3, -3}};
 
 TEST(PatchDrawing, OneFiveOrNineDotsByDistance) {
-    Fixture f(3, 15);  // searchers at x 60, 120, 180, y 200; inner 10, middle 20, sight 30
+    Fixture f(3, 15);     // searchers at x 60, 120, 180, y 200; inner 10, middle 20, sight 30
     f.patchAt(125, 205);  // inner square of searcher 2: nine dots
     f.patchAt(195, 185);  // middle square of searcher 3: five dots
     f.patchAt(90, 230);   // sight corner of searchers 1 and 2: one dot (drawn twice)
@@ -84,7 +83,8 @@ TEST(ClumpDrawing, ClumpsNearTheViewAsSolidGreenCircles) {
 // -100..580 are drawn, whatever their dots' offsets.
 TEST(ScatterDrawing, BlocksWhoseOriginIsNearTheView) {
     Fixture f(2, 15, 300);
-    const std::array<int, kScatterBlocks + 1> originScreenY{0, -100, 580, 581, -101, 5000, 5000, 5000};
+    const std::array<int, kScatterBlocks + 1> originScreenY{0,    -100, 580,  581,
+                                                            -101, 5000, 5000, 5000};
     for (int b = 1; b <= kScatterBlocks; ++b) {
         f.s.scatterOriginX[b] = static_cast<i16>(100 * b);
         f.s.scatterOriginY[b] = static_cast<i16>(originScreenY[b] + 300);

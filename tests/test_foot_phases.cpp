@@ -21,9 +21,9 @@ struct ClockRow {
 };
 
 TEST(ClockPhase, SecondsAndMinutesFollowTheTicks) {
-    for (const ClockRow& row : {ClockRow{1, 0, 0, 0}, ClockRow{2, 0, 1, 0}, ClockRow{3, 0, 1, 0},
-                                ClockRow{119, 0, 59, 0}, ClockRow{120, 0, 60, 1},
-                                ClockRow{1, 1, 120, 2}, ClockRow{121, 1, 180, 3}}) {
+    for (const ClockRow& row :
+         {ClockRow{1, 0, 0, 0}, ClockRow{2, 0, 1, 0}, ClockRow{3, 0, 1, 0}, ClockRow{119, 0, 59, 0},
+          ClockRow{120, 0, 60, 1}, ClockRow{1, 1, 120, 2}, ClockRow{121, 1, 180, 3}}) {
         Fixture f(3, 15);
         for (int i = 0; i < row.realigns; ++i) {
             realignPhase(f.s);
@@ -146,9 +146,9 @@ struct EndRow {
 };
 
 TEST(EndOfSearchTest, NeedsTheTopOfTheBandAndTheWholeLine) {
-    for (const EndRow& row : {EndRow{50, 200, true}, EndRow{51, 200, false},
-                              EndRow{-300, 200, true}, EndRow{40, 201, false},
-                              EndRow{40, 199, false}}) {
+    for (const EndRow& row :
+         {EndRow{50, 200, true}, EndRow{51, 200, false}, EndRow{-300, 200, true},
+          EndRow{40, 201, false}, EndRow{40, 199, false}}) {
         Fixture f(4, 15, row.scrollY);
         f.s.searcherY[2] = static_cast<i16>(row.behind);
         EXPECT_EQ(endOfSearchReached(f.s), row.ended) << row.scrollY << " " << row.behind;
@@ -191,15 +191,14 @@ struct SightRow {
 
 // sightPx 30: inner square 10, middle 20, all bounds included.
 TEST(SightSquares, InclusiveBoundsAndClusters) {
-    for (const SightRow& row :
-         {SightRow{"Centre", 0, 0, true, Cluster::Nine},
-          SightRow{"InnerCorner", 10, -10, true, Cluster::Nine},
-          SightRow{"JustOutsideInner", 11, 0, true, Cluster::Five},
-          SightRow{"MiddleCorner", -20, 20, true, Cluster::Five},
-          SightRow{"JustOutsideMiddle", 0, 21, true, Cluster::Single},
-          SightRow{"SightCorner", 30, 30, true, Cluster::Single},
-          SightRow{"JustOutsideSight", 31, 0, false, Cluster::Single},
-          SightRow{"BelowSight", 0, -31, false, Cluster::Single}}) {
+    for (const SightRow& row : {SightRow{"Centre", 0, 0, true, Cluster::Nine},
+                                SightRow{"InnerCorner", 10, -10, true, Cluster::Nine},
+                                SightRow{"JustOutsideInner", 11, 0, true, Cluster::Five},
+                                SightRow{"MiddleCorner", -20, 20, true, Cluster::Five},
+                                SightRow{"JustOutsideMiddle", 0, 21, true, Cluster::Single},
+                                SightRow{"SightCorner", 30, 30, true, Cluster::Single},
+                                SightRow{"JustOutsideSight", 31, 0, false, Cluster::Single},
+                                SightRow{"BelowSight", 0, -31, false, Cluster::Single}}) {
         Fixture f(2, 15);
         const int x = f.s.searcherX[2] + row.dx;
         const int y = f.s.searcherY[2] + row.dy;
@@ -211,8 +210,8 @@ TEST(SightSquares, InclusiveBoundsAndClusters) {
 }
 
 TEST(SetUp, InnerAndMiddleSquaresFromTheSight) {
-    for (auto [sight, inner, middle] :
-         std::vector<std::tuple<int, int, int>>{{30, 10, 20}, {10, 3, 6}, {50, 16, 33}, {0, 0, 0}}) {
+    for (auto [sight, inner, middle] : std::vector<std::tuple<int, int, int>>{
+             {30, 10, 20}, {10, 3, 6}, {50, 16, 33}, {0, 0, 0}}) {
         SimulationState s;
         s.sightPx = static_cast<i16>(sight);
         startView(s);

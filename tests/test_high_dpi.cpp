@@ -1,10 +1,10 @@
 // At a scale factor of 2 the view is the same picture with every pixel doubled: crisp,
 // not smoothed, and the windows keep their layout.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vornell {
 namespace {

@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "support/run.h"
 
@@ -40,8 +40,8 @@ TEST(Keyboard, SelectionScreenTabOrderAndSpaceBar) {
     ASSERT_FALSE(test::shown(select, "cmdVehicle"));
     // Each option group is one stop of the round; arrow keys move within it.
     EXPECT_EQ(tabRound(select, "cmdFoot"),
-              (std::vector<std::string>{"cmdFoot", "optfour", "chkHalt", "chkContinue",
-                                        "hsbDist", "cmdNext"}));
+              (std::vector<std::string>{"cmdFoot", "optfour", "chkHalt", "chkContinue", "hsbDist",
+                                        "cmdNext"}));
 
     test::control(select, "optfour")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

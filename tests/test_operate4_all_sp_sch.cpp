@@ -81,8 +81,8 @@ struct ParkRow {
 TEST(Operate4AllSpSch, RowsOutsideTheTeamAreHidden) {
     for (const ParkRow& row : {ParkRow{"optSix", false, 7}, ParkRow{"optfour", false, 5},
                                ParkRow{"optFive", false, 6}, ParkRow{"", false, 1}}) {
-        auto run = startRun(7, Choice{.team = row.team, .sprayer = row.sprayer, .cont = true,
-                                      .sight = 10});
+        auto run = startRun(
+            7, Choice{.team = row.team, .sprayer = row.sprayer, .cont = true, .sight = 10});
         ASSERT_NE(run.screen, nullptr);
         ASSERT_EQ(run.screen->objectName(), "Operate4AllSpSch");
         for (int k = 1; k <= 6; ++k) {
@@ -216,7 +216,8 @@ TEST(Operate4AllSpSch, RunHoldsBeforeTheClockWouldWrapAndNextStillWorks) {
     EXPECT_LE(run.state().tickCount, 32767);
     run.click("cmdNext");
     EXPECT_EQ(run.chain->top()->objectName(), "Result5");
-    EXPECT_EQ(text(run.chain->top(), "txtTime"), QString::number(before.elapsedMinutes).toStdString());
+    EXPECT_EQ(text(run.chain->top(), "txtTime"),
+              QString::number(before.elapsedMinutes).toStdString());
 }
 
 TEST(Operate4AllSpSch, ResultsShowOnceAndEndClosesEverything) {
@@ -245,8 +246,9 @@ TEST(Operate4AllSpSch, ResultsShowOnceAndEndClosesEverything) {
 
 // Degenerate choices the selection screen lets through play a sound run.
 TEST(Operate4AllSpSch, DegenerateTeamsAndSightPlaySoundly) {
-    for (const Choice& choice : {Choice{.team = "", .cont = true}, Choice{.team = "optfour", .cont = true},
-                                 Choice{.team = "optSix", .cont = true, .sight = 25}}) {
+    for (const Choice& choice :
+         {Choice{.team = "", .cont = true}, Choice{.team = "optfour", .cont = true},
+          Choice{.team = "optSix", .cont = true, .sight = 25}}) {
         auto run = startRun(99, choice);
         for (int k = 1; k <= 6; ++k) {
             if (!test::control(run.screen, "chk" + std::to_string(k) + "Spray")->isHidden()) {

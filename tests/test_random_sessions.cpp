@@ -4,13 +4,13 @@
 // A failure prints its seed and its shortest failing prefix as a scenario for the runner.
 //
 //   VORNELL_SESSIONS=N   how many sessions (default 60); VORNELL_FIRST_SEED=S where to start.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <iostream>
 #include <map>
@@ -72,7 +72,7 @@ QWidget* windowNamed(const ScreenChain& chain, const std::string& name) {
 
 // One session: the chain, and what the invariants remember between steps.
 class Session {
-public:
+  public:
     explicit Session(std::uint32_t seed) : chain_(seed) {
         // The results read the record once, at their load: remember it as it was then.
         QObject::connect(&chain_, &ScreenChain::windowOpened, [this](QWidget* w) {
@@ -120,8 +120,8 @@ public:
             return {Step::Drag, window->objectName().toStdString(),
                     target->objectName().toStdString(), value(g)};
         }
-        return {Step::Click, window->objectName().toStdString(),
-                target->objectName().toStdString(), 0};
+        return {Step::Click, window->objectName().toStdString(), target->objectName().toStdString(),
+                0};
     }
 
     void apply(const Step& step) {
@@ -135,8 +135,8 @@ public:
             return;
         }
         QWidget* window = windowNamed(chain_, step.window);
-        QWidget* w = window ? window->findChild<QWidget*>(QString::fromStdString(step.control))
-                            : nullptr;
+        QWidget* w =
+            window ? window->findChild<QWidget*>(QString::fromStdString(step.control)) : nullptr;
         if (w == nullptr || w->isHidden() || !w->isEnabled()) {
             return;
         }
@@ -197,11 +197,11 @@ public:
 
     bool debriefSeen() const { return debrief_.has_value(); }
 
-private:
+  private:
     std::optional<std::string> checkOperation(OperationScreen& screen, const SimulationState& s) {
         QWidget* select = windowNamed(chain_, "Select3");
-        for (const char* name : {"optOne", "optTwo", "optfour", "optFive", "optSix",
-                                 "chkSprayer", "chkHalt", "chkContinue", "hsbDist", "hsbVDist"}) {
+        for (const char* name : {"optOne", "optTwo", "optfour", "optFive", "optSix", "chkSprayer",
+                                 "chkHalt", "chkContinue", "hsbDist", "hsbVDist"}) {
             if (select->findChild<QWidget*>(QLatin1String(name))->isEnabled()) {
                 return std::string(name) + " is still enabled under a running screen";
             }
@@ -255,7 +255,8 @@ private:
                 }
             }
             for (const auto& [name, text] : shown) {
-                if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos ||
+                if (text.find("nan") != std::string::npos ||
+                    text.find("inf") != std::string::npos ||
                     (text != "-" && !text.empty() && text[0] == '-')) {
                     return name + " shows " + text;
                 }
@@ -284,8 +285,8 @@ private:
         }
         debrief_ = shown;
         for (const auto& [name, text] : shown) {
-            const bool share = name == "txtSwept" || name == "txtStripShare" ||
-                               name == "txtSeenShare";
+            const bool share =
+                name == "txtSwept" || name == "txtStripShare" || name == "txtSeenShare";
             const bool number = !text.empty() && text.find_first_not_of("0123456789") ==
                                                      (share ? text.size() - 2 : std::string::npos);
             if (!(number || (share && text == "-"))) {
@@ -315,7 +316,7 @@ private:
 // Plays steps on a fresh session; the index of the first step after which an invariant
 // fails, with the failure, or nothing.
 std::optional<std::pair<std::size_t, std::string>> replay(std::uint32_t seed,
-                                                         const std::vector<Step>& steps) {
+                                                          const std::vector<Step>& steps) {
     Session session(seed);
     for (std::size_t i = 0; i < steps.size() && !session.ended(); ++i) {
         session.apply(steps[i]);

@@ -1,8 +1,8 @@
 // Every organisation left going far past its 16-bit limits, with realignments and sprays,
 // and every degenerate choice the selection screen lets through: nothing wraps, the run
 // holds, Next still works and results already shown never change.
-#include <QLineEdit>
 #include <gtest/gtest.h>
+#include <QLineEdit>
 
 #include <map>
 
@@ -25,9 +25,11 @@ struct Organisation {
 const std::vector<Organisation> kOrganisations{
     {"AllSprayMovingLine", "Operate4AllSpSch", {.team = "optFive", .cont = true, .sight = 15}},
     {"AllSprayHaltingLine", "operate4AllSpHalt", {.team = "optFive", .sight = 15}, false},
-    {"DedicatedSprayerHalting", "operate4DedHalt",
+    {"DedicatedSprayerHalting",
+     "operate4DedHalt",
      {.team = "optFive", .sprayer = true, .sight = 15}},
-    {"DedicatedSprayerMovingOn", "operate4DedSch",
+    {"DedicatedSprayerMovingOn",
+     "operate4DedSch",
      {.team = "optFive", .sprayer = true, .cont = true, .sight = 15}},
     {"OneVehicle", "Vehicle4", {.vehicle = true, .team = "optOne", .sight = 40}},
     {"TwoVehicles", "Vehicle4", {.vehicle = true, .team = "optTwo", .sight = 30}},
@@ -80,7 +82,7 @@ TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
         if (block == 1) {
             // Next in the middle of the run: the results of that moment.
             run.click(foot && std::string(o.screen) != "Operate4AllSpSch" ? "cmdContinue"
-                                                                         : "cmdNext");
+                                                                          : "cmdNext");
         }
         if (QWidget* results = windowNamed(*run.chain, "Result5")) {
             if (!shown) {
@@ -98,8 +100,8 @@ TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
     }
     EXPECT_LE(s.patchesSprayed, s.patchCount);
     // Next still brings the results forward.
-    test::click(run.screen, std::string(o.screen) == "Operate4AllSpSch" || !foot ? "cmdNext"
-                                                                                : "cmdContinue");
+    test::click(run.screen,
+                std::string(o.screen) == "Operate4AllSpSch" || !foot ? "cmdNext" : "cmdContinue");
     EXPECT_EQ(run.chain->top()->objectName(), "Result5");
     EXPECT_EQ(boxes(run.chain->top()), *shown);
 }
@@ -161,13 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
         Degenerate{"HaltingNoTeam", {.team = "", .sight = 10}, "operate4AllSpHalt"},
         Degenerate{"HaltingNoSight", {.team = "optSix"}, "operate4AllSpHalt"},
         Degenerate{"MovingLineNoSight", {.team = "optfour", .cont = true}, "Operate4AllSpSch"},
-        Degenerate{"DedicatedSixSearchers", {.team = "optSix", .sprayer = true, .sight = 20},
+        Degenerate{"DedicatedSixSearchers",
+                   {.team = "optSix", .sprayer = true, .sight = 20},
                    "operate4DedHalt"},
         Degenerate{"DedicatedNoSight", {.team = "optfour", .sprayer = true}, "operate4DedHalt"},
         Degenerate{"MovingOnSixSearchers",
                    {.team = "optSix", .sprayer = true, .cont = true, .sight = 20},
                    "operate4DedSch"},
-        Degenerate{"MovingOnNoSight", {.team = "optfour", .sprayer = true, .cont = true},
+        Degenerate{"MovingOnNoSight",
+                   {.team = "optfour", .sprayer = true, .cont = true},
                    "operate4DedSch"},
         Degenerate{"VehicleNoCount", {.vehicle = true, .team = "", .sight = 20}, "Vehicle4"},
         Degenerate{"VehicleNoSight", {.vehicle = true, .team = "optTwo"}, "Vehicle4"}),

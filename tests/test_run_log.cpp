@@ -1,9 +1,9 @@
 // The run's log: what it observes of the record after each tick, and that it only watches.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <gtest/gtest.h>
 
 #include <map>
 #include <string>

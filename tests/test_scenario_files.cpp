@@ -3,14 +3,14 @@
 //   "exit": the exit status (0 when absent),
 //   "expect": [{"line": I, "path": "state.patchesSprayed", "equals": V}, ...]
 // where line counts trace lines from 0, and -1 is the last line.
+#include <gtest/gtest.h>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include "support/trace.h"
 

@@ -120,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
                        {"click":"cmdVehicle"},{"click":"hsbVDist"}]})",
                     3},
-        FailingStep{"DragOnAButton", R"({"seed":1,"steps":[{"drag":"cmdNext","value":1}]})",
-                    0}),
+        FailingStep{"DragOnAButton", R"({"seed":1,"steps":[{"drag":"cmdNext","value":1}]})", 0}),
     [](const ::testing::TestParamInfo<FailingStep>& p) { return std::string(p.param.name); });
 
 class Malformed : public ::testing::TestWithParam<const char*> {};
@@ -136,8 +135,8 @@ TEST_P(Malformed, ExitsWithStatusOneAndNoTrace) {
 INSTANTIATE_TEST_SUITE_P(Cases, Malformed,
                          ::testing::Values("not json", R"([1, 2])", R"({"steps": []})",
                                            R"({"seed": -1, "steps": []})",
-                                           R"({"seed": 1.5, "steps": []})",
-                                           R"({"seed": 1})", R"({"seed": 1, "steps": [3]})",
+                                           R"({"seed": 1.5, "steps": []})", R"({"seed": 1})",
+                                           R"({"seed": 1, "steps": [3]})",
                                            R"({"seed": 1, "steps": [{"jump": 1}]})",
                                            R"({"seed": 1, "steps": [{"tick": 0}]})",
                                            R"({"seed": 1, "steps": [{"tick": 2, "loud": 1}]})",
@@ -148,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Malformed,
 TEST(ScenarioRunner, ShotSavesTheTopWindow) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("title.png"));
-    const QByteArray scenario =
-        R"({"seed": 1, "steps": [{"shot": ")" + file.toUtf8() + R"("}]})";
+    const QByteArray scenario = R"({"seed": 1, "steps": [{"shot": ")" + file.toUtf8() + R"("}]})";
     const auto trace = play(scenario);
     ASSERT_EQ(trace.exitCode, 0);
     const QImage image(file);

@@ -1,5 +1,5 @@
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 #include <functional>
 #include <vector>
@@ -36,10 +36,10 @@ TEST(Select3, LoadShowsOnlyTheTwoPathsAndTheSpacingNote) {
         EXPECT_TRUE(shown(at.select, name)) << name;
     }
     for (const char* name :
-         {"lblVehicles", "txtVehicles", "optOne", "optTwo", "lblPtchDistV", "hsbVDist",
-          "txtVDist", "cmdNextV", "lblTeam", "txtTeam", "optfour", "optFive", "optSix",
-          "chkSprayer", "lblsearchers", "txtSearchers", "lblHaltCont", "chkHalt", "chkContinue",
-          "lblDist", "txtDist", "hsbDist", "cmdNext"}) {
+         {"lblVehicles", "txtVehicles", "optOne",       "optTwo",       "lblPtchDistV", "hsbVDist",
+          "txtVDist",    "cmdNextV",    "lblTeam",      "txtTeam",      "optfour",      "optFive",
+          "optSix",      "chkSprayer",  "lblsearchers", "txtSearchers", "lblHaltCont",  "chkHalt",
+          "chkContinue", "lblDist",     "txtDist",      "hsbDist",      "cmdNext"}) {
         EXPECT_FALSE(shown(at.select, name)) << name;
     }
     EXPECT_TRUE(checked(at.select, "chkHalt"));
@@ -50,9 +50,9 @@ TEST(Select3, FootAndVehicleEachShowTheirOwnControls) {
     AtSelection foot;
     click(foot.select, "cmdFoot");
     EXPECT_FALSE(shown(foot.select, "cmdVehicle"));
-    for (const char* name : {"cmdNext", "lblDist", "lblTeam", "lblsearchers", "hsbDist",
-                             "optfour", "optFive", "optSix", "txtSearchers", "txtTeam",
-                             "txtDist", "lblHaltCont", "chkContinue", "chkHalt"}) {
+    for (const char* name : {"cmdNext", "lblDist", "lblTeam", "lblsearchers", "hsbDist", "optfour",
+                             "optFive", "optSix", "txtSearchers", "txtTeam", "txtDist",
+                             "lblHaltCont", "chkContinue", "chkHalt"}) {
         EXPECT_TRUE(shown(foot.select, name)) << name;
     }
     EXPECT_FALSE(shown(foot.select, "chkSprayer"));  // revealed by a team size
@@ -147,19 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {{A::Click, "cmdFoot"}},
                       {0, 0, 0, 0, "Text1", "Text1", "Text1", false, true, false, F::AllSprayHalt}},
         SelectionCase{"FourWithSprayerThenUnchecked",
-                      {{A::Click, "cmdFoot"}, {A::Click, "optfour"}, {A::Click, "chkSprayer"},
+                      {{A::Click, "cmdFoot"},
+                       {A::Click, "optfour"},
+                       {A::Click, "chkSprayer"},
                        {A::Click, "chkSprayer"}},
                       {4, 3, 0, 0, "4", "3", "Text1", false, true, false, F::AllSprayHalt}},
         SelectionCase{"FourWithSprayerThenFive",
-                      {{A::Click, "cmdFoot"}, {A::Click, "optfour"}, {A::Click, "chkSprayer"},
+                      {{A::Click, "cmdFoot"},
+                       {A::Click, "optfour"},
+                       {A::Click, "chkSprayer"},
                        {A::Click, "optFive"}},
                       {5, 5, 0, 0, "5", "5", "Text1", true, true, false, F::DedicatedHalt}},
         SelectionCase{"SixWithSprayerContinuing",
-                      {{A::Click, "cmdFoot"}, {A::Click, "optSix"}, {A::Click, "chkSprayer"},
-                       {A::Click, "chkContinue"}, {A::Drag, "hsbDist", 25}},
+                      {{A::Click, "cmdFoot"},
+                       {A::Click, "optSix"},
+                       {A::Click, "chkSprayer"},
+                       {A::Click, "chkContinue"},
+                       {A::Drag, "hsbDist", 25}},
                       {6, 5, 25, 50, "6", "5", "25", true, false, true, F::DedicatedMoveOn}},
         SelectionCase{"FiveContinuingFifteenMetres",
-                      {{A::Click, "cmdFoot"}, {A::Click, "optFive"}, {A::Click, "chkContinue"},
+                      {{A::Click, "cmdFoot"},
+                       {A::Click, "optFive"},
+                       {A::Click, "chkContinue"},
                        {A::Drag, "hsbDist", 15}},
                       {5, 5, 15, 30, "5", "5", "15", false, false, true, F::AllSprayMoveOn}},
         SelectionCase{"HaltUncheckedAloneStillHalts",
@@ -167,19 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {4, 4, 0, 0, "4", "4", "Text1", false, false, false, F::AllSprayHalt}},
         SelectionCase{"HaltCheckedAgainClearsContinue",
                       {{A::Click, "cmdFoot"}, {A::Click, "chkContinue"}, {A::Click, "chkHalt"}},
-                      {0, 0, 0, 0, "Text1", "Text1", "Text1", false, true, false,
-                       F::AllSprayHalt}},
+                      {0, 0, 0, 0, "Text1", "Text1", "Text1", false, true, false, F::AllSprayHalt}},
         SelectionCase{"ArrowsAndTrackMoveTheSliderOnly",
                       {{A::Click, "cmdFoot"}, {A::Arrow, "hsbDist", 3}, {A::Track, "hsbDist"}},
-                      {0, 0, 0, 0, "Text1", "Text1", "Text1", false, true, false,
-                       F::AllSprayHalt}},
+                      {0, 0, 0, 0, "Text1", "Text1", "Text1", false, true, false, F::AllSprayHalt}},
         SelectionCase{"DragAfterArrowsSetsTheSight",
                       {{A::Click, "cmdFoot"}, {A::Arrow, "hsbDist", 2}, {A::Drag, "hsbDist", 5}},
                       {0, 0, 5, 10, "Text1", "Text1", "5", false, true, false, F::AllSprayHalt}},
         SelectionCase{"LastDragCounts",
                       {{A::Click, "cmdFoot"}, {A::Drag, "hsbDist", 20}, {A::Drag, "hsbDist", 7}},
-                      {0, 0, 7, 14, "Text1", "Text1", "7", false, true, false,
-                       F::AllSprayHalt}}),
+                      {0, 0, 7, 14, "Text1", "Text1", "7", false, true, false, F::AllSprayHalt}}),
     [](const ::testing::TestParamInfo<SelectionCase>& p) { return std::string(p.param.name); });
 
 TEST(Select3, ArrowsReallyMoveTheSlider) {
@@ -225,12 +231,11 @@ struct DispatchRow {
 };
 
 TEST(Select3, DispatchTable) {
-    for (const DispatchRow& row : {DispatchRow{true, true, F::DedicatedMoveOn},
-                                   DispatchRow{true, false, F::DedicatedHalt},
-                                   DispatchRow{false, true, F::AllSprayMoveOn},
-                                   DispatchRow{false, false, F::AllSprayHalt}}) {
-        EXPECT_EQ(dispatchFoot(row.sprayer, row.cont), row.organisation)
-            << row.sprayer << row.cont;
+    for (const DispatchRow& row :
+         {DispatchRow{true, true, F::DedicatedMoveOn}, DispatchRow{true, false, F::DedicatedHalt},
+          DispatchRow{false, true, F::AllSprayMoveOn},
+          DispatchRow{false, false, F::AllSprayHalt}}) {
+        EXPECT_EQ(dispatchFoot(row.sprayer, row.cont), row.organisation) << row.sprayer << row.cont;
     }
 }
 

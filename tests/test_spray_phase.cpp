@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, FindInTickM, ::testing::Values(1, 2, 17, 30));
 
 TEST(SprayPhase, LowestNumberedPatchInTheSquareIsTaken) {
     Line line(3, 15);
-    const int far = line.f.patchAt(150, 229);  // near the square's corner
+    const int far = line.f.patchAt(150, 229);   // near the square's corner
     const int near = line.f.patchAt(120, 200);  // right under the searcher
     line.box[2] = true;
     line.step();
@@ -121,8 +121,8 @@ struct StripRow {
 
 // Three searchers, sightPx 30: the strip is x 30 to 30 + 180 = 210.
 TEST(SprayPhase, PatchesOutsideTheStripAreCountedAtItsEdges) {
-    for (const StripRow& row : {StripRow{29, 1}, StripRow{30, 0}, StripRow{210, 0},
-                                StripRow{211, 1}}) {
+    for (const StripRow& row :
+         {StripRow{29, 1}, StripRow{30, 0}, StripRow{210, 0}, StripRow{211, 1}}) {
         Line line(3, 15);
         const int k = row.x < 100 ? 1 : 3;
         line.f.searcherAt(k, row.x, 200);

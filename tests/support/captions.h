@@ -25,9 +25,9 @@ inline std::vector<std::string> captionsCutOff(QWidget* window) {
         const QRect needed = metrics.boundingRect(room, flags | Qt::TextWordWrap, text);
         if (needed.width() > room.width() || needed.height() > room.height()) {
             cut.push_back(w->objectName().toStdString() + ": needs " +
-                          std::to_string(needed.width()) + " x " +
-                          std::to_string(needed.height()) + " in " +
-                          std::to_string(room.width()) + " x " + std::to_string(room.height()));
+                          std::to_string(needed.width()) + " x " + std::to_string(needed.height()) +
+                          " in " + std::to_string(room.width()) + " x " +
+                          std::to_string(room.height()));
         }
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -41,10 +41,9 @@ inline std::vector<std::string> captionsCutOff(QWidget* window) {
             const int height =
                 CaptionLabel::neededHeight(w->font(), label->text(), room.width(), room.height());
             if (widest > room.width() || height > room.height()) {
-                cut.push_back(w->objectName().toStdString() + ": needs " +
-                              std::to_string(widest) + " x " + std::to_string(height) + " in " +
-                              std::to_string(room.width()) + " x " +
-                              std::to_string(room.height()));
+                cut.push_back(w->objectName().toStdString() + ": needs " + std::to_string(widest) +
+                              " x " + std::to_string(height) + " in " +
+                              std::to_string(room.width()) + " x " + std::to_string(room.height()));
             }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             const QFontMetrics metrics(w->font());
@@ -53,9 +52,9 @@ inline std::vector<std::string> captionsCutOff(QWidget* window) {
             }
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* toggle = static_cast<QAbstractButton*>(w);
-            const int indicator = w->style()->pixelMetric(
-                qobject_cast<QCheckBox*>(w) ? QStyle::PM_IndicatorWidth
-                                            : QStyle::PM_ExclusiveIndicatorWidth);
+            const int indicator = w->style()->pixelMetric(qobject_cast<QCheckBox*>(w)
+                                                              ? QStyle::PM_IndicatorWidth
+                                                              : QStyle::PM_ExclusiveIndicatorWidth);
             const QRect room(indicator + 5, 0, w->width() - indicator - 6, w->height());
             check(w, room, toggle->text(), Qt::AlignVCenter | Qt::AlignLeft);
         }

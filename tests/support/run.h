@@ -16,10 +16,10 @@ namespace vornell::test {
 // What a trainee picks on the selection screen. Empty names leave a choice unmade.
 struct Choice {
     bool vehicle = false;
-    std::string team;       // "optfour", "optFive", "optSix", or "optOne", "optTwo"
-    bool sprayer = false;   // check "Click for dedicated sprayer"
-    bool cont = false;      // check "Searchers continue - Click"
-    int sight = 0;          // metres dragged on the slider; 0 leaves it undragged
+    std::string team;      // "optfour", "optFive", "optSix", or "optOne", "optTwo"
+    bool sprayer = false;  // check "Click for dedicated sprayer"
+    bool cont = false;     // check "Searchers continue - Click"
+    int sight = 0;         // metres dragged on the slider; 0 leaves it undragged
 };
 
 // A run walked from the title screen through the selection screen to its operation
@@ -65,11 +65,13 @@ inline Run startRun(std::uint32_t seed, const Choice& choice) {
 
 // FNV-1a over the values of the record, in declaration order.
 class RecordHasher {
-public:
+  public:
     std::uint64_t value() const { return h_; }
 
     void operator()(i16 v) { mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
-    void operator()(double v) { mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 1024.0))); }
+    void operator()(double v) {
+        mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 1024.0)));
+    }
     template <class Sequence>
     void operator()(const Sequence& values) {
         mix(values.size());
@@ -78,7 +80,7 @@ public:
         }
     }
 
-private:
+  private:
     void mix(std::uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             h_ ^= (v >> (8 * i)) & 0xffu;

@@ -11,13 +11,27 @@ namespace vornell::scenario {
 
 // Appends compact JSON to a string, keys in the order written.
 class JsonWriter {
-public:
+  public:
     std::string& text() { return out_; }
 
-    void beginObject() { separate(); out_ += '{'; first_ = true; }
-    void endObject() { out_ += '}'; first_ = false; }
-    void beginArray() { separate(); out_ += '['; first_ = true; }
-    void endArray() { out_ += ']'; first_ = false; }
+    void beginObject() {
+        separate();
+        out_ += '{';
+        first_ = true;
+    }
+    void endObject() {
+        out_ += '}';
+        first_ = false;
+    }
+    void beginArray() {
+        separate();
+        out_ += '[';
+        first_ = true;
+    }
+    void endArray() {
+        out_ += ']';
+        first_ = false;
+    }
 
     void key(std::string_view k) {
         separate();
@@ -45,7 +59,7 @@ public:
         string(v);
     }
 
-private:
+  private:
     void separate() {
         if (!first_) {
             out_ += ',';
@@ -57,11 +71,21 @@ private:
         out_ += '"';
         for (const char c : v) {
             switch (c) {
-                case '"': out_ += "\\\""; break;
-                case '\\': out_ += "\\\\"; break;
-                case '\n': out_ += "\\n"; break;
-                case '\r': out_ += "\\r"; break;
-                case '\t': out_ += "\\t"; break;
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\n':
+                    out_ += "\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
                 default:
                     if (static_cast<unsigned char>(c) < 0x20) {
                         static constexpr char kHex[] = "0123456789abcdef";

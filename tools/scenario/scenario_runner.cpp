@@ -170,7 +170,7 @@ struct Control {
 };
 
 class Runner {
-public:
+  public:
     Runner(std::uint32_t seed, std::ostream& trace) : chain_(seed), trace_(trace) {
         chain_.start();
     }
@@ -182,7 +182,7 @@ public:
         std::visit([&](const auto& s) { carryOut(index, s); }, step);
     }
 
-private:
+  private:
     void carryOut(int index, const Click& click) {
         QWidget* window = click.window.isEmpty() ? chain_.top() : openWindow(click.window);
         QWidget* control = findControl(window, click.control);
@@ -260,8 +260,8 @@ private:
         auto [it, fresh] = controls_.try_emplace(window);
         if (fresh) {
             for (QWidget* w : window->findChildren<QWidget*>()) {
-                const bool named = !w->objectName().isEmpty() && !w->objectName().startsWith(
-                                                                     QLatin1String("qt_"));
+                const bool named =
+                    !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
                 const bool control = qobject_cast<QAbstractButton*>(w) ||
                                      qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
                                      qobject_cast<QScrollBar*>(w);
