@@ -24,10 +24,7 @@ void BM_Tick(benchmark::State& state) {
     const i16 scrollY = s.scrollY;
     const i16 tickCount = s.tickCount;
     for (auto _ : state) {
-        // The same stretch of field every time, and a clock that never nears its limit.
-        s.scrollY = scrollY;
-        s.tickCount = tickCount;
-        run.screen->timerTick();
+        run.tickInPlace(scrollY, tickCount);
     }
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);

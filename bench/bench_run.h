@@ -32,6 +32,14 @@ struct BenchRun {
             screen->timerTick();
         }
     }
+
+    // One tick over the same stretch of field every time, with a clock that never nears
+    // its limit, however many iterations the benchmark runs.
+    void tickInPlace(i16 scrollY, i16 tickCount) {
+        s->scrollY = scrollY;
+        s->tickCount = tickCount;
+        screen->timerTick();
+    }
 };
 
 }  // namespace vornell
