@@ -16,7 +16,8 @@ FootLayout screenLayout() {
     l.txtSec = {728, 8, 49, 25};
     l.lblMin = {664, 48, 57, 25};
     l.txtMin = {728, 48, 49, 25};
-    l.chkShow = {728, 80, 65, 33};
+    // 65 px wide from x 728 would end 1 px past the window's right edge.
+    l.chkShow = {728, 80, kClientWidth - 728, 33};
     l.showCaption = QStringLiteral("Show All");
     l.optMove = {664, 120, 57, 33};
     l.optAlign = {728, 120, 49, 33};

@@ -164,3 +164,36 @@ TEST(ScreenChain, SecondPassThroughEarlierWindowsOpensNothingNew) {
 
 }  // namespace
 }  // namespace vornell
+
+namespace vornell {
+namespace {
+
+// No control of any window of any organisation reaches past its window's edges.
+TEST(ScreenChain, EveryControlLiesInsideItsWindow) {
+    for (const test::Choice& choice :
+         {test::Choice{.team = "optFive", .cont = true, .sight = 15},
+          test::Choice{.team = "optFive", .sight = 15},
+          test::Choice{.team = "optFive", .sprayer = true, .sight = 15},
+          test::Choice{.team = "optFive", .sprayer = true, .cont = true, .sight = 15},
+          test::Choice{.vehicle = true, .team = "optTwo", .sight = 30}}) {
+        auto run = test::startRun(5, choice);
+        ASSERT_NE(run.screen, nullptr);
+        test::click(run.screen, run.screen->findChild<QWidget*>(QStringLiteral("cmdContinue"))
+                                    ? "cmdContinue"
+                                    : "cmdNext");
+        test::click(run.chain->top(), "cmdDebrief");
+        for (QWidget* window : run.chain->windows()) {
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (w->isHidden() || w->objectName().isEmpty() || w->parentWidget() != window) {
+                    continue;
+                }
+                EXPECT_TRUE(window->rect().contains(w->geometry()))
+                    << window->objectName().toStdString() << ": " << w->objectName().toStdString()
+                    << " reaches past the window";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vornell
