@@ -68,14 +68,22 @@ TEST(operate4DedHalt, OpensWithItsControlsInPlace) {
     EXPECT_EQ(run.screen->timeMove().interval(), 440);
 
     const std::vector<std::pair<std::string, QRect>> places{
-        {"lblsec", {664, 8, 57, 25}},         {"txtMin", {728, 48, 49, 25}},
-        {"optStay", {664, 80, 49, 33}},       {"chkShow", {728, 80, 65, 33}},
-        {"optMove", {664, 120, 57, 33}},      {"optAlign", {728, 120, 49, 33}},
-        {"chk1Spray", {664, 168, 49, 25}},    {"chk6Spray", {728, 232, 49, 25}},
-        {"chk1L", {672, 264, 33, 25}},        {"chk6R", {752, 424, 33, 25}},
-        {"lblHalt", {608, 456, 129, 25}},     {"txthalt", {744, 456, 41, 25}},
-        {"lblSpraying", {608, 488, 129, 25}}, {"txtSpraying", {744, 488, 41, 25}},
-        {"lblOver", {608, 536, 81, 33}},      {"cmdContinue", {704, 536, 65, 33}},
+        {"lblsec", {664, 8, 57, 25}},
+        {"txtMin", {728, 48, 49, 25}},
+        {"optStay", {664, 80, 49, 33}},
+        {"chkShow", {728, 80, 64, 33}},  // held inside the 792 px window
+        {"optMove", {664, 120, 57, 33}},
+        {"optAlign", {728, 120, 49, 33}},
+        {"chk1Spray", {664, 168, 49, 25}},
+        {"chk6Spray", {728, 232, 49, 25}},
+        {"chk1L", {672, 264, 33, 25}},
+        {"chk6R", {752, 424, 33, 25}},
+        {"lblHalt", {608, 456, 129, 25}},
+        {"txthalt", {744, 456, 41, 25}},
+        {"lblSpraying", {608, 488, 129, 25}},
+        {"txtSpraying", {744, 488, 41, 25}},
+        {"lblOver", {608, 536, 81, 33}},
+        {"cmdContinue", {704, 536, 65, 33}},
         {"Label1", {24, 536, 200, 17}},
     };
     for (const auto& [name, place] : places) {
