@@ -605,12 +605,7 @@ void clickAtRandom(Run& run, unsigned seed, int ticks) {
     const QList<QAbstractButton*> buttons = run.screen->findChildren<QAbstractButton*>();
     const int team = std::min<int>(s.searcherCount, 5);
     for (int tick = 1; tick <= ticks; ++tick) {
-        for (int n = static_cast<int>(pick() % 3); n > 0; --n) {
-            QAbstractButton* b = buttons[static_cast<qsizetype>(pick() % buttons.size())];
-            if (!b->isHidden()) {
-                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-            }
-        }
+        test::clickSomeButtons(pick, buttons);
         const int scrollBefore = s.scrollY;
         const int ticksBefore = s.tickCount;
         run.tick();

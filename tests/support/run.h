@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "foot/operation_screen.h"
@@ -37,6 +38,17 @@ struct Run {
     }
     void click(const std::string& name) { test::click(screen, name); }
 };
+
+// What a person might do between two ticks: none, one or two clicks on buttons picked at
+// random from buttons; a hidden one is passed over.
+inline void clickSomeButtons(std::mt19937& pick, const QList<QAbstractButton*>& buttons) {
+    for (int n = static_cast<int>(pick() % 3); n > 0; --n) {
+        QAbstractButton* b = buttons[static_cast<qsizetype>(pick() % buttons.size())];
+        if (!b->isHidden()) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        }
+    }
+}
 
 inline Run startRun(std::uint32_t seed, const Choice& choice) {
     Run run;
