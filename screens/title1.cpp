@@ -39,9 +39,12 @@ Title1::Title1(QWidget* parent) : Window(parent) {
     txtCode_->setMaxLength(kCodeBoxMaxLength);
     txtCode_->setAccessibleName(QStringLiteral("Field code"));
     connect(txtCode_, &QLineEdit::textChanged, this, &Title1::codeEdited);
+    // Enter after typing a code goes on, as Next would.
+    connect(txtCode_, &QLineEdit::returnPressed, this, &Title1::nextPressed);
     lblCodeMessage_ =
         addLabel(this, QStringLiteral("lblCodeMessage"), QString(), {240, 504, 408, 49},
-                 {.back = colour::windowFace,
+                 {.points = 9.75,
+                  .back = colour::windowFace,
                   .text = QColor(160, 0, 0),
                   .align = Qt::AlignLeft | Qt::AlignVCenter});
 }

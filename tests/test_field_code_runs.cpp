@@ -8,7 +8,9 @@
 #include <string>
 
 #include "field/field_code.h"
+#include "screens/screen_chain.h"
 #include "support/trace.h"
+#include "support/ui.h"
 
 namespace vornell {
 namespace {
@@ -120,6 +122,30 @@ TEST(FieldCodeRuns, ABadCodeHoldsNextAndSaysWhyUntilMended) {
         play(QByteArray::fromStdString("{\"seed\": " + std::to_string(kTyped) +
                                        R"(, "steps": [{"click": "cmdNext"}, {"dump": "field"}]})"));
     EXPECT_EQ(at(trace.last(), "state"), at(seeded.last(), "state"));
+}
+
+// With the keyboard, as a trainee does it: the box, the code, Enter. Once the field is
+// generated the box keeps the code it was made from.
+TEST(FieldCodeRuns, TypingACodeAndEnterOpenTheExplanationOnThatField) {
+    ScreenChain typed(kClock);
+    typed.start();
+    auto* box = test::control<QLineEdit>(typed.top(), "txtCode");
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("2xm1 sjdc"));
+    ASSERT_EQ(encodeFieldCode(kTyped), "2XM1SJDC");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(typed.top()->objectName(), "Expl2");
+
+    ScreenChain seeded(kTyped);
+    seeded.start();
+    test::click(seeded.top(), "cmdNext");
+    EXPECT_EQ(typed.state().clumpX, seeded.state().clumpX);
+    EXPECT_EQ(typed.state().patchCount, seeded.state().patchCount);
+
+    QTest::keyClicks(box, QStringLiteral("XYZ"));
+    EXPECT_EQ(box->text(), "2xm1 sjdc");
 }
 
 }  // namespace
