@@ -114,6 +114,14 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     addLabel(this, "lblScale", "100 m",
              {static_cast<int>(kMapOrigin.x()), kScaleBarY, static_cast<int>(200 * kMapScale), 17},
              {.back = Qt::black, .text = Qt::white});
+    addLabel(this, "lblCode", "Field code", kFieldCodeCaptionPlace, {.bold = true});
+    txtCode_ = addTextBox(this, "txtCode", QString(), kFieldCodeValuePlace,
+                          {.points = 9.75, .bold = true});
+    txtCode_->setAccessibleName(QStringLiteral("Field code"));
+}
+
+void Debrief::showFieldCode(const QString& code) {
+    txtCode_->setText(code);
 }
 
 void Debrief::load() {

@@ -23,6 +23,9 @@ class Debrief : public Window {
     // Works out the figures and draws the map from the log as it now stands.
     void load();
 
+    // The run's field code, shown for the trainee to note and play the same field again.
+    void showFieldCode(const QString& code);
+
     const QImage& picture() const { return picture_; }
 
   protected:
@@ -34,6 +37,7 @@ class Debrief : public Window {
     QLabel* lblTracks_;
     QLabel* lblStands_;
     std::array<QLineEdit*, 8> values_{};
+    QLineEdit* txtCode_;
 };
 
 }  // namespace vornell

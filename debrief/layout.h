@@ -87,4 +87,10 @@ inline QRect figureNotePlace(int row) {
     return {kLegendLeft + 216, kFiguresTop + row * kFigureRowHeight, 312, 37};
 }
 
+// The run's field code, in the free row below the last figure.
+inline constexpr QRect kFieldCodeCaptionPlace{kLegendLeft, 548, 145, 22};
+inline constexpr QRect kFieldCodeValuePlace{kLegendLeft + 152, 548, 81, 22};
+static_assert(kFiguresTop + 7 * kFigureRowHeight + 37 < kFieldCodeCaptionPlace.top());
+static_assert(kFieldCodeCaptionPlace.bottom() < kClientHeight);
+
 }  // namespace vornell

@@ -39,10 +39,19 @@ Result5::Result5(SimulationState& s) : s_(s) {
                           "txtDensity2", "density2", {496, 384});
     txtPest_ = figure("lblPest", "Pesticide required - l", {624, 336, 113, 33}, "txtPest",
                       "Pesticide", {640, 384});
+    // The field code stands in the free bottom-left corner, on the buttons' row.
+    addLabel(this, "lblCode", "Field code", {48, 528, 81, 33});
+    txtCode_ =
+        addTextBox(this, "txtCode", QString(), {136, 528, 97, 33}, {.points = 9.75, .bold = true});
+    txtCode_->setAccessibleName(QStringLiteral("Field code"));
     auto* end = addButton(this, "cmdEnd", "End", {680, 528, 81, 33}, {.points = 9.75});
     connect(end, &QPushButton::clicked, this, &Result5::endClicked);
     auto* debrief = addButton(this, "cmdDebrief", "Debrief", {584, 528, 81, 33}, {.points = 9.75});
     connect(debrief, &QPushButton::clicked, this, &Result5::debriefClicked);
+}
+
+void Result5::showFieldCode(const QString& code) {
+    txtCode_->setText(code);
 }
 
 void Result5::load() {

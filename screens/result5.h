@@ -19,6 +19,9 @@ class Result5 : public Window {
     // reposMinutes.
     void load();
 
+    // The run's field code, shown for the trainee to note and play again.
+    void showFieldCode(const QString& code);
+
   signals:
     void endClicked();
     // Debrief: the map of what the run found and missed.
@@ -37,6 +40,7 @@ class Result5 : public Window {
     QLineEdit* txtTotTime_;
     QLineEdit* txtDensity2_;
     QLineEdit* txtPest_;
+    QLineEdit* txtCode_;
 };
 
 }  // namespace vornell

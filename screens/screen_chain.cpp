@@ -5,6 +5,7 @@
 #include "debrief/debrief.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
+#include "field/field_code.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "foot/operation_screen.h"
 #include "foot/run_observation.h"
@@ -67,6 +68,16 @@ void ScreenChain::showExpl2() {
         bringToFront(expl_.get());
         return;
     }
+    const std::optional<std::uint32_t> typed = title_->fieldSeed();
+    if (!typed) {
+        return;
+    }
+    // The field code's seed replaces the load's before anything is generated. Nothing has
+    // drawn from the generator since the load, so a code left as the load showed it plays
+    // exactly the load's run.
+    seed_ = *typed;
+    rng_.seed(seed_);
+    title_->fixFieldCode();
     expl_ = std::make_unique<Expl2>();
     connect(expl_.get(), &Expl2::nextClicked, this, &ScreenChain::showSelect3);
     expl_->load(state_, rng_);
@@ -123,6 +134,7 @@ void ScreenChain::showResults() {
         return;
     }
     results_ = std::make_unique<Result5>(state_);
+    results_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
     connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
     results_->load();
@@ -139,6 +151,7 @@ void ScreenChain::showDebrief() {
         operation_->keepLog(nullptr);
     }
     debrief_ = std::make_unique<Debrief>(runLog_);
+    debrief_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     debrief_->load();
     opened(debrief_.get());
 }

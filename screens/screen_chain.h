@@ -70,6 +70,7 @@ class ScreenChain : public QObject {
     void bringToFront(QWidget* w);
     void opened(QWidget* w);
 
+    // The seed the run plays: the clock's, or the one of the code typed on the title screen.
     std::uint32_t seed_;
     SimulationState state_;
     Rng rng_;

@@ -285,6 +285,9 @@ class Session {
         }
         debrief_ = shown;
         for (const auto& [name, text] : shown) {
+            if (name == "txtCode") {
+                continue;  // the run's field code names the field; it is no count
+            }
             const bool share =
                 name == "txtSwept" || name == "txtStripShare" || name == "txtSeenShare";
             const bool number = !text.empty() && text.find_first_not_of("0123456789") ==

@@ -151,6 +151,9 @@ TEST_P(DegenerateChoice, PlaysASoundRunToTheResults) {
         EXPECT_EQ(shown.at(name) == "-", noStrip) << name << " shows " << shown.at(name);
     }
     for (const auto& [name, text] : shown) {
+        if (name == "txtCode") {
+            continue;  // the run's field code names the field; it is no figure
+        }
         EXPECT_TRUE(text == "-" || text.find_first_not_of("0123456789.") == std::string::npos)
             << name << " shows " << text;
     }

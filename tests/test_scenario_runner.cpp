@@ -120,7 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
                        {"click":"cmdVehicle"},{"click":"hsbVDist"}]})",
                     3},
-        FailingStep{"DragOnAButton", R"({"seed":1,"steps":[{"drag":"cmdNext","value":1}]})", 0}),
+        FailingStep{"DragOnAButton", R"({"seed":1,"steps":[{"drag":"cmdNext","value":1}]})", 0},
+        FailingStep{"TypeIntoAButton", R"({"seed":1,"steps":[{"type":"cmdNext","text":"1"}]})", 0},
+        FailingStep{"TypeIntoALabel", R"({"seed":1,"steps":[{"type":"lblTitle","text":"1"}]})", 0},
+        FailingStep{"TypeIntoAnUnknownBox", R"({"seed":1,"steps":[{"type":"txtNope","text":"1"}]})",
+                    0},
+        FailingStep{"TypeIntoADisplayBox",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
+                       {"click":"cmdFoot"},{"type":"txtDist","text":"9"}]})",
+                    3},
+        FailingStep{"TypeIntoAHiddenBox",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNext"},
+                       {"type":"txtTeam","text":"9"}]})",
+                    2},
+        FailingStep{"TypeIntoTheTitleBeneath",
+                    R"({"seed":1,"steps":[{"click":"cmdNext"},{"type":"txtCode","text":"1"}]})",
+                    1}),
     [](const ::testing::TestParamInfo<FailingStep>& p) { return std::string(p.param.name); });
 
 class Malformed : public ::testing::TestWithParam<const char*> {};
@@ -132,17 +147,19 @@ TEST_P(Malformed, ExitsWithStatusOneAndNoTrace) {
     EXPECT_FALSE(trace.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Malformed,
-                         ::testing::Values("not json", R"([1, 2])", R"({"steps": []})",
-                                           R"({"seed": -1, "steps": []})",
-                                           R"({"seed": 1.5, "steps": []})", R"({"seed": 1})",
-                                           R"({"seed": 1, "steps": [3]})",
-                                           R"({"seed": 1, "steps": [{"jump": 1}]})",
-                                           R"({"seed": 1, "steps": [{"tick": 0}]})",
-                                           R"({"seed": 1, "steps": [{"tick": 2, "loud": 1}]})",
-                                           R"({"seed": 1, "steps": [{"dump": "all"}]})",
-                                           R"({"seed": 1, "steps": [{"click": ""}]})",
-                                           R"({"seed": 1, "steps": [{"drag": "x"}]})"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Malformed,
+    ::testing::Values("not json", R"([1, 2])", R"({"steps": []})", R"({"seed": -1, "steps": []})",
+                      R"({"seed": 1.5, "steps": []})", R"({"seed": 1})",
+                      R"({"seed": 1, "steps": [3]})", R"({"seed": 1, "steps": [{"jump": 1}]})",
+                      R"({"seed": 1, "steps": [{"tick": 0}]})",
+                      R"({"seed": 1, "steps": [{"tick": 2, "loud": 1}]})",
+                      R"({"seed": 1, "steps": [{"dump": "all"}]})",
+                      R"({"seed": 1, "steps": [{"click": ""}]})",
+                      R"({"seed": 1, "steps": [{"drag": "x"}]})",
+                      R"({"seed": 1, "steps": [{"type": "txtCode"}]})",
+                      R"({"seed": 1, "steps": [{"type": "txtCode", "text": 5}]})",
+                      R"({"seed": 1, "steps": [{"type": "", "text": "A"}]})"));
 
 TEST(ScenarioRunner, ShotSavesTheTopWindow) {
     QTemporaryDir dir;

@@ -39,11 +39,15 @@ struct Tick {
     int count;
     bool quiet;
 };
+struct Type {
+    QString control;
+    QString text;
+};
 struct DumpField {};
 struct Shot {
     QString file;
 };
-using Step = std::variant<Click, Drag, Tick, DumpField, Shot>;
+using Step = std::variant<Click, Drag, Tick, Type, DumpField, Shot>;
 
 struct Scenario {
     std::uint32_t seed = 0;
@@ -114,6 +118,14 @@ Step parseStep(const QJsonValue& value, int index) {
             throw Malformed{"step " + std::to_string(index) + ": \"quiet\" must be true or false"};
         }
         return Tick{n.toInt(), quiet.toBool(false)};
+    }
+    if (o.contains(QLatin1String("type"))) {
+        allowOnly(o, {"type", "text"}, index);
+        const QJsonValue text = o.value(QLatin1String("text"));
+        if (!text.isString()) {
+            throw Malformed{"step " + std::to_string(index) + ": \"text\" must be a string"};
+        }
+        return Type{requireString(o, "type", index), text.toString()};
     }
     if (o.contains(QLatin1String("dump"))) {
         allowOnly(o, {"dump"}, index);
@@ -219,6 +231,21 @@ class Runner {
                 writeLine(index, t, false);
             }
         }
+    }
+
+    // Replaces the whole text as a person selecting it and typing over it would: the box's
+    // own length limit applies and its edit and change handlers run.
+    void carryOut(int index, const Type& type) {
+        auto* box = qobject_cast<QLineEdit*>(findControl(chain_.top(), type.control));
+        if (!box) {
+            throw StepError{type.control.toStdString() + " is not a text box"};
+        }
+        if (box->isReadOnly()) {
+            throw StepError{"text box " + type.control.toStdString() + " is read-only"};
+        }
+        box->selectAll();
+        box->insert(type.text);
+        writeLine(index, std::nullopt, false);
     }
 
     void carryOut(int index, const DumpField&) { writeLine(index, std::nullopt, true); }
