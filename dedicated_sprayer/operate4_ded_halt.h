@@ -2,7 +2,7 @@
 
 #include "dedicated_sprayer/request_phase.h"
 #include "dedicated_sprayer/sprayer_displays.h"
-#include "foot/foot_screen.h"
+#include "operation/foot_screen.h"
 
 class QRadioButton;
 

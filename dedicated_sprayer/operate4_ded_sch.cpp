@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "dedicated_sprayer/sprayer_phase.h"
-#include "foot/setup.h"
+#include "operation/setup.h"
 
 namespace vornell {
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "foot/setup.h"
-#include "foot/spray_phase.h"
+#include "operation/setup.h"
+#include "operation/spray_phase.h"
 
 namespace vornell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foot/foot_screen.h"
+#include "operation/foot_screen.h"
 
 namespace vornell {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
-#include "foot/sight.h"
-#include "foot/spray_phase.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
+#include "operation/sight.h"
+#include "operation/spray_phase.h"
 
 namespace vornell {
 

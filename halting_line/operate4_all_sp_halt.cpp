@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "foot/setup.h"
+#include "operation/setup.h"
 
 namespace vornell {
 

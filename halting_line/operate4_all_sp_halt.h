@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foot/foot_screen.h"
 #include "halting_line/halting_phases.h"
+#include "operation/foot_screen.h"
 
 class QLabel;
 class QLineEdit;

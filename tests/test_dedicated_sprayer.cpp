@@ -10,7 +10,7 @@
 #include "dedicated_sprayer/request_phase.h"
 #include "dedicated_sprayer/sprayer_phase.h"
 #include "dedicated_sprayer/stay_catch_up.h"
-#include "foot/palette.h"
+#include "operation/palette.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
-#include "foot/spray_phase.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
+#include "operation/spray_phase.h"
 #include "support/fixture.h"
 
 namespace vornell {

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "foot/foot_screen.h"
-#include "foot/phases.h"
-#include "foot/setup.h"
+#include "operation/foot_screen.h"
+#include "operation/phases.h"
+#include "operation/setup.h"
 #include "platform/frame.h"
 #include "vehicle/vehicle_phases.h"
 

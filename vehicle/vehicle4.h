@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foot/operation_screen.h"
+#include "operation/operation_screen.h"
 
 class QCheckBox;
 class QLabel;

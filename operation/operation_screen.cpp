@@ -1,10 +1,10 @@
-#include "foot/operation_screen.h"
+#include "operation/operation_screen.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "foot/run_limits.h"
-#include "foot/run_observation.h"
+#include "operation/run_limits.h"
+#include "operation/run_observation.h"
 #include "platform/frame.h"
 
 namespace vornell {

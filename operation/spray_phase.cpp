@@ -1,7 +1,7 @@
-#include "foot/spray_phase.h"
+#include "operation/spray_phase.h"
 
-#include "foot/palette.h"
-#include "foot/sight.h"
+#include "operation/palette.h"
+#include "operation/sight.h"
 
 namespace vornell {
 

@@ -4,9 +4,9 @@
 #include <QString>
 #include <array>
 
-#include "foot/operation_screen.h"
-#include "foot/phases.h"
-#include "foot/spray_phase.h"
+#include "operation/operation_screen.h"
+#include "operation/phases.h"
+#include "operation/spray_phase.h"
 #include "platform/frame.h"
 
 class QCheckBox;

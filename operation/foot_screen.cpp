@@ -1,4 +1,4 @@
-#include "foot/foot_screen.h"
+#include "operation/foot_screen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "foot/setup.h"
+#include "operation/setup.h"
 
 namespace vornell {
 

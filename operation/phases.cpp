@@ -1,10 +1,10 @@
-#include "foot/phases.h"
+#include "operation/phases.h"
 
 #include <cmath>
 
-#include "foot/palette.h"
-#include "foot/setup.h"
-#include "foot/sight.h"
+#include "operation/palette.h"
+#include "operation/setup.h"
+#include "operation/sight.h"
 
 namespace vornell {
 
