@@ -172,4 +172,18 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll) {
     }
 }
 
+void patchSightingPhase(const SimulationState& s, SeenPatches& seen) {
+    seen.clear();
+    const int end = teamEnd(s);
+    for (int i = 1; i <= s.patchCount; ++i) {
+        const int px = s.patchX[i];
+        const int py = s.patchY[i] - s.scrollY;
+        for (int k = 1; k < end; ++k) {
+            if (inSight(s, k, px, py)) {
+                seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});
+            }
+        }
+    }
+}
+
 }  // namespace vornell

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "engine/run_start.h"
 #include "platform/frame.h"
 
 namespace vornell {
@@ -20,8 +21,7 @@ Title1::Title1(QWidget* parent) : Window(parent) {
 }
 
 void Title1::load(SimulationState& s, Rng& rng, std::uint32_t seed) {
-    rng.seed(seed);
-    s.lineLeftX = 60;
+    titleLoad(s, rng, seed);
 }
 
 }  // namespace vornell

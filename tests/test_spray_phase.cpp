@@ -28,7 +28,7 @@ struct Line {
         std::vector<int> unchecked;
         SprayMarks marks;
         for (int k = 1; k <= kSearchers; ++k) {
-            if (box[k] && sprayPhase(f.s, k, canvas, marks)) {
+            if (box[k] && sprayPhase(f.s, k, &canvas, marks)) {
                 box[k] = false;
                 unchecked.push_back(k);
             }

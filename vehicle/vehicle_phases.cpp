@@ -154,4 +154,18 @@ void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool sho
     }
 }
 
+void vehiclePatchSightingPhase(const SimulationState& s, SeenPatches& seen) {
+    seen.clear();
+    const int n = vehiclesInUse(s);
+    for (int p = 1; p <= s.patchCount; ++p) {
+        const int px = s.patchX[p];
+        const int py = s.patchY[p] - s.scrollY;
+        for (int k = 1; k <= n; ++k) {
+            if (inSight(s, k, px, py)) {
+                seen.push_back({.patch = p, .searcher = k, .cluster = clusterFor(s, k, px, py)});
+            }
+        }
+    }
+}
+
 }  // namespace vornell
