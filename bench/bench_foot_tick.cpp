@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
-#include "foot/operation_screen.h"
+#include "operation/operation_screen.h"
 #include "platform/canvas.h"
 #include "platform/frame.h"
 #include "platform/thumb_slider.h"

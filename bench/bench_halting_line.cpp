@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "bench/bench_run.h"
-#include "foot/phases.h"
 #include "halting_line/operate4_all_sp_halt.h"
+#include "operation/phases.h"
 #include "platform/frame.h"
 
 namespace vornell {

@@ -6,7 +6,7 @@
 
 #include "debrief/figures.h"
 #include "debrief/layout.h"
-#include "foot/palette.h"
+#include "operation/palette.h"
 #include "platform/frame.h"
 
 namespace vornell {

@@ -1,10 +1,12 @@
 #include "dedicated_sprayer/operate4_ded_halt.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
-#include "dedicated_sprayer/sprayer_phase.h"
-#include "foot/setup.h"
+#include "dedicated_sprayer/dedicated_halt.h"
+#include "dedicated_sprayer/sprayer_displays.h"
+#include "platform/frame.h"
 
 namespace vornell {
 
@@ -31,90 +33,29 @@ FootLayout screenLayout() {
     return l;
 }
 
-// The sprayer's standing point when the screen opens: 40 px (20 m) behind the line.
-constexpr int kStartX = 150;
-constexpr int kStartY = 240;
-
 }  // namespace
 
 operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, QStringLiteral("operate4DedHalt"),
-                 QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()),
-      // A radio button of the window like Move and Align, so the three form one group.
-      optStay_(addOption(this, "optStay", "Stay", {664, 80, 49, 33},
-                         {.back = Qt::black, .text = Qt::white})),
-      displays_(this, {.lblHalt = {608, 456, 129, 25},
-                       .txthalt = {744, 456, 41, 25},
-                       .lblSpraying = {608, 488, 129, 25},
-                       .txtSpraying = {744, 488, 41, 25}}) {}
-
-void operate4DedHalt::load() {
-    selectMove();
-    optStay_->hide();
-    s_.sprayerX = kStartX;
-    s_.sprayerY = kStartY;
-    lblOver()->hide();
-    footLoad(s_);
-    hideParkedRows();
+                 QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()) {
+    // A radio button of the window like Move and Align, so the three form one group.
+    QRadioButton* optStay = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
+                                      {.back = Qt::black, .text = Qt::white});
+    bindOption(optStay, Motion::Stay, &controls_.stayVisible);
+    const SprayerDisplays displays = addSprayerDisplays(this, {.lblHalt = {608, 456, 129, 25},
+                                                               .txthalt = {744, 456, 41, 25},
+                                                               .lblSpraying = {608, 488, 129, 25},
+                                                               .txtSpraying = {744, 488, 41, 25}});
+    bindDisplay(displays.lblHalt, displays.txthalt, controls_.halt);
+    bindDisplay(displays.lblSpraying, displays.txtSpraying, controls_.spraying);
 }
 
-void operate4DedHalt::tick() {
-    requestPhase();
-    sprayTotalPhase(s_);
-    if (haltTest()) {
-        return;
-    }
-    clearPhase(canvas_);
-    applyEndCheck(stripEndTest(s_));
-    realignIfAsked(kSprayerRequests);
-    sprayerPhaseShown();
-    stayTest(s_, optStay_->isChecked());
-    sprayerDrawing(s_, canvas_);
-    clockAndViewPhases();
+void operate4DedHalt::loadRules(SimulationState& s, Controls& c) {
+    loadDedicatedHalt(s, c);
 }
 
-void operate4DedHalt::requestPhase() {
-    SprayBoxes boxes{};
-    for (int k = 1; k <= kSprayerRequests; ++k) {
-        boxes[k] = sprayChecked(k);
-    }
-    const RequestOutcomes outcomes = sprayerRequestPhase(s_, boxes, canvas_, kHaltingRequests);
-    for (int k = 1; k <= kSprayerRequests; ++k) {
-        if (outcomes[k].served) {
-            showClock();
-        }
-        if (outcomes[k].walked) {
-            withdrawStay();
-        }
-        if (outcomes[k].ended) {
-            setSprayChecked(k, false);
-        }
-    }
-}
-
-bool operate4DedHalt::haltTest() {
-    if (displays_.showSprayTotal(s_.sprayTicksTotal)) {
-        return true;
-    }
-    // No request is active: a box checked meanwhile, or left waiting, drops.
-    uncheckAllSpray();
-    return false;
-}
-
-void operate4DedHalt::sprayerPhaseShown() {
-    const SprayerOutcome outcome = sprayerPhase(s_, kHaltingReturn);
-    if (outcome.treated > 0) {
-        displays_.showTreatment(s_.sprayerSprayTicks[outcome.treated]);
-        optStay_->show();
-        return;
-    }
-    withdrawStay();
-    displays_.hideTreatment();
-}
-
-void operate4DedHalt::withdrawStay() {
-    selectMove();
-    optStay_->hide();
+void operate4DedHalt::tickRules(TickContext& t) {
+    tickDedicatedHalt(t);
 }
 
 }  // namespace vornell

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "dedicated_sprayer/request_phase.h"
-#include "dedicated_sprayer/sprayer_displays.h"
-#include "foot/foot_screen.h"
-
-class QRadioButton;
+#include "operation/foot_screen.h"
 
 namespace vornell {
 
@@ -18,27 +14,9 @@ class operate4DedHalt : public FootScreen {
   public:
     operate4DedHalt(SimulationState& s, Rng& rng);
 
-    void load() override;
-
   protected:
-    void tick() override;
-
-  private:
-    // The sprayer request phase with its controls: the clock boxes, Stay withdrawn by a
-    // walk step, the Spray box of a request that has ended.
-    void requestPhase();
-    // Halt test: true when a request is active and the tick ends here, with the halt
-    // display showing the ticks the request has left.
-    bool haltTest();
-    // End-of-search test: the results once the view is past the field's top, the end
-    // notice near it.
-    // The sprayer phase with its controls: the spray display and Stay during a treatment;
-    // Move again and both withdrawn on the way home.
-    void sprayerPhaseShown();
-    void withdrawStay();
-
-    QRadioButton* optStay_;
-    SprayerDisplays displays_;
+    void loadRules(SimulationState& s, Controls& c) override;
+    void tickRules(TickContext& t) override;
 };
 
 }  // namespace vornell

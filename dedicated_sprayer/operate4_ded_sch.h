@@ -1,13 +1,6 @@
 #pragma once
 
-#include <array>
-
-#include "dedicated_sprayer/request_phase.h"
-#include "dedicated_sprayer/sprayer_displays.h"
-#include "dedicated_sprayer/stay_catch_up.h"
-#include "foot/foot_screen.h"
-
-class QCheckBox;
+#include "operation/foot_screen.h"
 
 namespace vornell {
 
@@ -21,31 +14,9 @@ class operate4DedSch : public FootScreen {
   public:
     operate4DedSch(SimulationState& s, Rng& rng);
 
-    void load() override;
-
   protected:
-    void tick() override;
-
-  private:
-    // Hides the Stay boxes of the rows outside the team (row 6's always).
-    void stayBoxTrim();
-    // The sprayer request phase with its controls: the Stay boxes of every served request,
-    // the Spray box of a request that has ended.
-    void requestPhase();
-    // The served searcher's Stay box hidden and unchecked, the others of the team shown.
-    void stayBoxesForServed(int k);
-    // Spray-total phase with its display. Returns whether a request is active; when none
-    // is, every Spray box is unchecked, so a box checked meanwhile, or left waiting, drops.
-    bool sprayTotalShown();
-    // End of the strip: the results once the view is past the field's top, the end notice
-    // near it.
-    // The sprayer phase with its controls, made only while no request is active: the
-    // spray display and the treated searcher's Stay box during a treatment.
-    void sprayerPhaseShown();
-    StayBoxes stayBoxes() const;
-
-    std::array<QCheckBox*, kSearchers + 1> stay_{};
-    SprayerDisplays displays_;
+    void loadRules(SimulationState& s, Controls& c) override;
+    void tickRules(TickContext& t) override;
 };
 
 }  // namespace vornell

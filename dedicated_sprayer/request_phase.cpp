@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
-#include "foot/sight.h"
-#include "foot/spray_phase.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
+#include "operation/sight.h"
+#include "operation/spray_phase.h"
 
 namespace vornell {
 
@@ -77,11 +77,11 @@ int walkCoordinate(int start, int target, double offset, int n, double walkTicks
     return static_cast<int>(std::nearbyint(start > target ? start - along : start + along));
 }
 
-void walkStep(SimulationState& s, int k, Canvas& canvas, const RequestRules& rules) {
-    if (rules.drawLine) {
+void walkStep(SimulationState& s, int k, Canvas* canvas, const RequestRules& rules) {
+    if (canvas != nullptr && rules.drawLine) {
         // In whatever colour the canvas holds: black after a full frame's patch drawing,
         // the sprayer's grey once a walk step has drawn.
-        canvas.line(s.sprayerX, s.sprayerY, s.foundPatchX, s.foundPatchY);
+        canvas->line(s.sprayerX, s.sprayerY, s.foundPatchX, s.foundPatchY);
     }
     const int n = s.sprayCheckTicks[k];
     const double ticks = s.walkTicks[k];
@@ -89,10 +89,14 @@ void walkStep(SimulationState& s, int k, Canvas& canvas, const RequestRules& rul
         static_cast<i16>(walkCoordinate(s.sprayerX, s.foundPatchX, s.sprayerOffsetX[k], n, ticks));
     const int y = walkCoordinate(s.sprayerY, s.foundPatchY, s.sprayerOffsetY[k], n, ticks);
     s.walkY = static_cast<i16>(rules.walkYFollowsGround ? y + n : y);
-    canvas.setForeColor(palette::grey);
-    canvas.setFillColor(palette::grey);
+    if (canvas != nullptr) {
+        canvas->setForeColor(palette::grey);
+        canvas->setFillColor(palette::grey);
+    }
     if (s.sprayTicks[k] > 0) {
-        canvas.circle(s.walkX, s.walkY, 2);
+        if (canvas != nullptr) {
+            canvas->circle(s.walkX, s.walkY, 2);
+        }
         return;
     }
     // The walk's last step, or a walk of no ticks at all: the sprayer is at the patch.
@@ -101,7 +105,7 @@ void walkStep(SimulationState& s, int k, Canvas& canvas, const RequestRules& rul
     s.sprayerSprayTicks[k] = kSprayerTreatmentTicks;
 }
 
-RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes, Canvas& canvas,
+RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes, Canvas* canvas,
                                     const RequestRules& rules) {
     RequestOutcomes outcomes{};
     for (int k = 1; k <= kSprayerRequests; ++k) {

@@ -75,10 +75,10 @@ int walkCoordinate(int start, int target, double offset, int n, double walkTicks
 // the walking sprayer's position at step n = the request's age, and a grey trail dot
 // there, or, on the walk's last step, the arrival: the sprayer stands on the patch and
 // its treatment of 40 ticks begins. A walk of no ticks arrives on the tick of the
-// hand-over. Reads: sprayerX, sprayerY, foundPatchX, foundPatchY, sprayerOffsetX/Y[k],
-// walkTicks[k], sprayCheckTicks[k], sprayTicks[k]. Writes: walkX, walkY; on arrival
-// sprayerX, sprayerY, sprayerSprayTicks[k].
-void walkStep(SimulationState& s, int k, Canvas& canvas, const RequestRules& rules);
+// hand-over. Without a canvas nothing is drawn. Reads: sprayerX, sprayerY, foundPatchX,
+// foundPatchY, sprayerOffsetX/Y[k], walkTicks[k], sprayCheckTicks[k], sprayTicks[k]. Writes: walkX,
+// walkY; on arrival sprayerX, sprayerY, sprayerSprayTicks[k].
+void walkStep(SimulationState& s, int k, Canvas* canvas, const RequestRules& rules);
 
 // The sprayer request phase for searchers 1..5 in turn, each on the values the searchers
 // before it left: gate, age (a new request opens a 30-tick look-out), look for a patch,
@@ -86,7 +86,7 @@ void walkStep(SimulationState& s, int k, Canvas& canvas, const RequestRules& rul
 // when its count reaches 0). Reads and writes the request fields of searchers 1..5, the
 // hand-over fields, the patches and their counts, walkX, walkY, the standing point and
 // sprayerSprayTicks on arrival, and the clock when the rules step it.
-RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes, Canvas& canvas,
+RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes, Canvas* canvas,
                                     const RequestRules& rules);
 
 }  // namespace vornell

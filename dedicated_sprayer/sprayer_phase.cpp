@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foot/palette.h"
+#include "operation/palette.h"
 
 namespace vornell {
 

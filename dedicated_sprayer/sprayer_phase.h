@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foot/phases.h"
+#include "operation/phases.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 

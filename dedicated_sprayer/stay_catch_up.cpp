@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foot/setup.h"
+#include "operation/setup.h"
 
 namespace vornell {
 

@@ -1,9 +1,6 @@
 #include "foot/operate4_all_sp_sch.h"
 
-#include <QLabel>
-
-#include "foot/setup.h"
-#include "foot/spray_phase.h"
+#include "foot/all_spray_move_on.h"
 
 namespace vornell {
 
@@ -35,28 +32,12 @@ Operate4AllSpSch::Operate4AllSpSch(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, QStringLiteral("Operate4AllSpSch"),
                  QStringLiteral("Operate - All spray - move when not spraying."), screenLayout()) {}
 
-void Operate4AllSpSch::load() {
-    selectMove();
-    lblOver()->hide();
-    footLoad(s_);
-    hideParkedRows();
+void Operate4AllSpSch::loadRules(SimulationState& s, Controls& c) {
+    loadAllSprayMoveOn(s, c);
 }
 
-void Operate4AllSpSch::tick() {
-    SprayMarks marks;
-    for (int k = 1; k <= kSearchers; ++k) {
-        if (sprayChecked(k) && sprayPhase(s_, k, canvas_, marks)) {
-            setSprayChecked(k, false);
-        }
-    }
-    sprayTotalPhase(s_);
-    clearPhase(canvas_);
-    realignIfAsked();
-    catchUpPhase(s_);
-    if (endOfSearchReached(s_)) {
-        showEndNotice();
-    }
-    clockAndViewPhases(&marks);
+void Operate4AllSpSch::tickRules(TickContext& t) {
+    tickAllSprayMoveOn(t);
 }
 
 }  // namespace vornell

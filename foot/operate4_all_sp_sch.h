@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foot/foot_screen.h"
+#include "operation/foot_screen.h"
 
 namespace vornell {
 
@@ -12,10 +12,9 @@ class Operate4AllSpSch : public FootScreen {
   public:
     Operate4AllSpSch(SimulationState& s, Rng& rng);
 
-    void load() override;
-
   protected:
-    void tick() override;
+    void loadRules(SimulationState& s, Controls& c) override;
+    void tickRules(TickContext& t) override;
 };
 
 }  // namespace vornell

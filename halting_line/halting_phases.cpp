@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
-#include "foot/sight.h"
-#include "foot/spray_phase.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
+#include "operation/sight.h"
+#include "operation/spray_phase.h"
 
 namespace vornell {
 
@@ -17,7 +17,7 @@ constexpr int kFindMarkerRadius = 4;
 // The first patch in searcher k's sight square, when k is not already treating one, is
 // found: marked in grey where it lies, counted against the strip, moved off the field, and
 // its treatment starts. The marker stays on the halted view until the next clear phase.
-void findPatchInSight(SimulationState& s, int k, Canvas& canvas) {
+void findPatchInSight(SimulationState& s, int k, Canvas* canvas) {
     if (s.sprayBusy[k] == 1) {
         return;
     }
@@ -28,9 +28,11 @@ void findPatchInSight(SimulationState& s, int k, Canvas& canvas) {
     s.foundPatchX = s.patchX[i];
     s.foundPatchY = static_cast<i16>(s.patchY[i] - s.scrollY);
     // The fill style is left as the last moving tick left it: solid once clumps are drawn.
-    canvas.setForeColor(palette::grey);
-    canvas.setFillColor(palette::grey);
-    canvas.circle(s.foundPatchX, s.foundPatchY, kFindMarkerRadius);
+    if (canvas != nullptr) {
+        canvas->setForeColor(palette::grey);
+        canvas->setFillColor(palette::grey);
+        canvas->circle(s.foundPatchX, s.foundPatchY, kFindMarkerRadius);
+    }
     countIfOutsideStrip(s, s.foundPatchX);
     s.patchX[i] = kSprayedX;
     s.sprayTicks[k] = kTreatmentTicks;
@@ -40,7 +42,7 @@ void findPatchInSight(SimulationState& s, int k, Canvas& canvas) {
 
 }  // namespace
 
-bool haltingSprayPhase(SimulationState& s, int k, Canvas& canvas) {
+bool haltingSprayPhase(SimulationState& s, int k, Canvas* canvas) {
     ageSprayAction(s, k, kLookOutTicks);
     findPatchInSight(s, k, canvas);
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foot/phases.h"
+#include "operation/phases.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 
@@ -14,11 +14,12 @@ namespace vornell {
 // a 30-tick look-out; a patch in the sight square is found at once (the line stands, so
 // nothing new comes into sight later), marked in grey where it lay, counted, and treated
 // for 120 ticks. Each run of the phase is one tick of k's time on the clock. Returns true
-// when the action has ended and k's Spray box must be unchecked.
+// when the action has ended and k's Spray box must be unchecked. Without a canvas nothing
+// is drawn.
 // Reads: patches, scrollY, searcher k's position, sightPx, the strip. Reads and writes:
 // sprayCheckTicks[k], sprayTicks[k], sprayBusy[k], tickCount. Writes: foundPatchX,
 // foundPatchY, patchX, patchesSprayed, patchesOutside, elapsedSeconds, elapsedMinutes.
-bool haltingSprayPhase(SimulationState& s, int k, Canvas& canvas);
+bool haltingSprayPhase(SimulationState& s, int k, Canvas* canvas);
 
 // Halt count: how long the line still has to stand. One countdown that leads all the others
 // sets it alone; when none leads (a tie for the highest, or nobody spraying) it is the sum

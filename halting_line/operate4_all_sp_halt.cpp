@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "foot/setup.h"
+#include "halting_line/all_spray_halt.h"
 
 namespace vornell {
 
@@ -38,79 +38,15 @@ operate4AllSpHalt::operate4AllSpHalt(SimulationState& s, Rng& rng)
     lblHalt_ =
         addLabel(this, "lblHalt", "Spray Move", {656, 464, 65, 41}, {.points = 12, .bold = true});
     txthalt_ = addTextBox(this, "txthalt", "Halt", {728, 472, 41, 25}, {.points = 9.75});
+    bindDisplay(lblHalt_, txthalt_, controls_.halt);
 }
 
-void operate4AllSpHalt::load() {
-    selectMove();
-    hideHaltDisplay();
-    lblOver()->hide();
-    footLoad(s_);
-    hideParkedRows();
+void operate4AllSpHalt::loadRules(SimulationState& s, Controls& c) {
+    loadAllSprayHalt(s, c);
 }
 
-void operate4AllSpHalt::tick() {
-    sprayPhases();
-    haltCountPhase(s_);
-    if (!haltTestGoesOn()) {
-        return;
-    }
-    clearPhase(canvas_);
-    realignIfAsked();
-    applyEndCheck(secondEndCheck(s_));
-    clockAndViewPhases();
-}
-
-void operate4AllSpHalt::sprayPhases() {
-    for (int k = 1; k <= kSearchers; ++k) {
-        if (!sprayChecked(k)) {
-            continue;
-        }
-        const bool ended = haltingSprayPhase(s_, k, canvas_);
-        showClock();
-        if (ended) {
-            setSprayChecked(k, false);
-        }
-    }
-}
-
-bool operate4AllSpHalt::haltTestGoesOn() {
-    switch (haltTest(s_)) {
-        case LineState::Halted:
-            // The view keeps its last picture, and the grey markers of this tick's finds.
-            showHaltDisplay();
-            return false;
-        case LineState::Released:
-            uncheckAllSpray();
-            hideHaltDisplay();
-            txthalt_->setText(QStringLiteral("0"));
-            return true;
-        case LineState::Moving:
-            // Two equal leading countdowns end together without a release: the display
-            // would otherwise go on showing their last count over a moving line.
-            hideHaltDisplay();
-            applyEndCheck(firstEndCheck(s_));
-            return true;
-    }
-    return true;
-}
-
-void operate4AllSpHalt::showHaltDisplay() {
-    showNumber(txthalt_, s_.sprayTicksTotal);
-    lblHalt_->show();
-    txthalt_->show();
-}
-
-void operate4AllSpHalt::hideHaltDisplay() {
-    lblHalt_->hide();
-    txthalt_->hide();
-}
-
-// The run is over once the tick has shown the results: TimeMove stops after this tick, so
-// the view keeps its last picture, no counter runs on toward its limit and the results stay
-// on top. Next still brings them to the front.
-void operate4AllSpHalt::showResultsFromTick() {
-    emit resultsRequested();
-    timeMove().stop();
+void operate4AllSpHalt::tickRules(TickContext& t) {
+    tickAllSprayHalt(t);
 }
 
 }  // namespace vornell

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foot/foot_screen.h"
-#include "halting_line/halting_phases.h"
+#include "operation/foot_screen.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,19 +17,11 @@ class operate4AllSpHalt : public FootScreen {
   public:
     operate4AllSpHalt(SimulationState& s, Rng& rng);
 
-    void load() override;
-
   protected:
-    void tick() override;
+    void loadRules(SimulationState& s, Controls& c) override;
+    void tickRules(TickContext& t) override;
 
   private:
-    void sprayPhases();
-    // The halt test with its display. Returns false when the line stands and the tick ends.
-    bool haltTestGoesOn();
-    void showHaltDisplay();
-    void hideHaltDisplay();
-    void showResultsFromTick() override;
-
     QLabel* lblHalt_;
     QLineEdit* txthalt_;
 };

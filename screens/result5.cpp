@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/results.h"
 #include "platform/frame.h"
-#include "screens/results.h"
 
 namespace vornell {
 

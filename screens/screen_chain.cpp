@@ -6,16 +6,16 @@
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
 #include "field/field_code.h"
+#include "engine/operation.h"
 #include "foot/operate4_all_sp_sch.h"
-#include "foot/operation_screen.h"
-#include "foot/run_observation.h"
 #include "halting_line/operate4_all_sp_halt.h"
+#include "operation/operation_screen.h"
+#include "operation/run_observation.h"
 #include "platform/window.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
 #include "screens/title1.h"
 #include "vehicle/vehicle4.h"
-#include "vehicle/vehicle_phases.h"
 
 namespace vornell {
 
@@ -39,13 +39,11 @@ std::unique_ptr<OperationScreen> makeVehicleScreen(SimulationState& s, Rng& rng)
 }
 
 LogTeam footLogTeamFor(FootOrganisation organisation, const SimulationState& s) {
-    const bool sprayer = organisation == FootOrganisation::DedicatedMoveOn ||
-                         organisation == FootOrganisation::DedicatedHalt;
-    return footLogTeam(s, sprayer);
+    return logTeamFor(organisationOf(organisation), s);
 }
 
 LogTeam vehicleLogTeam(const SimulationState& s) {
-    return {.members = vehiclesInUse(s), .vehicles = true, .strip = vehicleStrip(s)};
+    return logTeamFor(Organisation::Vehicles, s);
 }
 
 ScreenChain::ScreenChain(std::uint32_t seed) : seed_(seed) {}

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "engine/selection.h"
 #include "field/field_generation.h"
 #include "platform/frame.h"
 
@@ -20,14 +21,6 @@ const QColor kSprayerBox{128, 255, 128};
 const QColor kHaltBox{255, 255, 128};
 
 }  // namespace
-
-FootOrganisation dispatchFoot(bool dedicatedSprayer, bool searchersContinue) {
-    if (dedicatedSprayer) {
-        return searchersContinue ? FootOrganisation::DedicatedMoveOn
-                                 : FootOrganisation::DedicatedHalt;
-    }
-    return searchersContinue ? FootOrganisation::AllSprayMoveOn : FootOrganisation::AllSprayHalt;
-}
 
 Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     setupWindow(*this, QStringLiteral("Select3"), QStringLiteral("Select"), colour::selectionBack);
@@ -125,7 +118,7 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     // Check boxes act on every change of state, whether clicked or set by another handler.
     connect(chkSprayer_, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked) {
-            s_.searcherCount = static_cast<i16>(s_.teamSize - 1);
+            chooseSprayer(s_);
             showNumber(txtSearchers_, s_.searcherCount);
         }
     });
@@ -177,23 +170,20 @@ void Select3::fixChoices() {
 }
 
 void Select3::chooseTeam(int size) {
-    s_.teamSize = static_cast<i16>(size);
+    vornell::chooseTeam(s_, size);
     showNumber(txtTeam_, s_.teamSize);
     showNumber(txtSearchers_, s_.teamSize);
-    s_.searcherCount = s_.teamSize;
     chkSprayer_->show();
 }
 
 void Select3::chooseVehicles(int count) {
-    s_.teamSize = static_cast<i16>(count);
+    vornell::chooseVehicles(s_, count);
     showNumber(txtVehicles_, s_.teamSize);
-    s_.searcherCount = s_.teamSize;
 }
 
 void Select3::dragSight(QLineEdit* box, int value) {
-    s_.sightDistance = static_cast<i16>(value);
+    chooseSight(s_, value);
     showNumber(box, s_.sightDistance);
-    s_.sightPx = static_cast<i16>(2 * s_.sightDistance);
 }
 
 }  // namespace vornell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/organisation.h"
 #include "platform/rng.h"
 #include "platform/window.h"
 #include "state/simulation_state.h"
@@ -12,17 +13,6 @@ class QRadioButton;
 class QScrollBar;
 
 namespace vornell {
-
-// The four foot organisations the selection screen's Next can open.
-enum class FootOrganisation {
-    DedicatedMoveOn,  // operate4DedSch
-    DedicatedHalt,    // operate4DedHalt
-    AllSprayMoveOn,   // Operate4AllSpSch
-    AllSprayHalt,     // operate4AllSpHalt
-};
-
-// The foot Next's dispatch: the first matching row of sprayer x continue.
-FootOrganisation dispatchFoot(bool dedicatedSprayer, bool searchersContinue);
 
 // The selection screen: foot or vehicle, team size, dedicated sprayer, halt or continue
 // and the sight distance. Its load counts the clumps and makes the scatter blocks.

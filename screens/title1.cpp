@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "field/field_code.h"
+#include "engine/run_start.h"
 #include "platform/frame.h"
 
 namespace vornell {
@@ -50,8 +51,7 @@ Title1::Title1(QWidget* parent) : Window(parent) {
 }
 
 void Title1::load(SimulationState& s, Rng& rng, std::uint32_t seed) {
-    rng.seed(seed);
-    s.lineLeftX = 60;
+    titleLoad(s, rng, seed);
     loadSeed_ = seed;
     txtCode_->setText(QString::fromStdString(encodeFieldCode(seed)));
 }

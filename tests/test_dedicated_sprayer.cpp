@@ -10,7 +10,7 @@
 #include "dedicated_sprayer/request_phase.h"
 #include "dedicated_sprayer/sprayer_phase.h"
 #include "dedicated_sprayer/stay_catch_up.h"
-#include "foot/palette.h"
+#include "operation/palette.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 
@@ -70,7 +70,7 @@ int greyPixels(const Canvas& c) {
 // ticks it took.
 int walkToTheEnd(SimulationState& s, Canvas& canvas) {
     for (int tick = 1; tick <= 100; ++tick) {
-        if (sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests)[2].ended) {
+        if (sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests)[2].ended) {
             return tick;
         }
     }
@@ -81,7 +81,7 @@ TEST(SprayerWalk, ThirtyLeftFortyUpTakes37TicksWithTrailDotsAtSteps1To36) {
     SimulationState s = smallField({{120, 200}});
     Canvas canvas(792, 573, kBack);
 
-    sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
+    sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
     EXPECT_EQ(s.walkTicks[2], 37.0);  // floor(50 x 3 / 4)
     EXPECT_EQ(s.sprayerOffsetX[2], 30.0);
     EXPECT_EQ(s.sprayerOffsetY[2], 40.0);
@@ -97,17 +97,17 @@ TEST(SprayerWalk, ThirtyLeftFortyUpTakes37TicksWithTrailDotsAtSteps1To36) {
     EXPECT_TRUE(grey(canvas, 151, 239));  // dot 1, right of the line
 
     for (int step = 2; step <= 18; ++step) {
-        sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
+        sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
     }
     EXPECT_EQ(s.walkX, 135);              // 150 - 18 x 30 / 37 = 135.41
     EXPECT_EQ(s.walkY, 221);              // 240 - 18 x 40 / 37 = 220.54
     EXPECT_TRUE(grey(canvas, 123, 204));  // the line, now grey
 
     for (int step = 19; step <= 35; ++step) {
-        sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
+        sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
     }
     EXPECT_FALSE(grey(canvas, 119, 201));
-    sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
+    sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
     EXPECT_EQ(s.walkX, 121);  // 150 - 36 x 30 / 37 = 120.81
     EXPECT_EQ(s.walkY, 201);  // 240 - 36 x 40 / 37 = 201.08
     EXPECT_EQ(s.sprayTicks[2], 1);
@@ -116,7 +116,7 @@ TEST(SprayerWalk, ThirtyLeftFortyUpTakes37TicksWithTrailDotsAtSteps1To36) {
     EXPECT_EQ(s.sprayerY, 240);
     EXPECT_EQ(s.sprayerSprayTicks[2], 0);
 
-    const RequestOutcomes last = sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
+    const RequestOutcomes last = sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
     EXPECT_TRUE(last[2].ended);
     EXPECT_EQ(s.sprayerX, 120);
     EXPECT_EQ(s.sprayerY, 200);
@@ -177,7 +177,7 @@ TEST(SprayerWalk, WalkPositionRoundsTheProductOverTheLength) {
     s.sprayCheckTicks[2] = 76;
     s.sprayTicks[2] = 8;
     Canvas canvas(792, 573, kBack);
-    sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
+    sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
     EXPECT_EQ(s.walkX, 56);
     EXPECT_EQ(s.walkY, 197);
     EXPECT_EQ(s.sprayTicks[2], 7);
@@ -212,7 +212,7 @@ TEST(SprayerHandOver, TakesTheLowestNumberedPatchInTheSightSquare) {
         s.searcherX[c.k] = static_cast<i16>(c.searcherX);
         s.sightPx = c.sightPx;
         Canvas canvas(792, 573, kBack);
-        sprayerRequestPhase(s, onlyBox(c.k), canvas, kHaltingRequests);
+        sprayerRequestPhase(s, onlyBox(c.k), &canvas, kHaltingRequests);
         for (int i = 1; i <= s.patchCount; ++i) {
             EXPECT_EQ(s.patchX[i] == kSprayedX, i == c.expectedPatch) << "patch " << i;
         }
@@ -231,8 +231,8 @@ TEST(SprayerHandOver, OneRequestTakesOnePatchAndFindsPatchesOnTheViewAsScrolled)
     SimulationState s = smallField({{130, 1200}, {150, 1210}});
     s.scrollY = 1000;
     Canvas canvas(792, 573, kBack);
-    sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
-    sprayerRequestPhase(s, onlyBox(2), canvas, kHaltingRequests);
+    sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
+    sprayerRequestPhase(s, onlyBox(2), &canvas, kHaltingRequests);
     EXPECT_EQ(s.patchX[1], kSprayedX);
     EXPECT_EQ(s.patchX[2], 150);
     EXPECT_EQ(s.foundPatchY, 200);
@@ -251,7 +251,7 @@ TEST(SprayerWalk, MovingRulesWalkFromALateHandOver) {
     s.sprayTicks[2] = 21;
     Canvas canvas(792, 573, kBack);
 
-    sprayerRequestPhase(s, onlyBox(2), canvas, kMovingRequests);
+    sprayerRequestPhase(s, onlyBox(2), &canvas, kMovingRequests);
     EXPECT_EQ(s.walkTicks[2], 20.0);
     EXPECT_EQ(s.walkX, 142);  // 150 - 10 x 16 / 20
     EXPECT_EQ(s.walkY, 231);  // 210 + 10 x 22 / 20 = 221, and 10 lower
@@ -265,7 +265,7 @@ TEST(SprayerWalk, MovingRulesWalkFromALateHandOver) {
     int ticks = 1;
     do {
         ++ticks;
-    } while (!sprayerRequestPhase(s, onlyBox(2), canvas, kMovingRequests)[2].ended);
+    } while (!sprayerRequestPhase(s, onlyBox(2), &canvas, kMovingRequests)[2].ended);
     EXPECT_EQ(ticks, 20);
     EXPECT_EQ(s.sprayerX, 127);  // 150 - 29 x 16 / 20 = 126.8
     EXPECT_EQ(s.sprayerY, 271);  // 210 + 29 x 22 / 20 = 241.9, and 29 lower

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
 #include "support/fixture.h"
 #include "support/pixels.h"
 

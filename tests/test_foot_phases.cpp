@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
-#include "foot/setup.h"
-#include "foot/sight.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
+#include "operation/setup.h"
+#include "operation/sight.h"
 #include "support/fixture.h"
 
 namespace vornell {

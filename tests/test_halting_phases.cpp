@@ -102,7 +102,7 @@ TEST(HaltingSprayPhase, FindIsRecordedMarkedAndCounted) {
     Canvas canvas(650, 400, kBack);
     canvas.setFillSolid(true);
 
-    EXPECT_FALSE(haltingSprayPhase(s, 2, canvas));
+    EXPECT_FALSE(haltingSprayPhase(s, 2, &canvas));
 
     EXPECT_EQ(s.foundPatchX, 112);
     EXPECT_EQ(s.foundPatchY, 215);
@@ -124,7 +124,7 @@ TEST(HaltingSprayPhase, FindIsRecordedMarkedAndCounted) {
     EXPECT_EQ(canvas.pixel(112, 220), kBack);
 
     // Busy with a treatment, the searcher takes nothing more from its square.
-    EXPECT_FALSE(haltingSprayPhase(s, 2, canvas));
+    EXPECT_FALSE(haltingSprayPhase(s, 2, &canvas));
     EXPECT_EQ(s.patchX[3], 95);
     EXPECT_EQ(s.sprayTicks[2], 118);
     EXPECT_EQ(s.sprayCheckTicks[2], 2);
@@ -144,7 +144,7 @@ TEST(HaltingSprayPhase, PatchesBeyondTheStripCountAsOutside) {
         s.searcherX[row.searcher] = static_cast<i16>(row.searcherX);
         placeOnView(s, 1, row.patchX, 200);
         Canvas canvas(650, 400, kBack);
-        haltingSprayPhase(s, row.searcher, canvas);
+        haltingSprayPhase(s, row.searcher, &canvas);
         EXPECT_EQ(s.patchesSprayed, 1) << row.patchX;
         EXPECT_EQ(s.patchesOutside, row.outside) << row.patchX;
     }
@@ -156,10 +156,10 @@ TEST(HaltingSprayPhase, FruitlessLookOutEndsOnItsThirtiethRun) {
     SimulationState s = threeSearchers();
     Canvas canvas(650, 400, kBack);
     for (int run = 1; run < 30; ++run) {
-        ASSERT_FALSE(haltingSprayPhase(s, 1, canvas)) << run;
+        ASSERT_FALSE(haltingSprayPhase(s, 1, &canvas)) << run;
         ASSERT_EQ(s.sprayTicks[1], 30 - run);
     }
-    EXPECT_TRUE(haltingSprayPhase(s, 1, canvas));
+    EXPECT_TRUE(haltingSprayPhase(s, 1, &canvas));
     EXPECT_EQ(s.sprayTicks[1], 0);
     EXPECT_EQ(s.sprayCheckTicks[1], 0);
     EXPECT_EQ(s.sprayBusy[1], 0);

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "foot/operate4_all_sp_sch.h"
-#include "foot/palette.h"
+#include "operation/palette.h"
 #include "support/captions.h"
 #include "support/run.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "foot/palette.h"
+#include "operation/palette.h"
 #include "support/captions.h"
 #include "support/patches.h"
 #include "support/run.h"

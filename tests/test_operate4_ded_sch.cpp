@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "foot/palette.h"
+#include "operation/palette.h"
 #include "platform/frame.h"
 #include "support/captions.h"
 #include "support/patches.h"

@@ -18,7 +18,7 @@
 #include <random>
 #include <sstream>
 
-#include "foot/operation_screen.h"
+#include "operation/operation_screen.h"
 #include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/results.h"
+#include "engine/results.h"
 
 namespace vornell {
 namespace {

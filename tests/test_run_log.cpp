@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "foot/run_observation.h"
+#include "operation/run_observation.h"
 #include "screens/screen_chain.h"
 #include "support/fixture.h"
 #include "support/run.h"

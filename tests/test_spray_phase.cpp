@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
-#include "foot/spray_phase.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
+#include "operation/spray_phase.h"
 #include "support/fixture.h"
 
 namespace vornell {
@@ -28,7 +28,7 @@ struct Line {
         std::vector<int> unchecked;
         SprayMarks marks;
         for (int k = 1; k <= kSearchers; ++k) {
-            if (box[k] && sprayPhase(f.s, k, canvas, marks)) {
+            if (box[k] && sprayPhase(f.s, k, &canvas, marks)) {
                 box[k] = false;
                 unchecked.push_back(k);
             }

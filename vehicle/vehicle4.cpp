@@ -6,11 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "foot/foot_screen.h"
-#include "foot/phases.h"
-#include "foot/setup.h"
+#include "operation/foot_screen.h"
 #include "platform/frame.h"
-#include "vehicle/vehicle_phases.h"
+#include "vehicle/vehicle_tick.h"
 
 namespace vornell {
 
@@ -18,65 +16,37 @@ Vehicle4::Vehicle4(SimulationState& s, Rng& rng)
     : OperationScreen(s, rng, QStringLiteral("Vehicle4"),
                       QStringLiteral("Vehicle search and spray"), kTickMs) {
     addLabel(this, "lblMin", "Minutes", {712, 16, 57, 25});
-    txtMin_ = addTextBox(this, "txtMin", "min", {720, 48, 49, 25});
-    txtMin_->setAccessibleName(QStringLiteral("Minutes"));
+    QLineEdit* txtMin = addTextBox(this, "txtMin", "min", {720, 48, 49, 25});
+    txtMin->setAccessibleName(QStringLiteral("Minutes"));
     addLabel(this, "lblsec", "Seconds", {712, 88, 57, 25});
-    txtSec_ = addTextBox(this, "txtSec", "sec", {720, 120, 49, 25});
-    txtSec_->setAccessibleName(QStringLiteral("Seconds"));
-    chkShow_ = addCheckBox(this, "chkShow", "ShowAll", {712, 240, 65, 25});
-    optMove_ = addOption(this, "optMove", "Move", {712, 272, 57, 33});
+    QLineEdit* txtSec = addTextBox(this, "txtSec", "sec", {720, 120, 49, 25});
+    txtSec->setAccessibleName(QStringLiteral("Seconds"));
+    bindNumber(txtSec, controls_.seconds);
+    bindNumber(txtMin, controls_.minutes);
+    bindShowAll(addCheckBox(this, "chkShow", "ShowAll", {712, 240, 65, 25}));
+    bindOption(addOption(this, "optMove", "Move", {712, 272, 57, 33}), Motion::Move,
+               &controls_.moveVisible);
     const std::array<int, 3> sprayTop{0, 320, 360};
     for (int k = 1; k <= 2; ++k) {
-        spray_[k] = addCheckBox(this, "chk" + QString::number(k) + "Spray", "Spray",
-                                {712, sprayTop[k], 49, 25},
-                                {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
+        bindBox(addCheckBox(this, "chk" + QString::number(k) + "Spray", "Spray",
+                            {712, sprayTop[k], 49, 25},
+                            {.back = rowSprayColour(k), .text = rowCaptionColour(k)}),
+                controls_.spray[k]);
     }
-    lblOver_ = addLabel(this, "lblOver", "Search Ending - Prepare click Next", {688, 432, 89, 73},
-                        {.points = 9.75, .bold = true});
+    bindShown(addLabel(this, "lblOver", "Search Ending - Prepare click Next", {688, 432, 89, 73},
+                       {.points = 9.75, .bold = true}),
+              controls_.endNotice);
     auto* next = addButton(this, "cmdNext", "Next", {696, 520, 65, 33}, {.points = 9.75});
     connect(next, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
     addLabel(this, "Label1", "100 m", {440, 528, 200, 17}, {.back = Qt::black, .text = Qt::white});
 }
 
-void Vehicle4::load() {
-    optMove_->setChecked(true);
-    optMove_->hide();
-    lblOver_->hide();
-    placePatchesOnClumps(s_);
-    placeVehicles(s_);
-    for (int k = vehiclesInUse(s_) + 1; k <= 2; ++k) {
-        spray_[k]->hide();
-    }
-    countPatchesInVehicleStrip(s_);
-    startView(s_);
+void Vehicle4::loadRules(SimulationState& s, Controls& c) {
+    loadVehicles(s, c);
 }
 
-void Vehicle4::tick() {
-    reanchorPhase(s_);
-    stopIfAsked(1);
-    stopIfAsked(2);
-    if (endNoticeDue(s_)) {
-        lblOver_->show();
-    }
-    clearPhase(canvas_);
-    vehicleClockPhase(s_);
-    showClock();
-    scatterDrawingPhase(s_, canvas_);
-    clumpDrawingPhase(s_, canvas_);
-    vehicleDrawingPhase(s_, canvas_);
-    vehiclePatchDrawingPhase(s_, canvas_, chkShow_->isChecked());
-}
-
-// A vehicle not in use has its box hidden and never stops.
-void Vehicle4::stopIfAsked(int k) {
-    if (k <= vehiclesInUse(s_) && spray_[k]->isChecked() && stopPhase(s_, k)) {
-        spray_[k]->setChecked(false);
-    }
-}
-
-void Vehicle4::showClock() {
-    showNumber(txtSec_, s_.elapsedSeconds);
-    showNumber(txtMin_, s_.elapsedMinutes);
+void Vehicle4::tickRules(TickContext& t) {
+    tickVehicles(t);
 }
 
 }  // namespace vornell

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <array>
-
-#include "foot/operation_screen.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+#include "operation/operation_screen.h"
 
 namespace vornell {
 
@@ -23,21 +16,9 @@ class Vehicle4 : public OperationScreen {
 
     Vehicle4(SimulationState& s, Rng& rng);
 
-    void load() override;
-
   protected:
-    void tick() override;
-
-  private:
-    void stopIfAsked(int k);
-    void showClock();
-
-    QLineEdit* txtMin_;
-    QLineEdit* txtSec_;
-    QCheckBox* chkShow_;
-    QRadioButton* optMove_;
-    std::array<QCheckBox*, 3> spray_{};  // vehicles 1 and 2
-    QLabel* lblOver_;
+    void loadRules(SimulationState& s, Controls& c) override;
+    void tickRules(TickContext& t) override;
 };
 
 }  // namespace vornell

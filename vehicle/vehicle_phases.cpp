@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foot/palette.h"
-#include "foot/phases.h"
-#include "foot/sight.h"
-#include "foot/spray_phase.h"
+#include "operation/palette.h"
+#include "operation/phases.h"
+#include "operation/sight.h"
+#include "operation/spray_phase.h"
 
 namespace vornell {
 
@@ -151,6 +151,20 @@ void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool sho
             drawSeen(1, px, py);
         }
         drawSeen(2, px, py);
+    }
+}
+
+void vehiclePatchSightingPhase(const SimulationState& s, SeenPatches& seen) {
+    seen.clear();
+    const int n = vehiclesInUse(s);
+    for (int p = 1; p <= s.patchCount; ++p) {
+        const int px = s.patchX[p];
+        const int py = s.patchY[p] - s.scrollY;
+        for (int k = 1; k <= n; ++k) {
+            if (inSight(s, k, px, py)) {
+                seen.push_back({.patch = p, .searcher = k, .cluster = clusterFor(s, k, px, py)});
+            }
+        }
     }
 }
 

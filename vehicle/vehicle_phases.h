@@ -1,5 +1,6 @@
 #pragma once
 
+#include "operation/sight.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 #include "state/strip.h"
@@ -74,5 +75,11 @@ void vehicleDrawingPhase(const SimulationState& s, Canvas& canvas);
 // vehicle 2's sight square is then drawn again, graded by its nearness to vehicle 2.
 // Reads: patchX, patchY, patchCount, scrollY, the vehicles, the sight squares.
 void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll);
+
+// Patch sighting: what the patch drawing shows in the vehicles' sight squares, whether or
+// not anything is drawn: every patch that vehicle 1, then vehicle 2, can see, with the
+// cluster it is drawn as for that vehicle. Reads what vehiclePatchDrawingPhase reads but
+// ShowAll. Writes: seen (cleared first).
+void vehiclePatchSightingPhase(const SimulationState& s, SeenPatches& seen);
 
 }  // namespace vornell

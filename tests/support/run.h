@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "foot/operation_screen.h"
+#include "operation/operation_screen.h"
 #include "screens/screen_chain.h"
 #include "state/simulation_state.h"
 #include "support/ui.h"

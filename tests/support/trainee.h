@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <string>
 
-#include "foot/sight.h"
+#include "operation/sight.h"
 #include "support/run.h"
 
 namespace vornell::test {

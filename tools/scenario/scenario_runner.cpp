@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "foot/operation_screen.h"
+#include "operation/operation_screen.h"
 #include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
 #include "tools/scenario/json_writer.h"

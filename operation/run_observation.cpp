@@ -1,9 +1,9 @@
-#include "foot/run_observation.h"
+#include "operation/run_observation.h"
 
 #include <algorithm>
 
-#include "foot/setup.h"
-#include "foot/sight.h"
+#include "operation/setup.h"
+#include "operation/sight.h"
 
 namespace vornell {
 

@@ -43,11 +43,12 @@ void countIfOutsideStrip(SimulationState& s, int x);
 // The spray phase of searcher k on the line that moves on, run while k's Spray box is
 // checked. The first tick opens a 30-tick look-out; a patch in the sight square is
 // treated for 120 ticks while the searcher stands (it falls 1 px further behind each
-// tick). The grey mark of the patch under treatment follows the ground and is drawn.
+// tick). The grey mark of the patch under treatment follows the ground and is drawn, on
+// the canvas where there is one.
 // Returns true when the action has ended and k's Spray box must be unchecked.
 // Reads and writes: sprayCheckTicks[k], sprayTicks[k], sprayBusy[k], sprayMarkX/Y[k],
 // searcherY[k], and what takePatchInSight writes.
-bool sprayPhase(SimulationState& s, int k, Canvas& canvas, SprayMarks& marks);
+bool sprayPhase(SimulationState& s, int k, Canvas* canvas, SprayMarks& marks);
 
 // Draws the spray marks of this tick again, after the view has been cleared, so that the
 // trainee sees where a searcher is treating.

@@ -1,9 +1,9 @@
-#include "foot/setup.h"
+#include "operation/setup.h"
 
 #include <cmath>
 
 #include "field/field_generation.h"
-#include "foot/sight.h"
+#include "operation/sight.h"
 
 namespace vornell {
 

@@ -1,10 +1,10 @@
-#include "foot/phases.h"
+#include "operation/phases.h"
 
 #include <cmath>
 
-#include "foot/palette.h"
-#include "foot/setup.h"
-#include "foot/sight.h"
+#include "operation/palette.h"
+#include "operation/setup.h"
+#include "operation/sight.h"
 
 namespace vornell {
 
@@ -167,6 +167,20 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll) {
         for (int k = 1; k < end; ++k) {
             if (inSight(s, k, px, py)) {
                 drawCluster(canvas, px, py, clusterFor(s, k, px, py));
+            }
+        }
+    }
+}
+
+void patchSightingPhase(const SimulationState& s, SeenPatches& seen) {
+    seen.clear();
+    const int end = teamEnd(s);
+    for (int i = 1; i <= s.patchCount; ++i) {
+        const int px = s.patchX[i];
+        const int py = s.patchY[i] - s.scrollY;
+        for (int k = 1; k < end; ++k) {
+            if (inSight(s, k, px, py)) {
+                seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});
             }
         }
     }

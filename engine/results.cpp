@@ -1,4 +1,4 @@
-#include "screens/results.h"
+#include "engine/results.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
@@ -43,6 +44,17 @@ inline Cluster clusterFor(const SimulationState& s, int k, int x, int y) {
     }
     return Cluster::Single;
 }
+
+// A patch that the patch drawing showed in someone's sight square this tick: patch number
+// i, the searcher (or vehicle) k who sees it, and the cluster it was drawn as for k.
+struct SeenPatch {
+    int patch = 0;
+    int searcher = 0;
+    Cluster cluster = Cluster::Single;
+
+    friend bool operator==(const SeenPatch&, const SeenPatch&) = default;
+};
+using SeenPatches = std::vector<SeenPatch>;
 
 // Plots a dot cluster at (x, y) in the canvas's outline colour.
 void drawCluster(Canvas& canvas, int x, int y, Cluster cluster);

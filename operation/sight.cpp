@@ -1,4 +1,4 @@
-#include "foot/sight.h"
+#include "operation/sight.h"
 
 namespace vornell {
 

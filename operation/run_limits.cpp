@@ -1,4 +1,4 @@
-#include "foot/run_limits.h"
+#include "operation/run_limits.h"
 
 #include <cstdlib>
 

@@ -1,12 +1,10 @@
-#include "foot/foot_screen.h"
+#include "operation/foot_screen.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "foot/setup.h"
 
 namespace vornell {
 
@@ -89,6 +87,18 @@ FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const 
     lblOver_ =
         addLabel(this, "lblOver", layout.overText, layout.lblOver, {.points = 9.75, .bold = true});
     next_ = addButton(this, layout.nextName, "Next", layout.next, layout.nextLook);
+    bindNumber(txtSec_, controls_.seconds);
+    bindNumber(txtMin_, controls_.minutes);
+    bindShowAll(chkShow_);
+    bindOption(optMove_, Motion::Move);
+    bindOption(optAlign_, Motion::Align);
+    for (int k = 1; k <= kSearchers; ++k) {
+        bindBox(rows_[k][0], controls_.spray[k]);
+        for (int which = 0; which < 3; ++which) {
+            bindBox(rows_[k][1 + which], controls_.steer[k][which]);
+        }
+    }
+    bindShown(lblOver_, controls_.endNotice);
     connect(next_, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
     addLabel(this, "Label1", "100 m", layout.scaleBar, {.back = Qt::black, .text = Qt::white});
 }
@@ -99,97 +109,7 @@ FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const 
 void FootScreen::steerClicked(int k, int which, bool) {
     for (int other = 0; other < 3; ++other) {
         if (other != which) {
-            steerBox(k, other)->setChecked(false);
-        }
-    }
-}
-
-bool FootScreen::sprayChecked(int k) const {
-    return sprayBox(k)->isChecked();
-}
-
-void FootScreen::setSprayChecked(int k, bool checked) {
-    sprayBox(k)->setChecked(checked);
-}
-
-void FootScreen::uncheckAllSpray() {
-    for (int k = 1; k <= kSearchers; ++k) {
-        setSprayChecked(k, false);
-    }
-}
-
-Steering FootScreen::steering() const {
-    Steering steering{};
-    for (int k = 1; k <= kSearchers; ++k) {
-        if (steerBox(k, 0)->isChecked()) {
-            steering[k] = Steer::Left;
-        } else if (steerBox(k, 1)->isChecked()) {
-            steering[k] = Steer::Ahead;
-        } else if (steerBox(k, 2)->isChecked()) {
-            steering[k] = Steer::Right;
-        }
-    }
-    return steering;
-}
-
-bool FootScreen::showAll() const {
-    return chkShow_->isChecked();
-}
-
-bool FootScreen::realignIfAsked(int lastSearcher) {
-    if (!optAlign_->isChecked()) {
-        return false;
-    }
-    realignPhase(s_, lastSearcher);
-    selectMove();
-    return true;
-}
-
-void FootScreen::selectMove() {
-    optMove_->setChecked(true);
-}
-
-void FootScreen::showClock() {
-    showNumber(txtSec_, s_.elapsedSeconds);
-    showNumber(txtMin_, s_.elapsedMinutes);
-}
-
-void FootScreen::showEndNotice() {
-    lblOver_->show();
-}
-
-void FootScreen::applyEndCheck(EndCheck check) {
-    if (check.showResults) {
-        showResultsFromTick();
-    }
-    if (check.showNotice) {
-        showEndNotice();
-    }
-}
-
-void FootScreen::showResultsFromTick() {
-    emit resultsRequested();
-}
-
-void FootScreen::clockAndViewPhases(const SprayMarks* marks) {
-    clockPhase(s_);
-    showClock();
-    scatterDrawingPhase(s_, canvas_);
-    clumpDrawingPhase(s_, canvas_);
-    if (marks != nullptr) {
-        sprayMarkDrawing(canvas_, *marks);
-    }
-    searcherDrawingPhase(s_, canvas_);
-    driftPhase(s_, rng_);
-    steeringPhase(s_, steering());
-    lineKeepingPhase(s_);
-    patchDrawingPhase(s_, canvas_, showAll());
-}
-
-void FootScreen::hideParkedRows() {
-    for (int k = firstParkedSearcher(s_); k <= kSearchers; ++k) {
-        for (QCheckBox* box : rows_[k]) {
-            box->hide();
+            rows_[k][1 + other]->setChecked(false);
         }
     }
 }

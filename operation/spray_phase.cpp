@@ -1,7 +1,7 @@
-#include "foot/spray_phase.h"
+#include "operation/spray_phase.h"
 
-#include "foot/palette.h"
-#include "foot/sight.h"
+#include "operation/palette.h"
+#include "operation/sight.h"
 
 namespace vornell {
 
@@ -63,14 +63,16 @@ bool takePatchInSight(SimulationState& s, int k) {
     return true;
 }
 
-bool sprayPhase(SimulationState& s, int k, Canvas& canvas, SprayMarks& marks) {
+bool sprayPhase(SimulationState& s, int k, Canvas* canvas, SprayMarks& marks) {
     ageSprayAction(s, k, kLookOutTicks);
     takePatchInSight(s, k);
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);
     if (s.sprayMarkY[k] > 0) {
         // The mark moves down the view with the ground it lies on.
         s.sprayMarkY[k] = static_cast<i16>(s.sprayMarkY[k] + 1);
-        drawMark(canvas, s.sprayMarkX[k], s.sprayMarkY[k]);
+        if (canvas != nullptr) {
+            drawMark(*canvas, s.sprayMarkX[k], s.sprayMarkY[k]);
+        }
         marks[k] = SprayMark{s.sprayMarkX[k], s.sprayMarkY[k]};
     }
     // With the catch-up phase's -1 this leaves the searcher standing on the ground.

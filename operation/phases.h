@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "operation/sight.h"
 #include "platform/canvas.h"
 #include "platform/rng.h"
 #include "state/simulation_state.h"
@@ -76,6 +77,12 @@ void lineKeepingPhase(SimulationState& s);
 // nearer it is; with ShowAll every patch, as a circle and nine dots. Reads: patchX,
 // patchY, patchCount, scrollY, searcher positions, the sight squares.
 void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll);
+
+// Patch sighting phase: what the patch drawing shows in the sight squares, in the order it
+// draws them, whether or not anything is drawn: every patch a searcher of the team can
+// see, with that searcher and the cluster it is drawn as. Reads what patchDrawingPhase
+// reads but ShowAll. Writes: seen (cleared first).
+void patchSightingPhase(const SimulationState& s, SeenPatches& seen);
 
 // What the end checks near the end of the strip call for, tested on scrollY before this
 // tick's clock phase: the results once the view has scrolled above resultsBelow, the end

@@ -4,9 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "foot/operation_screen.h"
-#include "foot/phases.h"
-#include "foot/spray_phase.h"
+#include "operation/operation_screen.h"
 #include "platform/frame.h"
 
 class QCheckBox;
@@ -61,7 +59,8 @@ QColor rowCaptionColour(int k);
 
 // The frame every foot operation screen shares: the view, the clock boxes, ShowAll,
 // Move/Align, the rows of searcher boxes with the L/A/R click rule, the end notice, Next
-// and the scale bar. A screen gives its layout and adds its own controls.
+// and the scale bar, each tied to its value. A screen gives its layout and adds its own
+// controls.
 class FootScreen : public OperationScreen {
     Q_OBJECT
 
@@ -72,38 +71,7 @@ class FootScreen : public OperationScreen {
                const FootLayout& layout);
 
   protected:
-    bool sprayChecked(int k) const;
-    void setSprayChecked(int k, bool checked);
-    void uncheckAllSpray();
-    // What each searcher's L, A and R boxes ask for now.
-    Steering steering() const;
-    bool showAll() const;
-
-    // Realign phase with its controls: only while Align is selected, and Move is
-    // selected again afterwards. Searchers after lastSearcher are not re-formed. Returns
-    // whether the line was realigned.
-    bool realignIfAsked(int lastSearcher = kSearchers);
-    void selectMove();
-    // Shows the clock of the record in the Seconds and Minutes boxes.
-    void showClock();
-    void showEndNotice();
-    // What an end check calls for: the results, the end notice, or both.
-    void applyEndCheck(EndCheck check);
-    // The results, shown by the tick itself; a screen may end its run with them.
-    virtual void showResultsFromTick();
-    // The clock phase and the phases after it that every foot screen runs in this order:
-    // clock, scatter drawing, clump drawing, searcher drawing, drift, steering, line
-    // keeping and patch drawing. The marks of this tick's treatments, where given, are
-    // drawn above the clumps and beneath the searchers.
-    void clockAndViewPhases(const SprayMarks* marks = nullptr);
-    // Hides the boxes of the rows outside the search team.
-    void hideParkedRows();
-
     QCheckBox* sprayBox(int k) const { return rows_[k][0]; }
-    QCheckBox* steerBox(int k, int which) const { return rows_[k][1 + which]; }
-    QRadioButton* optMove() const { return optMove_; }
-    QRadioButton* optAlign() const { return optAlign_; }
-    QLabel* lblOver() const { return lblOver_; }
 
   private:
     void steerClicked(int k, int which, bool checked);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "operation/controls.h"
+#include "operation/tick_context.h"
+#include "state/simulation_state.h"
+
+namespace vornell {
+
+// A team with a dedicated sprayer whose searchers halt: while a sprayer request is active
+// the whole scene stands still (no scroll, no redraw, the clock runs on) and the walk to
+// the patch builds up on the last frame; during the treatment the line moves on, or waits
+// while Stay is selected.
+
+// The load: Move selected and Stay hidden, the sprayer at its standing point 20 m behind
+// the line, the end notice hidden, the field and the line set up, the parked rows hidden.
+void loadDedicatedHalt(SimulationState& s, Controls& c);
+
+// One tick: the sprayer request phase, the spray total and the halt test (an active
+// request ends the tick there), then clear, the end of the strip, realign, the sprayer
+// phase, the Stay test, the sprayer drawing and the clock and view phases.
+void tickDedicatedHalt(TickContext& t);
+
+}  // namespace vornell

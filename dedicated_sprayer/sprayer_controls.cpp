@@ -1,0 +1,41 @@
+#include "dedicated_sprayer/sprayer_controls.h"
+
+#include "operation/foot_tick.h"
+
+namespace vornell {
+
+SprayBoxes sprayBoxesFrom(const Controls& c) {
+    SprayBoxes boxes{};
+    for (int k = 1; k <= kSprayerRequests; ++k) {
+        boxes[k] = c.spray[k].checked;
+    }
+    return boxes;
+}
+
+StayBoxes stayBoxesFrom(const Controls& c) {
+    StayBoxes stay{};
+    for (int k = 1; k <= kSprayerRequests; ++k) {
+        stay[k] = c.stay[k].checked;
+    }
+    return stay;
+}
+
+bool sprayTotalShown(Controls& c, const SimulationState& s) {
+    if (s.sprayTicksTotal > 0) {
+        c.halt = {.visible = true, .value = s.sprayTicksTotal};
+        return true;
+    }
+    c.halt = {.visible = false, .value = 0};
+    uncheckAllSpray(c);
+    return false;
+}
+
+void showTreatment(Controls& c, int ticksLeft) {
+    c.spraying = {.visible = true, .value = ticksLeft};
+}
+
+void hideTreatment(Controls& c) {
+    c.spraying.visible = false;
+}
+
+}  // namespace vornell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dedicated_sprayer/request_phase.h"
+#include "dedicated_sprayer/stay_catch_up.h"
+#include "operation/controls.h"
+#include "state/simulation_state.h"
+
+namespace vornell {
+
+// The controls that both dedicated-sprayer screens share: the Spray boxes of searchers
+// 1..5 that call the sprayer, the halt display ("Sprayer moving", the ticks left in the
+// active request) and the spray display ("Sprayer spraying", the treatment ticks left).
+
+// Whether each calling searcher's Spray box is checked.
+SprayBoxes sprayBoxesFrom(const Controls& c);
+
+// Whether each Stay box of the moving dedicated screen is checked.
+StayBoxes stayBoxesFrom(const Controls& c);
+
+// The spray total on the halt display: shown with the ticks left while a request is
+// active; when none is, the display is hidden and shows 0, and every Spray box is
+// unchecked, so that a box checked meanwhile, or left waiting, drops. Returns whether a
+// request is active. Reads: sprayTicksTotal.
+bool sprayTotalShown(Controls& c, const SimulationState& s);
+
+// The treatment ticks left, shown on the spray display.
+void showTreatment(Controls& c, int ticksLeft);
+void hideTreatment(Controls& c);
+
+}  // namespace vornell

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/organisation.h"
+#include "operation/controls.h"
+#include "operation/tick_context.h"
+#include "state/run_log.h"
+#include "state/simulation_state.h"
+
+namespace vornell {
+
+// The rules of every organisation behind one door, for whoever plays a run without its
+// screen.
+
+// The operation screen's load of organisation o, on the record and the controls.
+void operationLoad(Organisation o, SimulationState& s, Controls& c);
+
+// One tick of organisation o's TimeMove.
+void operationTick(Organisation o, TickContext& t);
+
+// Whom the run's log follows on organisation o: the search team, and the dedicated sprayer
+// where o has one; the vehicles in use on the vehicle screen.
+LogTeam logTeamFor(Organisation o, const SimulationState& s);
+
+}  // namespace vornell

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QTimer>
+#include <optional>
+#include <vector>
+
+#include "operation/controls.h"
+#include "operation/tick_context.h"
+#include "platform/canvas.h"
+#include "platform/rng.h"
+#include "platform/window.h"
+#include "state/run_log.h"
+#include "state/simulation_state.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QRadioButton;
+
+namespace vornell {
+
+// What every operation screen has: the record and generator of the run, the view of the
+// field on a persistent canvas, the values of its controls, and the timer TimeMove whose
+// every tick runs one tick of the run. The rules of the organisation work on the record
+// and the values alone; the screen copies its controls into the values before a tick and
+// shows the values afterwards, setting a control only where its value has changed. The
+// view is painted from the canvas; the controls stand on top of it.
+class OperationScreen : public Window {
+    Q_OBJECT
+
+  public:
+    OperationScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
+                    int tickIntervalMs);
+
+    // The organisation's load on the record and the controls, run once before the screen
+    // is first shown.
+    void load();
+
+    // Starts TimeMove: the run ticks from the moment the screen opens.
+    void start();
+
+    // False once the run is held (a counter would leave its range) or its tick has ended
+    // it; ticks then do nothing.
+    bool running() const { return timeMove_->isActive(); }
+
+    // One tick of TimeMove, as the timer delivers it.
+    void timerTick();
+
+    // Keeps log beside the record from now on: each tick that runs is observed into it
+    // once it has ended. The log must have been started; nullptr stops keeping it. A
+    // screen without a log records nothing.
+    void keepLog(RunLog* log) { log_ = log; }
+
+    QTimer& timeMove() { return *timeMove_; }
+    const Canvas& canvas() const { return canvas_; }
+    // The values of the controls as the last load or tick left them.
+    const Controls& controls() const { return controls_; }
+
+  signals:
+    // Next, or the tick itself near the end of the strip, asks for the results screen.
+    void resultsRequested();
+
+  protected:
+    // The organisation's rules: its load and its tick.
+    virtual void loadRules(SimulationState& s, Controls& c) = 0;
+    virtual void tickRules(TickContext& t) = 0;
+
+    // Ties a control to its value. A check box's state is read before each tick and
+    // shown after it; visibility, options and displays are the tick's to set.
+    void bindBox(QAbstractButton* box, Box& value);
+    void bindShowAll(QAbstractButton* box);
+    void bindOption(QRadioButton* option, Motion motion, bool* visible = nullptr);
+    void bindShown(QWidget* w, bool& visible);
+    void bindNumber(QLineEdit* box, std::optional<int>& value);
+    void bindDisplay(QWidget* caption, QLineEdit* box, Display& display);
+
+    void paintEvent(QPaintEvent* event) override;
+
+    SimulationState& s_;
+    Rng& rng_;
+    Canvas canvas_;
+    Controls controls_;
+
+  private:
+    struct BoxBinding {
+        QAbstractButton* box;
+        Box* value;
+    };
+    struct OptionBinding {
+        QRadioButton* option;
+        Motion motion;
+        bool* visible;
+    };
+    struct ShownBinding {
+        QWidget* widget;
+        bool* visible;
+    };
+    struct NumberBinding {
+        QLineEdit* box;
+        std::optional<int>* value;
+        std::optional<int> shown;  // what the box shows now; empty while its first text
+    };
+
+    void readControls();
+    void showControls();
+
+    QTimer* timeMove_;
+    RunLog* log_ = nullptr;
+    std::vector<BoxBinding> boxes_;
+    std::vector<OptionBinding> options_;
+    std::vector<ShownBinding> shown_;
+    std::vector<NumberBinding> numbers_;
+    QAbstractButton* showAll_ = nullptr;
+};
+
+}  // namespace vornell
