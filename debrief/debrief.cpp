@@ -118,10 +118,17 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     txtCode_ = addTextBox(this, "txtCode", QString(), kFieldCodeValuePlace,
                           {.points = 9.75, .bold = true});
     txtCode_->setAccessibleName(QStringLiteral("Field code"));
+    lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
+    lblAids_->hide();
 }
 
 void Debrief::showFieldCode(const QString& code) {
     txtCode_->setText(code);
+}
+
+void Debrief::showAids(const QString& note) {
+    lblAids_->setText(note);
+    lblAids_->setVisible(!note.isEmpty());
 }
 
 void Debrief::load() {

@@ -92,5 +92,8 @@ inline constexpr QRect kFieldCodeCaptionPlace{kLegendLeft, 548, 145, 22};
 inline constexpr QRect kFieldCodeValuePlace{kLegendLeft + 152, 548, 81, 22};
 static_assert(kFiguresTop + 7 * kFigureRowHeight + 37 < kFieldCodeCaptionPlace.top());
 static_assert(kFieldCodeCaptionPlace.bottom() < kClientHeight);
+// The aids the run used, beside the field code, to the window's right edge.
+inline constexpr QRect kAidsPlace{kFieldCodeValuePlace.right() + 9, 548,
+                                  kClientWidth - 8 - (kFieldCodeValuePlace.right() + 9), 22};
 
 }  // namespace vornell

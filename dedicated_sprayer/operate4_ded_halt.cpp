@@ -48,6 +48,8 @@ operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
                                                                .txtSpraying = {744, 488, 41, 25}});
     bindDisplay(displays.lblHalt, displays.txthalt, controls_.halt);
     bindDisplay(displays.lblSpraying, displays.txtSpraying, controls_.spraying);
+    // The aids stand right of the scale bar, on ground the line has passed.
+    addAids({248, 532});
 }
 
 void operate4DedHalt::loadRules(SimulationState& s, Controls& c) {

@@ -9,11 +9,14 @@
 #include "platform/canvas.h"
 #include "platform/rng.h"
 #include "platform/window.h"
+#include "state/run_aids.h"
 #include "state/run_log.h"
 #include "state/simulation_state.h"
 
 class QAbstractButton;
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace vornell {
@@ -39,8 +42,11 @@ class OperationScreen : public Window {
     void start();
 
     // False once the run is held (a counter would leave its range) or its tick has ended
-    // it; ticks then do nothing.
+    // it, and while it is paused; ticks then do nothing.
     bool running() const { return timeMove_->isActive(); }
+
+    // True from Pause until Resume.
+    bool paused() const { return paused_; }
 
     // One tick of TimeMove, as the timer delivers it.
     void timerTick();
@@ -49,6 +55,9 @@ class OperationScreen : public Window {
     // once it has ended. The log must have been started; nullptr stops keeping it. A
     // screen without a log records nothing.
     void keepLog(RunLog* log) { log_ = log; }
+
+    // Notes in aids, from now on, which of the trainee's aids the run has used.
+    void noteAidsIn(RunAids* aids) { aids_ = aids; }
 
     QTimer& timeMove() { return *timeMove_; }
     const Canvas& canvas() const { return canvas_; }
@@ -72,6 +81,13 @@ class OperationScreen : public Window {
     void bindShown(QWidget* w, bool& visible);
     void bindNumber(QLineEdit* box, std::optional<int>& value);
     void bindDisplay(QWidget* caption, QLineEdit* box, Display& display);
+
+    // The trainee's aids, which the rules know nothing of, in one row from at: the check
+    // box chkSight "Sight squares", the button cmdPause and the speeds optSpeed1, optSpeed2
+    // and optSpeed4 ("x1", "x2", "x4"); and the keys of play: 1 to 6 click chk1Spray to
+    // chk6Spray, Return clicks the screen's Next (cmdNext or cmdContinue). A screen calls it
+    // once, after making its own controls, so that Tab reaches the aids last.
+    void addAids(QPoint at);
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -102,9 +118,19 @@ class OperationScreen : public Window {
 
     void readControls();
     void showControls();
+    void pauseClicked();
+    void speedChosen(int speed);
+    // The run has stopped by itself (held, or ended by its tick): nothing is left to pause.
+    void runStopped();
 
     QTimer* timeMove_;
+    int tickIntervalMs_;
     RunLog* log_ = nullptr;
+    RunAids* aids_ = nullptr;
+    QCheckBox* chkSight_ = nullptr;
+    QPushButton* cmdPause_ = nullptr;
+    bool paused_ = false;
+    bool viewDrawn_ = false;  // a tick has drawn the view
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
     std::vector<ShownBinding> shown_;

@@ -1,10 +1,12 @@
 #include "screens/result5.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "engine/results.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 
 namespace vornell {
 
@@ -48,6 +50,16 @@ Result5::Result5(SimulationState& s) : s_(s) {
     connect(end, &QPushButton::clicked, this, &Result5::endClicked);
     auto* debrief = addButton(this, "cmdDebrief", "Debrief", {584, 528, 81, 33}, {.points = 9.75});
     connect(debrief, &QPushButton::clicked, this, &Result5::debriefClicked);
+    clickOnReturn(this, {end});
+    // Beside the last row of the first figures, in room they leave free; hidden until a run
+    // that used an aid says so.
+    lblAids_ = addLabel(this, "lblAids", QString(), {392, 240, 369, 33});
+    lblAids_->hide();
+}
+
+void Result5::showAids(const QString& note) {
+    lblAids_->setText(note);
+    lblAids_->setVisible(!note.isEmpty());
 }
 
 void Result5::showFieldCode(const QString& code) {

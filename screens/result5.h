@@ -3,6 +3,7 @@
 #include "platform/window.h"
 #include "state/simulation_state.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace vornell {
@@ -21,6 +22,9 @@ class Result5 : public Window {
 
     // The run's field code, shown for the trainee to note and play again.
     void showFieldCode(const QString& code);
+
+    // Which aids the run used, beside the figures; nothing shows for a run without any.
+    void showAids(const QString& note);
 
   signals:
     void endClicked();
@@ -41,6 +45,7 @@ class Result5 : public Window {
     QLineEdit* txtDensity2_;
     QLineEdit* txtPest_;
     QLineEdit* txtCode_;
+    QLabel* lblAids_;
 };
 
 }  // namespace vornell

@@ -5,8 +5,8 @@
 #include "debrief/debrief.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
-#include "field/field_code.h"
 #include "engine/operation.h"
+#include "field/field_code.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "halting_line/operate4_all_sp_halt.h"
 #include "operation/operation_screen.h"
@@ -122,6 +122,7 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
     operation_->load();
     startRunLog(runLog_, foot ? footLogTeamFor(*foot, state_) : vehicleLogTeam(state_), state_);
     operation_->keepLog(&runLog_);
+    operation_->noteAidsIn(&runAids_);
     opened(operation_.get());
     operation_->start();
 }
@@ -136,6 +137,7 @@ void ScreenChain::showResults() {
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
     connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
     results_->load();
+    results_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(results_.get());
 }
 
@@ -151,6 +153,7 @@ void ScreenChain::showDebrief() {
     debrief_ = std::make_unique<Debrief>(runLog_);
     debrief_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     debrief_->load();
+    debrief_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(debrief_.get());
 }
 

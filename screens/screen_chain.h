@@ -8,6 +8,7 @@
 
 #include "platform/rng.h"
 #include "screens/select3.h"
+#include "state/run_aids.h"
 #include "state/run_log.h"
 #include "state/simulation_state.h"
 
@@ -47,6 +48,9 @@ class ScreenChain : public QObject {
     OperationScreen* operationScreen() const { return operation_.get(); }
     // The log of the run, kept from the operation screen's load until the debrief opens.
     const RunLog& runLog() const { return runLog_; }
+    // The aids the trainee used on the operation screen, kept beside the record as the log
+    // is; aidsNote() words them for the results, the debrief and a report.
+    const RunAids& runAids() const { return runAids_; }
 
     bool ended() const { return ended_; }
     // Ends the program: every window closes and programEnded is emitted once.
@@ -75,6 +79,7 @@ class ScreenChain : public QObject {
     SimulationState state_;
     Rng rng_;
     RunLog runLog_;
+    RunAids runAids_;
     QWidget* top_ = nullptr;
     std::vector<QWidget*> windows_;
     bool ended_ = false;

@@ -10,6 +10,7 @@
 #include "engine/selection.h"
 #include "field/field_generation.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 
 namespace vornell {
 
@@ -140,6 +141,8 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
             [this](int value) { dragSight(txtVDist_, value); });
 
     connect(cmdNext_, &QPushButton::clicked, this, &Select3::footNextClicked);
+    // Only the Next of the way chosen shows, so Return goes the way chosen.
+    clickOnReturn(this, {cmdNext_, cmdNextV_});
     connect(cmdNextV_, &QPushButton::clicked, this, [this] {
         if (!cmdVehicle_->isHidden()) {
             emit vehicleNextClicked();
