@@ -23,9 +23,9 @@ namespace {
 using test::Choice;
 
 struct Organisation {
-    const char* name;
+    const char* name = nullptr;
     Choice choice;
-    int intervalMs;  // TimeMove's own
+    int intervalMs = 0;  // TimeMove's own
 };
 
 const std::array<Organisation, 6> kOrganisations{{
@@ -426,7 +426,7 @@ TEST(Keys, ReturnInTheFieldCodeBoxGoesOnOnceAndDigitsTypeThere) {
 TEST(RunAids, NoteNamesEachAidUsed) {
     struct Row {
         RunAids aids;
-        const char* note;
+        const char* note = "";
     };
     for (const Row& r : std::vector<Row>{
              {{}, ""},
