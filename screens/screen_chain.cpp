@@ -146,10 +146,28 @@ void ScreenChain::showDebrief() {
 void ScreenChain::opened(QWidget* w) {
     windows_.push_back(w);
     if (auto* window = qobject_cast<Window*>(w)) {
-        connect(window, &Window::closing, this, &ScreenChain::endProgram);
+        connect(window, &Window::closing, this, [this, w] { windowClosing(w); });
     }
     bringToFront(w);
     emit windowOpened(w);
+}
+
+// The frame's close button ends the program only on the window the trainee works in;
+// any other window merely goes (a later Next or Debrief shows it again), so that the run
+// is not lost by closing a window that is in the way.
+void ScreenChain::windowClosing(QWidget* w) {
+    if (w == newestOfChain()) {
+        endProgram();
+    }
+}
+
+QWidget* ScreenChain::newestOfChain() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        if (*it != debrief_.get()) {
+            return *it;
+        }
+    }
+    return nullptr;
 }
 
 void ScreenChain::bringToFront(QWidget* w) {

@@ -69,6 +69,10 @@ class ScreenChain : public QObject {
                        std::optional<FootOrganisation> foot);
     void bringToFront(QWidget* w);
     void opened(QWidget* w);
+    void windowClosing(QWidget* w);
+    // The chain's last window opened: the one the trainee works in. The debrief stands
+    // beside the chain and is never it.
+    QWidget* newestOfChain() const;
 
     std::uint32_t seed_;
     SimulationState state_;

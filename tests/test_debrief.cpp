@@ -284,16 +284,24 @@ TEST(Debrief, OpensOnceFromItsButtonBesideEndAndComesToTheFrontAgain) {
     EXPECT_EQ(test::text(debrief, "txtSwept"), swept);
 }
 
-TEST(Debrief, ClosingItEndsTheProgramLikeEveryWindow) {
+TEST(Debrief, ClosingItClosesOnlyItAndDebriefOpensItAgain) {
     auto run = startRun(12, Choice{.vehicle = true, .team = "optOne", .sight = 20});
     run.tick(50);
     run.click("cmdNext");
-    test::click(run.chain->top(), "cmdDebrief");
-    run.chain->top()->close();
-    EXPECT_TRUE(run.chain->ended());
+    QWidget* results = run.chain->top();
+    test::click(results, "cmdDebrief");
+    QWidget* debrief = run.chain->top();
+    const QImage picture = static_cast<Debrief*>(debrief)->picture();
+    debrief->close();
+    EXPECT_FALSE(run.chain->ended());
+    EXPECT_FALSE(debrief->isVisible());
     for (QWidget* w : run.chain->windows()) {
-        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(w->isVisible(), w != debrief) << w->objectName().toStdString();
     }
+    test::click(results, "cmdDebrief");
+    EXPECT_TRUE(debrief->isVisible());
+    EXPECT_EQ(run.chain->top(), debrief);
+    EXPECT_EQ(static_cast<Debrief*>(debrief)->picture(), picture);
 }
 
 // Whole runs of every organisation with a trainee spraying what shows: the debrief's
