@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/rng.h"
 #include "platform/window.h"
 #include "state/simulation_state.h"
@@ -23,6 +25,9 @@ enum class FootOrganisation {
 
 // The foot Next's dispatch: the first matching row of sprayer x continue.
 FootOrganisation dispatchFoot(bool dedicatedSprayer, bool searchersContinue);
+
+// What the label beside the sight sliders says: the distance set, or how to set one.
+QString sightSetText(int sightDistance);
 
 // The selection screen: foot or vehicle, team size, dedicated sprayer, halt or continue
 // and the sight distance. Its load counts the clumps and makes the scatter blocks.
@@ -49,6 +54,7 @@ class Select3 : public Window {
     void chooseTeam(int size);
     void chooseVehicles(int count);
     void dragSight(QLineEdit* box, int value);
+    void showSightSet();
 
     SimulationState& s_;
     QPushButton* cmdVehicle_;
@@ -77,6 +83,7 @@ class Select3 : public Window {
     QLineEdit* txtDist_;
     QScrollBar* hsbDist_;
     QPushButton* cmdNext_;
+    QLabel* lblSightSet_;  // shown once a slider has moved without its thumb being dragged
 };
 
 }  // namespace vornell
