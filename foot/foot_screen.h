@@ -72,6 +72,7 @@ class FootScreen : public OperationScreen {
                const FootLayout& layout);
 
   protected:
+    bool sprayAsked(int k) const override { return sprayChecked(k); }
     bool sprayChecked(int k) const;
     void setSprayChecked(int k, bool checked);
     void uncheckAllSpray();

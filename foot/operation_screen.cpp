@@ -35,9 +35,16 @@ void OperationScreen::timerTick() {
         timeMove_->stop();
         return;
     }
+    // The boxes as the tick reads them: a tick may uncheck a box whose action it ends.
+    SprayAsked asked{};
+    if (log_ != nullptr) {
+        for (int k = 1; k <= kSearchers; ++k) {
+            asked[k] = sprayAsked(k);
+        }
+    }
     tick();
     if (log_ != nullptr) {
-        observeRun(*log_, s_);
+        observeRun(*log_, s_, asked);
     }
     update();
 }

@@ -48,6 +48,9 @@ class OperationScreen : public Window {
     // The screen's own tick: its list of phases.
     virtual void tick() = 0;
 
+    // Whether member k's Spray box is checked, for the log; none on a screen without them.
+    virtual bool sprayAsked(int /*k*/) const { return false; }
+
     void paintEvent(QPaintEvent* event) override;
 
     SimulationState& s_;

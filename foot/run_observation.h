@@ -21,8 +21,12 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s);
 // One observation, after a tick: each member's place on the ground, the finds (a patch
 // whose x has become 1000 since the last observation was sprayed where it lay), and the
 // patches that now lie in some member's sight square, at the places the patch drawing
-// uses. ShowAll plays no part: only the sight squares count as seeing.
-// Reads: searcherX, searcherY, scrollY, sightPx, sprayerX, sprayerY, patchX, patchY.
-void observeRun(RunLog& log, const SimulationState& s);
+// uses. ShowAll plays no part: only the sight squares count as seeing. A patch in sight is
+// noted as asked for when a Spray box checked as the tick began took nothing (its member
+// neither was nor became busy with a patch), or when the box of a member who sees it was
+// checked while that member was busy with another.
+// Reads: searcherX, searcherY, scrollY, sightPx, sprayerX, sprayerY, patchX, patchY,
+// sprayBusy.
+void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked = {});
 
 }  // namespace vornell

@@ -3,6 +3,7 @@
 #include "platform/window.h"
 #include "state/simulation_state.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace vornell {
@@ -18,6 +19,10 @@ class Result5 : public Window {
     // Works out and shows every figure. Writes: areaHa, minutesPerSqKm, densityPerSqKm,
     // reposMinutes.
     void load();
+
+    // Says beside the figures how far along the strip the run came, when it ended short
+    // of the end; a run that reached the end shows nothing more.
+    void showShortRun(int reachedPercent);
 
   signals:
     void endClicked();
@@ -37,6 +42,7 @@ class Result5 : public Window {
     QLineEdit* txtTotTime_;
     QLineEdit* txtDensity2_;
     QLineEdit* txtPest_;
+    QLabel* lblShortRun_;
 };
 
 }  // namespace vornell

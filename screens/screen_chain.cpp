@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
+#include "screens/results.h"
 #include "screens/title1.h"
 #include "vehicle/vehicle4.h"
 #include "vehicle/vehicle_phases.h"
@@ -126,6 +127,8 @@ void ScreenChain::showResults() {
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
     connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
     results_->load();
+    const int startY = runLog_.team.vehicles ? kVehicleStartY : kLineY;
+    results_->showShortRun(stripReachedPercent(state_, runLog_.team.members, startY));
     opened(results_.get());
 }
 

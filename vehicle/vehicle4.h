@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QCheckBox>
 #include <array>
 
 #include "foot/operation_screen.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -27,6 +27,7 @@ class Vehicle4 : public OperationScreen {
 
   protected:
     void tick() override;
+    bool sprayAsked(int k) const override { return k >= 1 && k <= 2 && spray_[k]->isChecked(); }
 
   private:
     void stopIfAsked(int k);
