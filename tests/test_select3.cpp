@@ -203,8 +203,8 @@ TEST(Select3, ArrowsReallyMoveTheSlider) {
 // track, the arrows, the keys) it shows what is set, under the slider in use.
 TEST(Select3, SightSetLabelShowsOnceASliderMovesWithoutADrag) {
     struct Row {
-        const char* path;
-        const char* slider;
+        const char* path = nullptr;
+        const char* slider = nullptr;
         QRect place;
     };
     for (const Row& row : {Row{"cmdFoot", "hsbDist", {392, 494, 273, 33}},
