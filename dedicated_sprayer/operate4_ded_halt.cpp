@@ -73,6 +73,13 @@ void operate4DedHalt::tick() {
     clockAndViewPhases();
 }
 
+ComingTick operate4DedHalt::comingTick() const {
+    ComingTick coming = FootScreen::comingTick();
+    coming.sprayClock = true;
+    coming.viewBack = optStay_->isChecked() ? 1 : 0;
+    return coming;
+}
+
 void operate4DedHalt::requestPhase() {
     SprayBoxes boxes{};
     for (int k = 1; k <= kSprayerRequests; ++k) {

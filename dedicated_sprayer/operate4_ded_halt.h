@@ -22,6 +22,9 @@ class operate4DedHalt : public FootScreen {
 
   protected:
     void tick() override;
+    // Each request served runs the clock a tick; Stay holds the view back by the pixel
+    // that the clock phase moves it.
+    ComingTick comingTick() const override;
 
   private:
     // The sprayer request phase with its controls: the clock boxes, Stay withdrawn by a

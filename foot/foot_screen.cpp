@@ -186,6 +186,14 @@ void FootScreen::clockAndViewPhases(const SprayMarks* marks) {
     patchDrawingPhase(s_, canvas_, showAll());
 }
 
+ComingTick FootScreen::comingTick() const {
+    ComingTick coming{.realign = optAlign_->isChecked()};
+    for (int k = 1; k <= kSearchers; ++k) {
+        coming.spraying[k] = sprayChecked(k);
+    }
+    return coming;
+}
+
 void FootScreen::hideParkedRows() {
     for (int k = firstParkedSearcher(s_); k <= kSearchers; ++k) {
         for (QCheckBox* box : rows_[k]) {

@@ -98,6 +98,8 @@ class FootScreen : public OperationScreen {
     void clockAndViewPhases(const SprayMarks* marks = nullptr);
     // Hides the boxes of the rows outside the search team.
     void hideParkedRows();
+    // The coming tick on a foot screen: the Spray boxes checked, and Align when selected.
+    ComingTick comingTick() const override;
 
     QCheckBox* sprayBox(int k) const { return rows_[k][0]; }
     QCheckBox* steerBox(int k, int which) const { return rows_[k][1 + which]; }

@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "foot/run_limits.h"
 #include "foot/run_observation.h"
 #include "platform/frame.h"
 
@@ -31,7 +30,7 @@ void OperationScreen::timerTick() {
     if (!running()) {
         return;
     }
-    if (runMustHold(s_)) {
+    if (runMustHold(s_, comingTick())) {
         timeMove_->stop();
         return;
     }

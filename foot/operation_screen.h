@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "foot/run_limits.h"
 #include "platform/canvas.h"
 #include "platform/rng.h"
 #include "platform/window.h"
@@ -47,6 +48,10 @@ class OperationScreen : public Window {
   protected:
     // The screen's own tick: its list of phases.
     virtual void tick() = 0;
+
+    // What the coming tick can add to the counters, from the controls as they stand: by
+    // default one clock step and nothing else.
+    virtual ComingTick comingTick() const { return {}; }
 
     void paintEvent(QPaintEvent* event) override;
 

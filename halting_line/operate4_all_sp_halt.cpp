@@ -60,6 +60,12 @@ void operate4AllSpHalt::tick() {
     clockAndViewPhases();
 }
 
+ComingTick operate4AllSpHalt::comingTick() const {
+    ComingTick coming = FootScreen::comingTick();
+    coming.sprayClock = true;
+    return coming;
+}
+
 void operate4AllSpHalt::sprayPhases() {
     for (int k = 1; k <= kSearchers; ++k) {
         if (!sprayChecked(k)) {

@@ -22,6 +22,8 @@ class operate4AllSpHalt : public FootScreen {
 
   protected:
     void tick() override;
+    // Each searcher spraying also runs the clock a tick.
+    ComingTick comingTick() const override;
 
   private:
     void sprayPhases();

@@ -67,6 +67,14 @@ void Vehicle4::tick() {
     vehiclePatchDrawingPhase(s_, canvas_, chkShow_->isChecked());
 }
 
+ComingTick Vehicle4::comingTick() const {
+    ComingTick coming{.viewBack = kReanchorY - kVehicleStartY};
+    for (int k = 1; k <= 2; ++k) {
+        coming.spraying[k] = spray_[k]->isChecked();
+    }
+    return coming;
+}
+
 // A vehicle not in use has its box hidden and never stops.
 void Vehicle4::stopIfAsked(int k) {
     if (k <= vehiclesInUse(s_) && spray_[k]->isChecked() && stopPhase(s_, k)) {

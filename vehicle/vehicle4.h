@@ -27,6 +27,8 @@ class Vehicle4 : public OperationScreen {
 
   protected:
     void tick() override;
+    // The Spray boxes checked, and a re-anchoring's move of the view back by 370 px.
+    ComingTick comingTick() const override;
 
   private:
     void stopIfAsked(int k);
