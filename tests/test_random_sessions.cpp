@@ -31,9 +31,9 @@
 #include <QPointer>
 
 #include "foot/operation_screen.h"
-#include "state/sixteen_bit.h"
 #include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
+#include "state/sixteen_bit.h"
 
 namespace vornell {
 namespace {
@@ -51,9 +51,9 @@ struct Step {
 // The keys a person presses: focus moves, buttons and boxes, option and slider arrows,
 // Escape, and Alt+F4 (which only a window manager acts on).
 struct KeyPress {
-    const char* name;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    const char* name = "";
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers{};
 };
 const std::array<KeyPress, 10> kKeys{{{"Tab", Qt::Key_Tab, Qt::NoModifier},
                                       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
@@ -200,7 +200,8 @@ class Session {
             const QPoint press(static_cast<int>(g() % 792), static_cast<int>(g() % 573));
             QPoint release = press;
             if (percent(g) < 30) {  // a drag
-                release += QPoint(static_cast<int>(g() % 121) - 60, static_cast<int>(g() % 41) - 20);
+                release +=
+                    QPoint(static_cast<int>(g() % 121) - 60, static_cast<int>(g() % 41) - 20);
             }
             return {.kind = Step::Mouse, .window = name, .press = press, .release = release};
         }
@@ -375,7 +376,8 @@ class Session {
         if (plan_.sight > 0 && chain_.state().sightDistance != plan_.sight) {
             const std::string slider = plan_.vehicle ? "hsbVDist" : "hsbDist";
             if (usable(slider) != nullptr) {
-                return Step{.kind = Step::Drag, .window = name, .control = slider, .value = plan_.sight};
+                return Step{
+                    .kind = Step::Drag, .window = name, .control = slider, .value = plan_.sight};
             }
         }
         return click(plan_.vehicle ? "cmdNextV" : "cmdNext");
@@ -416,8 +418,9 @@ class Session {
             }
         }
         const SimulationState& s = chain_.state();
-        heldSeen_ = heldSeen_ || (!screen->running() && (s.tickCount > 32000 || s.scrollY < -32000 ||
-                                                         std::abs(s.searcherY[2]) > 32000));
+        heldSeen_ =
+            heldSeen_ || (!screen->running() && (s.tickCount > 32000 || s.scrollY < -32000 ||
+                                                 std::abs(s.searcherY[2]) > 32000));
         return std::nullopt;
     }
 
@@ -489,9 +492,9 @@ class Session {
         if (now.size() == lastValues_.size()) {
             for (std::size_t i = 0; i < now.size(); ++i) {
                 if (std::abs(now[i].value - lastValues_[i].value) > kI16Max) {
-                    return std::string(now[i].field) + " left its 16-bit range: " +
-                           std::to_string(lastValues_[i].value) + " became " +
-                           std::to_string(now[i].value);
+                    return std::string(now[i].field) +
+                           " left its 16-bit range: " + std::to_string(lastValues_[i].value) +
+                           " became " + std::to_string(now[i].value);
                 }
             }
         }
@@ -613,7 +616,7 @@ class Session {
                 if (text.find("nan") != std::string::npos ||
                     text.find("inf") != std::string::npos ||
                     (text != "-" && !text.empty() && text[0] == '-')) {
-                    return name + " shows " + text;
+                    return std::string(name).append(" shows ").append(text);
                 }
             }
             results_ = shown;
@@ -645,7 +648,7 @@ class Session {
             const bool number = !text.empty() && text.find_first_not_of("0123456789") ==
                                                      (share ? text.size() - 2 : std::string::npos);
             if (!(number || (share && text == "-"))) {
-                return "the debrief's " + name + " shows " + text;
+                return std::string("the debrief's ").append(name).append(" shows ").append(text);
             }
         }
         const auto n = [&](const char* name) { return std::stoi(shown[name]); };

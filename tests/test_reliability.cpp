@@ -126,11 +126,11 @@ struct NearLimit {
     int firstHeld;
 };
 
-constexpr Choice kMovingLine{.team = "optFive", .cont = true, .sight = 15};
-constexpr Choice kHaltingLine{.team = "optFive", .sight = 15};
-constexpr Choice kDedicatedHalt{.team = "optFive", .sprayer = true, .sight = 15};
-constexpr Choice kDedicatedMoveOn{.team = "optFive", .sprayer = true, .cont = true, .sight = 15};
-constexpr Choice kOneVehicle{.vehicle = true, .team = "optOne", .sight = 40};
+const Choice kMovingLine{.team = "optFive", .cont = true, .sight = 15};
+const Choice kHaltingLine{.team = "optFive", .sight = 15};
+const Choice kDedicatedHalt{.team = "optFive", .sprayer = true, .sight = 15};
+const Choice kDedicatedMoveOn{.team = "optFive", .sprayer = true, .cont = true, .sight = 15};
+const Choice kOneVehicle{.vehicle = true, .team = "optOne", .sight = 40};
 
 void setTicks(SimulationState& s, int v) {
     s.tickCount = static_cast<i16>(v);

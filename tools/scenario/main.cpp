@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     }
     const vornell::scenario::ScenarioInput input = vornell::scenario::readScenario(file);
     if (!input.error.empty()) {
-        std::cerr << "vornell-scenario: " << argv[1] << ' ' << input.error << '\n';
+        std::cerr << "vornell-scenario: " << (fromStdin ? "standard input" : argv[1]) << ' '
+                  << input.error << '\n';
         return vornell::scenario::kMalformed;
     }
     // A reader that has gone away is a failed write, reported as such, not a silent death.
