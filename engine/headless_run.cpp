@@ -60,7 +60,7 @@ bool HeadlessRun::tick() {
     if (!running()) {
         return false;
     }
-    if (runMustHold(*s_)) {
+    if (runMustHold(*s_, comingTick(organisation_, controls_))) {
         held_ = true;
         return false;
     }

@@ -54,11 +54,11 @@ void OperationScreen::timerTick() {
     if (!running()) {
         return;
     }
-    if (runMustHold(s_)) {
+    readControls();
+    if (runMustHold(s_, comingTick(controls_))) {
         timeMove_->stop();
         return;
     }
-    readControls();
     const SprayAsked asked = sprayAsked(controls_);
     TickContext t{
         .s = s_, .rng = rng_, .controls = controls_, .canvas = &canvas_, .onResults = [this] {

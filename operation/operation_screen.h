@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "operation/controls.h"
+#include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "platform/canvas.h"
 #include "platform/rng.h"
@@ -63,6 +64,8 @@ class OperationScreen : public Window {
     // The organisation's rules: its load and its tick.
     virtual void loadRules(SimulationState& s, Controls& c) = 0;
     virtual void tickRules(TickContext& t) = 0;
+    // What the coming tick can add to the run's counters, as the controls stand.
+    virtual ComingTick comingTick(const Controls& c) const = 0;
 
     // Ties a control to its value. A check box's state is read before each tick and
     // shown after it; visibility, options and displays are the tick's to set.

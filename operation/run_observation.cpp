@@ -47,6 +47,18 @@ bool askedWhileBusy(const RunLog& log, const SimulationState& s, const SprayAske
     return false;
 }
 
+// Adds a member's place to its track. A place equal to the last two adds nothing the debrief
+// can show: a stand is any two equal places in a row, the map and the swept ground draw
+// a third the same, so it is not stored. A run frozen by hand, which shows the same places
+// tick after tick, then keeps a log of fixed size however long it is left.
+void follow(std::vector<FieldPoint>& track, FieldPoint at) {
+    const std::size_t n = track.size();
+    if (n >= 2 && track[n - 1] == at && track[n - 2] == at) {
+        return;
+    }
+    track.push_back(at);
+}
+
 }  // namespace
 
 LogTeam footLogTeam(const SimulationState& s, bool sprayer) {
@@ -74,10 +86,10 @@ void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) 
     const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
     const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
     for (int k = 1; k <= members; ++k) {
-        log.tracks[k].push_back({s.searcherX[k], s.scrollY + s.searcherY[k]});
+        follow(log.tracks[k], {s.searcherX[k], s.scrollY + s.searcherY[k]});
     }
     if (log.team.sprayer) {
-        log.sprayerTrack.push_back({s.sprayerX, s.scrollY + s.sprayerY});
+        follow(log.sprayerTrack, {s.sprayerX, s.scrollY + s.sprayerY});
     }
     const int n = std::min(patchesHeld(s), static_cast<int>(log.patches.size()) - 1);
     for (int i = 1; i <= n; ++i) {

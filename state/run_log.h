@@ -44,7 +44,8 @@ struct LoggedPatch {
 struct RunLog {
     LogTeam team;
     int sightPx = 0;  // half-width of a sight square
-    // Each member's place after the load and after every tick (index 0 unused).
+    // Each member's place after the load and after every tick (index 0 unused), except
+    // that no place is stored a third time in a row: a member standing still holds two.
     std::array<std::vector<FieldPoint>, kSearchers + 1> tracks;
     std::vector<FieldPoint> sprayerTrack;  // empty without a dedicated sprayer
     std::vector<LoggedPatch> patches;      // 1..patchCount (index 0 unused)

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "debrief/debrief_map.h"
+#include "debrief/swept.h"
 #include "operation/run_observation.h"
 #include "screens/screen_chain.h"
 #include "support/fixture.h"
@@ -269,6 +271,64 @@ TEST(RunLog, StopsWhenTheDebriefOpens) {
     run.tick(50);
     EXPECT_EQ(run.chain->runLog().observations, 111);
     EXPECT_EQ(run.chain->runLog().tracks[1].size(), 111u);
+}
+
+// Every place after every tick, as a log that stores all of them would hold it; the
+// patches are left to the real log.
+void followEveryTick(RunLog& all, const SimulationState& s) {
+    for (int k = 1; k <= all.team.members; ++k) {
+        all.tracks[k].push_back({s.searcherX[k], s.scrollY + s.searcherY[k]});
+    }
+    if (all.team.sprayer) {
+        all.sprayerTrack.push_back({s.sprayerX, s.scrollY + s.sprayerY});
+    }
+}
+
+std::vector<std::size_t> trackSizes(const RunLog& log) {
+    std::vector<std::size_t> sizes{log.sprayerTrack.size()};
+    for (const auto& track : log.tracks) {
+        sizes.push_back(track.size());
+    }
+    return sizes;
+}
+
+// A run frozen by hand: Spray unchecked during the look-out on the halting line, or during
+// the request on the dedicated sprayer's halting screen. The clock stands still and so does
+// everyone; the log keeps one size for a million ticks, and its map is the one a log of
+// every place after every tick draws, stands and swept ground included.
+TEST(RunLog, AFrozenRunKeepsAFixedSizeAndDrawsTheSameMap) {
+    for (const auto& [name, choice] :
+         {std::pair{"halting line", Choice{.team = "optfour", .sight = 20}},
+          std::pair{"dedicated halt", Choice{.team = "optFive", .sprayer = true, .sight = 15}}}) {
+        auto run = startRun(77, choice);
+        RunLog all = run.chain->runLog();
+        const auto tick = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                run.tick();
+                followEveryTick(all, run.state());
+            }
+        };
+        tick(300);
+        run.click("chk1Spray");
+        tick(5);
+        run.click("chk1Spray");
+        tick(1);
+        const std::uint64_t frozen = test::recordHash(run.state());
+        tick(3000);
+        ASSERT_EQ(test::recordHash(run.state()), frozen) << name << ": the run was not frozen";
+        const RunLog& log = run.chain->runLog();
+        all.patches = log.patches;  // what became of the patches is observed alike
+        EXPECT_LT(log.tracks[1].size() + 2900, all.tracks[1].size()) << name;
+        EXPECT_EQ(sweptRects(log), sweptRects(all)) << name;
+        EXPECT_EQ(debriefPicture(log, sweptRects(log)), debriefPicture(all, sweptRects(all)))
+            << name;
+
+        const std::vector<std::size_t> sizes = trackSizes(log);
+        run.tick(1'000'000);
+        EXPECT_TRUE(run.screen->running()) << name << ": a frozen run is not held";
+        EXPECT_EQ(trackSizes(log), sizes) << name;
+        EXPECT_EQ(log.observations, 1 + 300 + 5 + 1 + 3000 + 1'000'000) << name;
+    }
 }
 
 }  // namespace

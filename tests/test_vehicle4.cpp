@@ -330,7 +330,7 @@ TEST(VehicleRunLimits, ARunLeftGoingIsHeldBeforeAnyCounterWraps) {
         int tickAfter;
         int scrollAfter;
     };
-    for (const Row& row : {Row{"clock", 32254, 1000, 120, 2, 32256, 998},
+    for (const Row& row : {Row{"clock", 32760, 1000, 120, 7, 32767, 993},
                            Row{"re-anchored view", 100, 32255, 490, 1, 101, 32624}}) {
         HandRun run(1, 40);
         run.s.tickCount = static_cast<i16>(row.tickCount);
