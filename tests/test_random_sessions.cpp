@@ -174,7 +174,7 @@ class Session {
         OperationScreen* screen = chain_.operationScreen();
         std::uniform_int_distribution<int> percent(0, 99);
         if (screen == nullptr && percent(g) < 70) {
-            if (auto step = planned(g)) {
+            if (auto step = planned()) {
                 return *step;
             }
         }
@@ -337,8 +337,7 @@ class Session {
 
     // The plan's next choice on the title, explanation and selection screens, or nothing
     // when the plan has nothing to do there.
-    std::optional<Step> planned(std::mt19937& g) {
-        (void)g;
+    std::optional<Step> planned() {
         QWidget* top = chain_.top();
         const std::string name = top->objectName().toStdString();
         const auto usable = [&](const std::string& control) -> QWidget* {
