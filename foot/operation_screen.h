@@ -55,6 +55,8 @@ class OperationScreen : public Window {
     Canvas canvas_;
 
   private:
+    void updateChangedView();
+
     QTimer* timeMove_;
     RunLog* log_ = nullptr;
 };
