@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QThread>
 
 #include <map>
 #include <random>
@@ -207,6 +208,8 @@ TEST(ViewPaint, TicksAndPaintsRunOnTheOneThread) {
         SCOPED_TRACE(o.name);
         auto run = test::startRun(5, o.choice);
         QApplication::processEvents();
+        // Threads that have just handed back the slider's rows go back to waiting first.
+        QThread::msleep(100);
         const auto before = pooledThreads();
         for (int i = 0; i < 20; ++i) {
             tickAndShow(run);
