@@ -93,13 +93,13 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
         target->devType() == QInternal::Image) {
         canvas_.adoptFormat(static_cast<const QImage*>(target)->format());
     }
+    // The picture is opaque: its pixels replace the window's, with no blending even where
+    // the format has an alpha channel.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     // One rectangle of the region at a time: under a clip of many rectangles Qt sends the
     // copy down its general blending path, split over a pool of threads, where one
     // rectangle is a plain copy of rows on this thread.
     const QImage& picture = canvas_.image();
-    // The picture is opaque: its pixels replace the window's, with no blending even where
-    // the format has an alpha channel.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
         painter.drawImage(r.topLeft(), picture, r);
