@@ -84,6 +84,8 @@ class OperationScreen : public Window {
     Controls controls_;
 
   private:
+    void updateChangedView();
+
     struct BoxBinding {
         QAbstractButton* box;
         Box* value;
