@@ -100,7 +100,8 @@ void BM_LogObservation(benchmark::State& state) {
     for (auto _ : state) {
         observeRun(log, s);
         for (int k = 1; k <= log.team.members; ++k) {
-            log.tracks[k].pop_back();  // keep the log the length of a run
+            // Keep the log the length of a run (an unmoved place is not stored at all).
+            log.tracks[k].resize(chain->runLog().tracks[k].size());
         }
         benchmark::DoNotOptimize(log.observations);
     }

@@ -1,10 +1,12 @@
 // One whole tick of the moving-line foot screen (logic and drawing), mid-field with a full
-// band of clumps in view, beside one clear of the view in the same run: the ratio counts.
+// band of clumps in view, alone and with its repaint, beside one clear of the view and one
+// blit of its picture in the same run: the ratios count.
 #include <benchmark/benchmark.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScrollBar>
 
+#include "bench/bench_paint.h"
 #include "operation/operation_screen.h"
 #include "platform/canvas.h"
 #include "platform/frame.h"
@@ -50,6 +52,22 @@ void BM_MovingLineTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MovingLineTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the repaint of the window it asks for.
+void BM_MovingLineTickAndRepaint(benchmark::State& state) {
+    auto chain = midRun();
+    OperationScreen* screen = chain->operationScreen();
+    SimulationState& s = chain->state();
+    showForPainting(*screen);
+    const i16 scroll = s.scrollY;
+    for (auto _ : state) {
+        s.scrollY = scroll;
+        s.tickCount = 1000;
+        screen->timerTick();
+        repaintNow();
+    }
+}
+BENCHMARK(BM_MovingLineTickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell

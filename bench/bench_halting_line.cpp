@@ -1,10 +1,11 @@
-// One moving tick of the halting line beside one clear of its view, in the same run: their
-// ratio is the figure that counts.
+// One moving tick of the halting line, alone and with its repaint, beside one clear of its
+// view and one blit of its picture, in the same run: the ratios are the figures that count.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
 #include <memory>
 
+#include "bench/bench_paint.h"
 #include "bench/bench_run.h"
 #include "halting_line/operate4_all_sp_halt.h"
 #include "operation/phases.h"
@@ -33,6 +34,21 @@ void BM_MovingTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MovingTick)->Unit(benchmark::kMicrosecond);
+
+// The same ticks with the repaint of the window each asks for.
+void BM_MovingTickAndRepaint(benchmark::State& state) {
+    HaltingRun run;
+    showForPainting(*run.screen);
+    int step = 0;
+    for (auto _ : state) {
+        run.s->scrollY = static_cast<i16>(2050 - step);
+        run.s->tickCount = 0;
+        step = (step + 1) % 2000;
+        run.screen->timerTick();
+        repaintNow();
+    }
+}
+BENCHMARK(BM_MovingTickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell

@@ -1,11 +1,13 @@
-// One moving tick and one halted tick of operate4DedHalt, beside one clear of the view in
-// the same run: the ratios to the clear are the figures that count.
+// One moving tick (alone and with its repaint) and one halted tick of operate4DedHalt,
+// beside one clear of the view and one blit of its picture in the same run: the ratios to
+// them are the figures that count.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCheckBox>
 
 #include <memory>
 
+#include "bench/bench_paint.h"
 #include "bench/bench_run.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "platform/frame.h"
@@ -28,6 +30,20 @@ void BM_MovingTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MovingTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the repaint of the window it asks for.
+void BM_MovingTickAndRepaint(benchmark::State& state) {
+    MidRun run;
+    showForPainting(*run.screen);
+    SimulationState& s = *run.s;
+    const i16 scrollY = s.scrollY;
+    const i16 tickCount = s.tickCount;
+    for (auto _ : state) {
+        run.tickInPlace(scrollY, tickCount);
+        repaintNow();
+    }
+}
+BENCHMARK(BM_MovingTickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // A tick of a walk: the request phase draws the line and a trail dot, and the tick halts.
 void BM_HaltedTick(benchmark::State& state) {

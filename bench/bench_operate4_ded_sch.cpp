@@ -1,11 +1,13 @@
-// One tick of operate4DedSch, with no request and during a walk, beside one clear of the
-// view in the same run: the ratios to the clear are the figures that count.
+// One tick of operate4DedSch, with no request (alone and with its repaint) and during a
+// walk, beside one clear of the view and one blit of its picture in the same run: the
+// ratios to them are the figures that count.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCheckBox>
 
 #include <memory>
 
+#include "bench/bench_paint.h"
 #include "bench/bench_run.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
 #include "platform/frame.h"
@@ -28,6 +30,20 @@ void BM_Tick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the repaint of the window it asks for.
+void BM_TickAndRepaint(benchmark::State& state) {
+    MidRun run;
+    showForPainting(*run.screen);
+    SimulationState& s = *run.s;
+    const i16 scrollY = s.scrollY;
+    const i16 tickCount = s.tickCount;
+    for (auto _ : state) {
+        run.tickInPlace(scrollY, tickCount);
+        repaintNow();
+    }
+}
+BENCHMARK(BM_TickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // A tick of a walk: the request phase looks over the patches and draws a trail dot, and
 // the searcher who called stands.

@@ -1,12 +1,14 @@
-// One tick of the vehicle screen beside one clear of the view, in the same run: their ratio
-// is the figure that counts. The tick runs over a generated field with two vehicles of the
-// widest sight, the view held in the middle of the field.
+// One tick of the vehicle screen, alone and with its repaint, beside one clear of the view
+// and one blit of its picture, in the same run: their ratios are the figures that count. The tick
+// runs over a generated field with two vehicles of the widest sight, the view held in the middle of
+// the field.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <memory>
 
+#include "bench/bench_paint.h"
 #include "field/field_generation.h"
 #include "platform/frame.h"
 #include "vehicle/vehicle4.h"
@@ -58,6 +60,18 @@ void BM_VehicleTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VehicleTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the repaint of the window it asks for.
+void BM_VehicleTickAndRepaint(benchmark::State& state) {
+    VehicleRun run;
+    showForPainting(*run.screen);
+    for (auto _ : state) {
+        run.rewind();
+        run.screen->timerTick();
+        repaintNow();
+    }
+}
+BENCHMARK(BM_VehicleTickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // Both vehicles standing: their stop phases scan every patch as well.
 void BM_VehicleTickBothStopping(benchmark::State& state) {

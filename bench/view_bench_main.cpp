@@ -1,7 +1,9 @@
-// What every benchmark of an operation screen shares: the reference they are measured
-// against, one clear of the view, and a main() that runs them under a QApplication.
+// What every benchmark of an operation screen shares: the references they are measured
+// against, one clear of the view and one blit of its picture, and a main() that runs them
+// under a QApplication.
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QPainter>
 
 #include "platform/canvas.h"
 #include "platform/frame.h"
@@ -18,6 +20,20 @@ void BM_ClearView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
+
+// The reference for a repaint: the view's whole picture copied into an image of the same
+// size and format, as a window's backing store takes it.
+void BM_BlitView(benchmark::State& state) {
+    const Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
+    QImage target(kClientWidth, kClientHeight, canvas.image().format());
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, canvas.image());
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_BlitView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vornell

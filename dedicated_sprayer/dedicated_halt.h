@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operation/controls.h"
+#include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "state/simulation_state.h"
 
@@ -19,5 +20,9 @@ void loadDedicatedHalt(SimulationState& s, Controls& c);
 // request ends the tick there), then clear, the end of the strip, realign, the sprayer
 // phase, the Stay test, the sprayer drawing and the clock and view phases.
 void tickDedicatedHalt(TickContext& t);
+
+// The coming tick: a foot screen's; each request served runs the clock a tick, and Stay
+// holds the view back by the pixel that the clock phase moves it.
+ComingTick comingTickDedicatedHalt(const Controls& c);
 
 }  // namespace vornell

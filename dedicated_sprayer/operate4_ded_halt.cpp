@@ -60,4 +60,8 @@ void operate4DedHalt::tickRules(TickContext& t) {
     tickDedicatedHalt(t);
 }
 
+ComingTick operate4DedHalt::comingTick(const Controls& c) const {
+    return comingTickDedicatedHalt(c);
+}
+
 }  // namespace vornell

@@ -80,4 +80,8 @@ void operate4DedSch::tickRules(TickContext& t) {
     tickDedicatedMoveOn(t);
 }
 
+ComingTick operate4DedSch::comingTick(const Controls& c) const {
+    return footComingTick(c);
+}
+
 }  // namespace vornell

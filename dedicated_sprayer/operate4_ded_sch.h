@@ -17,6 +17,7 @@ class operate4DedSch : public FootScreen {
   protected:
     void loadRules(SimulationState& s, Controls& c) override;
     void tickRules(TickContext& t) override;
+    ComingTick comingTick(const Controls& c) const override;
 };
 
 }  // namespace vornell

@@ -60,7 +60,7 @@ bool HeadlessRun::tick() {
     if (!running()) {
         return false;
     }
-    if (runMustHold(*s_)) {
+    if (runMustHold(*s_, comingTick(organisation_, controls_))) {
         held_ = true;
         return false;
     }
@@ -71,9 +71,10 @@ bool HeadlessRun::tick() {
                   .seen = &seen_,
                   .onResults = [this] { showResults(); }};
     seen_.clear();
+    const SprayAsked asked = sprayAsked(controls_);
     operationTick(organisation_, t);
     if (log_) {
-        observeRun(*log_, *s_);
+        observeRun(*log_, *s_, asked);
     }
     return true;
 }

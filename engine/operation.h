@@ -2,6 +2,7 @@
 
 #include "engine/organisation.h"
 #include "operation/controls.h"
+#include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "state/run_log.h"
 #include "state/simulation_state.h"
@@ -16,6 +17,12 @@ void operationLoad(Organisation o, SimulationState& s, Controls& c);
 
 // One tick of organisation o's TimeMove.
 void operationTick(Organisation o, TickContext& t);
+
+// What organisation o's coming tick can add to the run's counters, as its controls stand:
+// the Spray boxes checked (on the halting screens each runs the clock a tick), Align
+// selected, and how far the view can move back (the vehicles' re-anchoring, the halting
+// dedicated screen's Stay).
+ComingTick comingTick(Organisation o, const Controls& c);
 
 // Whom the run's log follows on organisation o: the search team, and the dedicated sprayer
 // where o has one; the vehicles in use on the vehicle screen.

@@ -43,4 +43,8 @@ void Operate4AllSpSch::tickRules(TickContext& t) {
     tickAllSprayMoveOn(t);
 }
 
+ComingTick Operate4AllSpSch::comingTick(const Controls& c) const {
+    return footComingTick(c);
+}
+
 }  // namespace vornell

@@ -15,6 +15,7 @@ class Operate4AllSpSch : public FootScreen {
   protected:
     void loadRules(SimulationState& s, Controls& c) override;
     void tickRules(TickContext& t) override;
+    ComingTick comingTick(const Controls& c) const override;
 };
 
 }  // namespace vornell

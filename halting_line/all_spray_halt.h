@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operation/controls.h"
+#include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "state/simulation_state.h"
 
@@ -18,5 +19,8 @@ void loadAllSprayHalt(SimulationState& s, Controls& c);
 // One tick: the spray phases, the halt count and the halt test (a halted line ends the
 // tick there), then clear, realign, the second end check and the clock and view phases.
 void tickAllSprayHalt(TickContext& t);
+
+// The coming tick: a foot screen's, and each spraying searcher runs the clock a tick.
+ComingTick comingTickAllSprayHalt(const Controls& c);
 
 }  // namespace vornell

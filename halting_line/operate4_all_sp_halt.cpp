@@ -51,4 +51,8 @@ void operate4AllSpHalt::tickRules(TickContext& t) {
     tickAllSprayHalt(t);
 }
 
+ComingTick operate4AllSpHalt::comingTick(const Controls& c) const {
+    return comingTickAllSprayHalt(c);
+}
+
 }  // namespace vornell

@@ -20,6 +20,7 @@ class operate4AllSpHalt : public FootScreen {
   protected:
     void loadRules(SimulationState& s, Controls& c) override;
     void tickRules(TickContext& t) override;
+    ComingTick comingTick(const Controls& c) const override;
 
   private:
     QLabel* lblHalt_;

@@ -1,9 +1,11 @@
 #include "operation/operation_screen.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -41,6 +43,8 @@ OperationScreen::OperationScreen(SimulationState& s, Rng& rng, const QString& na
       tickIntervalMs_(tickIntervalMs) {
     setupWindow(*this, name, caption, colour::operationBack);
     setAttribute(Qt::WA_StaticContents);
+    // The view paints every pixel of the window: nothing needs filling beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     timeMove_->setObjectName(QStringLiteral("TimeMove"));
     timeMove_->setInterval(tickIntervalMs);
     timeMove_->setTimerType(Qt::PreciseTimer);
@@ -61,12 +65,13 @@ void OperationScreen::timerTick() {
     if (!running()) {
         return;
     }
-    if (runMustHold(s_)) {
+    readControls();
+    if (runMustHold(s_, comingTick(controls_))) {
         timeMove_->stop();
         runStopped();
         return;
     }
-    readControls();
+    const SprayAsked asked = sprayAsked(controls_);
     TickContext t{
         .s = s_, .rng = rng_, .controls = controls_, .canvas = &canvas_, .onResults = [this] {
             emit resultsRequested();
@@ -79,9 +84,46 @@ void OperationScreen::timerTick() {
         runStopped();
     }
     if (log_ != nullptr) {
-        observeRun(*log_, s_);
+        observeRun(*log_, s_, asked);
     }
-    update();
+    updateChangedView();
+}
+
+namespace {
+
+// True when w paints every pixel of its place, so that nothing beneath it shows.
+bool coversItsPlace(const QWidget* w) {
+    const bool filled =
+        w->autoFillBackground() && w->palette().brush(w->backgroundRole()).isOpaque();
+    return (filled || w->testAttribute(Qt::WA_OpaquePaintEvent)) && w->mask().isEmpty();
+}
+
+}  // namespace
+
+// Asks for a repaint of where the picture changed, and only of what shows of it there: a
+// control that covers its place is left out, so that it repaints only when it changes
+// itself. Bands that nearly fill their bounds go as one rectangle, cheaper to copy and
+// to put on screen than many.
+void OperationScreen::updateChangedView() {
+    QRegion changed = canvas_.takeChanged() | outlineMoves();
+    if (changed.isEmpty() || !isVisible()) {
+        return;
+    }
+    const QRect bounds = changed.boundingRect();
+    qint64 area = 0;
+    for (const QRect& r : changed) {
+        area += static_cast<qint64>(r.width()) * r.height();
+    }
+    if (4 * area >= 3 * static_cast<qint64>(bounds.width()) * bounds.height()) {
+        changed = bounds;
+    }
+    for (QObject* child : children()) {
+        const auto* w = qobject_cast<QWidget*>(child);
+        if (w != nullptr && !w->isWindow() && w->isVisible() && coversItsPlace(w)) {
+            changed -= w->geometry();
+        }
+    }
+    update(changed);
 }
 
 void OperationScreen::bindBox(QAbstractButton* box, Box& value) {
@@ -162,7 +204,7 @@ void OperationScreen::addAids(QPoint at) {
         if (checked && aids_ != nullptr) {
             aids_->sightSquares = true;
         }
-        update();
+        update(outlineMoves());
     });
 
     cmdPause_ = addButton(this, "cmdPause", "Pause", place(113, 57));
@@ -228,6 +270,14 @@ void OperationScreen::speedChosen(int speed) {
     }
 }
 
+QRegion OperationScreen::outlineMoves() {
+    const bool shown = chkSight_ != nullptr && chkSight_->isChecked() && viewDrawn_;
+    const QRegion now = shown ? sightRings(s_) : QRegion();
+    QRegion moved = now.xored(outlineShown_);
+    outlineShown_ = now;
+    return moved;
+}
+
 void OperationScreen::runStopped() {
     if (cmdPause_ != nullptr) {
         cmdPause_->setEnabled(false);
@@ -239,12 +289,31 @@ void OperationScreen::runStopped() {
 // standing, and the outline follows the box the moment it changes.
 void OperationScreen::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    // On the window itself the picture takes the window's own pixel format, so that the
+    // copy is a straight one.
+    QPaintDevice* target = painter.paintEngine()->paintDevice();
+    QBackingStore* store = backingStore();
+    if (store != nullptr && target == store->paintDevice() &&
+        target->devType() == QInternal::Image) {
+        canvas_.adoptFormat(static_cast<const QImage*>(target)->format());
+    }
+    // The picture is opaque: its pixels replace the window's, with no blending even where
+    // the format has an alpha channel.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // One rectangle of the region at a time: under a clip of many rectangles Qt sends the
+    // copy down its general blending path, split over a pool of threads, where one
+    // rectangle is a plain copy of rows on this thread.
+    const QImage& picture = canvas_.image();
+    for (const QRect& r : event->region()) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), picture, r);
+    }
     if (chkSight_ == nullptr || !chkSight_->isChecked() || !viewDrawn_) {
         return;
     }
+    painter.setClipping(false);  // back to the region being painted
     const QColor outline = QColor::fromRgb(kSightOutlineColour);
-    for (const QPoint& p : sightOutlinePixels(s_, canvas_.image(), kViewBackground)) {
+    for (const QPoint& p : sightOutlinePixels(s_, picture, kViewBackground)) {
         painter.fillRect(QRect(p, QSize(1, 1)), outline);
     }
 }

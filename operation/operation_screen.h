@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "operation/controls.h"
+#include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "platform/canvas.h"
 #include "platform/rng.h"
@@ -72,6 +73,8 @@ class OperationScreen : public Window {
     // The organisation's rules: its load and its tick.
     virtual void loadRules(SimulationState& s, Controls& c) = 0;
     virtual void tickRules(TickContext& t) = 0;
+    // What the coming tick can add to the run's counters, as the controls stand.
+    virtual ComingTick comingTick(const Controls& c) const = 0;
 
     // Ties a control to its value. A check box's state is read before each tick and
     // shown after it; visibility, options and displays are the tick's to set.
@@ -97,6 +100,11 @@ class OperationScreen : public Window {
     Controls controls_;
 
   private:
+    void updateChangedView();
+    // Where the sight squares' outline stood and where it stands now, as far as they
+    // differ: it is not in the canvas, so the canvas's changes do not cover it.
+    QRegion outlineMoves();
+
     struct BoxBinding {
         QAbstractButton* box;
         Box* value;
@@ -131,6 +139,7 @@ class OperationScreen : public Window {
     QPushButton* cmdPause_ = nullptr;
     bool paused_ = false;
     bool viewDrawn_ = false;  // a tick has drawn the view
+    QRegion outlineShown_;    // the rings of the outline as last asked to be painted
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
     std::vector<ShownBinding> shown_;

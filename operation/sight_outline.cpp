@@ -33,4 +33,23 @@ std::vector<QPoint> sightOutlinePixels(const SimulationState& s, const QImage& v
     return out;
 }
 
+QRegion sightRings(const SimulationState& s) {
+    QRegion rings;
+    const int half = s.sightPx;
+    if (half <= 0) {
+        return rings;
+    }
+    const int side = 2 * half + 1;
+    const int team = std::clamp<int>(s.searcherCount, 0, kSearchers);
+    for (int k = 1; k <= team; ++k) {
+        const int left = s.searcherX[k] - half;
+        const int top = s.searcherY[k] - half;
+        rings += QRect(left, top, side, 1);
+        rings += QRect(left, top + side - 1, side, 1);
+        rings += QRect(left, top, 1, side);
+        rings += QRect(left + side - 1, top, 1, side);
+    }
+    return rings;
+}
+
 }  // namespace vornell

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QRgb>
 #include <vector>
 
@@ -22,5 +23,10 @@ inline constexpr QRgb kSightOutlineColour = 0xffffffffu;  // RGB(255, 255, 255)
 // Reads: searcherCount, searcherX, searcherY, sightPx.
 std::vector<QPoint> sightOutlinePixels(const SimulationState& s, const QImage& view,
                                        QRgb background);
+
+// Where those outlines may show, whatever lies beneath: the rings of the team's sight
+// squares, for a view to repaint when the searchers move. Empty while the sight is unset.
+// Reads: searcherCount, searcherX, searcherY, sightPx.
+QRegion sightRings(const SimulationState& s);
 
 }  // namespace vornell

@@ -19,38 +19,85 @@ int discHalfWidth(int r, int dy) {
     return static_cast<int>(std::sqrt(static_cast<double>(reach)));
 }
 
+// Pixels first..last-1 in c: runs of a few pixels, where a plain loop beats a vectorised
+// fill's set-up.
+void fillRun(QRgb* first, QRgb* last, QRgb c) {
+    for (; first != last; ++first) {
+        *first = c;
+    }
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height, QRgb background)
     : image_(width, height, QImage::Format_RGB32),
       width_(width),
       height_(height),
-      background_(background) {
+      background_(opaque(background)),
+      ink_(static_cast<std::size_t>((height + (1 << kBandShift) - 1) >> kBandShift)),
+      changed_(ink_.size()) {
     clear();
+    // A new picture is new everywhere.
+    for (Extent& e : changed_) {
+        e = {0, width_ - 1};
+    }
 }
 
 void Canvas::clear() {
     image_.fill(background_);
-    ownPixels();
+    pixelsChecked_ = false;
+    // Only what was drawn since the last clear changes back.
+    for (std::size_t band = 0; band < ink_.size(); ++band) {
+        if (ink_[band].lo <= ink_[band].hi) {
+            widen(changed_[band], ink_[band].lo, ink_[band].hi);
+        }
+        ink_[band] = {};
+    }
+    clearedSinceTaken_ = true;
 }
 
-void Canvas::ownPixels() {
-    if (pixels_ == nullptr || !image_.isDetached()) {
-        pixels_ = reinterpret_cast<QRgb*>(image_.bits());
-        stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+QRegion Canvas::takeChanged() {
+    QRegion region;
+    const int bandHeight = 1 << kBandShift;
+    for (std::size_t band = 0; band < changed_.size(); ++band) {
+        Extent e = changed_[band];
+        if (clearedSinceTaken_ && ink_[band].lo <= ink_[band].hi) {
+            widen(e, ink_[band].lo, ink_[band].hi);
+        }
+        if (e.lo <= e.hi) {
+            const int top = static_cast<int>(band) * bandHeight;
+            region += QRect(e.lo, top, e.hi - e.lo + 1, std::min(bandHeight, height_ - top));
+        }
+        changed_[band] = {};
+    }
+    clearedSinceTaken_ = false;
+    return region;
+}
+
+void Canvas::adoptFormat(QImage::Format format) {
+    const bool sameOpaquePixels = format == QImage::Format_RGB32 ||
+                                  format == QImage::Format_ARGB32 ||
+                                  format == QImage::Format_ARGB32_Premultiplied;
+    if (sameOpaquePixels && format != image_.format()) {
+        image_.reinterpretAsFormat(format);
+        pixelsChecked_ = false;
     }
 }
 
-void Canvas::plot(int x, int y, QRgb c) {
-    ownPixels();
-    put(x, y, c);
+void Canvas::detachPixels() {
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    pixelsChecked_ = true;
 }
 
-void Canvas::put(int x, int y, QRgb c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        return;
+void Canvas::markClipped(int x1, int y1, int x2, int y2) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width_ - 1);
+    y2 = std::min(y2, height_ - 1);
+    if (x1 <= x2 && y1 <= y2) {
+        mark(x1, y1, x2, y2);
     }
-    pixels_[y * stride_ + x] = c;
 }
 
 void Canvas::span(int y, int x1, int x2, QRgb c) {
@@ -67,31 +114,53 @@ void Canvas::span(int y, int x1, int x2, QRgb c) {
 }
 
 const std::vector<Canvas::CircleRow>& Canvas::circleRows(int r) {
-    if (r != shapeRadius_) {
-        shapeRadius_ = r;
-        shape_.clear();
+    const bool kept = r < kKeptShapes;
+    std::vector<CircleRow>& shape = kept ? shapes_[static_cast<std::size_t>(r)] : largeShape_;
+    if (kept ? shape.empty() : r != largeRadius_) {
+        largeRadius_ = kept ? largeRadius_ : r;
+        shape.clear();
         for (int dy = -r; dy <= r; ++dy) {
             const int w = discHalfWidth(r, dy);
             // A pixel of this row is on the outline when a vertical neighbour lies outside
             // the disc, or it is the row's last pixel.
-            shape_.push_back(
+            shape.push_back(
                 {w, std::min({w - 1, discHalfWidth(r, dy - 1), discHalfWidth(r, dy + 1)})});
         }
     }
-    return shape_;
+    return shape;
 }
 
 void Canvas::circle(int cx, int cy, int r) {
-    ownPixels();
     if (r <= 0) {
-        put(cx, cy, fore_);
+        plot(cx, cy, fore_);
         return;
     }
     // Cheap rejection: the whole disc lies off the image.
     if (cx + r < 0 || cy + r < 0 || cx - r >= width_ || cy - r >= height_) {
         return;
     }
+    ownPixels();
     const std::vector<CircleRow>& rows = circleRows(r);
+    if (cx - r >= 0 && cy - r >= 0 && cx + r < width_ && cy + r < height_) {
+        // Wholly on the image: the rows are written straight, with no clipping; a solid
+        // circle filled in its outline colour is one run of pixels a row.
+        const bool oneColour = fillSolid_ && fill_ == fore_;
+        QRgb* row = pixels_ + (cy - r) * stride_ + cx;
+        for (const auto [w, inner] : rows) {
+            if (inner < 0 || oneColour) {
+                fillRun(row - w, row + w + 1, fore_);
+            } else {
+                fillRun(row - w, row - inner, fore_);
+                if (fillSolid_) {
+                    fillRun(row - inner, row + inner + 1, fill_);
+                }
+                fillRun(row + inner + 1, row + w + 1, fore_);
+            }
+            row += stride_;
+        }
+        mark(cx - r, cy - r, cx + r, cy + r);
+        return;
+    }
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const auto [w, inner] = rows[row];
         const int y = cy - r + static_cast<int>(row);
@@ -105,6 +174,7 @@ void Canvas::circle(int cx, int cy, int r) {
             span(y, cx + inner + 1, cx + w, fore_);
         }
     }
+    markClipped(cx - r, cy - r, cx + r, cy + r);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
@@ -116,7 +186,11 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     painter.setPen(pen);
     painter.drawLine(x1, y1, x2, y2);
     painter.end();
-    pixels_ = nullptr;  // the painter may have moved the pixels
+    pixelsChecked_ = false;  // the painter may have moved the pixels
+    // The pen reaches half its width (and its cap) past the ends and sides.
+    const int reach = penWidth_ / 2 + 2;
+    markClipped(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+                std::max(y1, y2) + reach);
 }
 
 }  // namespace vornell

@@ -1,19 +1,31 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QRgb>
+#include <array>
+#include <climits>
 #include <vector>
 
 namespace vornell {
 
 // A drawing surface that keeps its picture between ticks, with the graphics state the
 // screens rely on: outline (fore) colour, fill colour, fill style and pen width. Nothing
-// is drawn anti-aliased; pixels outside the image are dropped.
+// is drawn anti-aliased; pixels outside the image are dropped. Every pixel is opaque.
+//
+// The canvas also keeps track of where its picture changed, so that a view of it repaints
+// only there (takeChanged).
 class Canvas {
   public:
     Canvas(int width, int height, QRgb background);
 
-    const QImage& image() const { return image_; }
+    // The picture. A copy of it shares the pixels until the canvas next draws; take such a
+    // copy straight from here, not later from a reference kept across drawing, since the
+    // canvas checks for sharers only at its first drawing after image() was called.
+    const QImage& image() const {
+        pixelsChecked_ = false;
+        return image_;
+    }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -23,15 +35,23 @@ class Canvas {
     bool fillSolid() const { return fillSolid_; }
     int penWidth() const { return penWidth_; }
 
-    void setForeColor(QRgb c) { fore_ = c; }
-    void setFillColor(QRgb c) { fill_ = c; }
+    void setForeColor(QRgb c) { fore_ = opaque(c); }
+    void setFillColor(QRgb c) { fill_ = opaque(c); }
     void setFillSolid(bool solid) { fillSolid_ = solid; }
     void setPenWidth(int w) { penWidth_ = w; }
 
     // Paints the whole surface in the background colour; the graphics state stays.
     void clear();
     // One pixel in colour c.
-    void plot(int x, int y, QRgb c);
+    void plot(int x, int y, QRgb c) {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(height_)) {
+            return;
+        }
+        ownPixels();
+        pixels_[y * stride_ + x] = opaque(c);
+        mark(x, y, x, y);
+    }
     // One pixel in the current outline colour.
     void plot(int x, int y) { plot(x, y, fore_); }
     // A circle of radius r: its outline in the outline colour and, while the fill is solid,
@@ -42,6 +62,16 @@ class Canvas {
 
     QRgb pixel(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
 
+    // Where the picture may have changed since the last call: bands of rows, each as wide
+    // as what was drawn or cleared in it.
+    QRegion takeChanged();
+
+    // Takes the pixel format of the surface the picture is copied to, so that the copy is
+    // a straight one; only the 32-bit formats whose opaque pixels are the canvas's own
+    // (RGB32, ARGB32, premultiplied or not) are taken, others are left to the copy to
+    // convert. The picture stays as it is.
+    void adoptFormat(QImage::Format format);
+
   private:
     // One row of a circle's shape: the half-width of the row and of its inside (-1 when
     // the whole row is outline).
@@ -49,27 +79,66 @@ class Canvas {
         int outer;
         int inner;
     };
+    // The columns drawn in one band of rows, empty while lo > hi.
+    struct Extent {
+        int lo = INT_MAX;
+        int hi = INT_MIN;
+    };
+    static constexpr int kBandShift = 5;  // bands of 32 rows
+    // Views draw hundreds of circles of a few small radii: their shapes are kept.
+    static constexpr int kKeptShapes = 16;
+
+    static constexpr QRgb opaque(QRgb c) { return c | 0xff000000u; }
 
     // Makes sure the pixels are this canvas's own (a copy of image() may share them) and
-    // caches where they are, once per drawing operation.
-    void ownPixels();
-    void put(int x, int y, QRgb c);
+    // caches where they are.
+    void ownPixels() {
+        if (!pixelsChecked_) {
+            detachPixels();
+        }
+    }
+    void detachPixels();
     void span(int y, int x1, int x2, QRgb c);
     const std::vector<CircleRow>& circleRows(int r);
+    // Notes that the pixels in x1..x2, y1..y2 (inside the image) were drawn.
+    void mark(int x1, int y1, int x2, int y2) {
+        for (int band = y1 >> kBandShift; band <= y2 >> kBandShift; ++band) {
+            widen(ink_[band], x1, x2);
+            if (!clearedSinceTaken_) {
+                widen(changed_[band], x1, x2);
+            }
+        }
+    }
+    // mark, for a rectangle that may reach past the image.
+    void markClipped(int x1, int y1, int x2, int y2);
+    static void widen(Extent& e, int x1, int x2) {
+        if (x1 < e.lo) {
+            e.lo = x1;
+        }
+        if (x2 > e.hi) {
+            e.hi = x2;
+        }
+    }
 
     QImage image_;
     int width_;
     int height_;
     QRgb* pixels_ = nullptr;
     qsizetype stride_ = 0;  // in pixels
+    mutable bool pixelsChecked_ = false;
     QRgb background_;
     QRgb fore_ = qRgb(0, 0, 0);
     QRgb fill_ = qRgb(0, 0, 0);
     bool fillSolid_ = false;
     int penWidth_ = 1;
-    // The shape of the last radius drawn: views draw hundreds of circles of one radius.
-    int shapeRadius_ = -1;
-    std::vector<CircleRow> shape_;
+    std::array<std::vector<CircleRow>, kKeptShapes> shapes_;
+    int largeRadius_ = -1;
+    std::vector<CircleRow> largeShape_;
+    // What is drawn since the last clear, and what changed since takeChanged, per band of
+    // rows. After a clear the change is what the clear erased plus all ink since.
+    std::vector<Extent> ink_;
+    std::vector<Extent> changed_;
+    bool clearedSinceTaken_ = false;
 };
 
 }  // namespace vornell

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/app_icon.h"
 #include "platform/caption_controls.h"
 #include "platform/thumb_slider.h"
 
@@ -48,6 +49,7 @@ void applyAppearance(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kFontFamily));
     app.setFont(uiFont(8.0));
+    QApplication::setWindowIcon(programIcon());
 }
 
 QFont uiFont(double points, bool bold) {
@@ -106,10 +108,10 @@ QRadioButton* addOption(QWidget* parent, const QString& name, const QString& cap
     return option;
 }
 
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, const QRect& where,
-                      Look look) {
+DisplayBox* addTextBox(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& where, Look look) {
     auto* box =
-        place(new QLineEdit(text, parent), name, where, look, QPalette::Base, QPalette::Text);
+        place(new DisplayBox(text, parent), name, where, look, QPalette::Base, QPalette::Text);
     box->setAlignment(look.align);
     box->setReadOnly(true);               // display only: nothing reads what is typed
     box->setFocusPolicy(Qt::ClickFocus);  // Tab goes from control to control
@@ -132,7 +134,10 @@ QScrollBar* addSlider(QWidget* parent, const QString& name, const QRect& where, 
 }
 
 void showNumber(QLineEdit* box, int value) {
-    box->setText(QString::number(value));
+    const QString shown = QString::number(value);
+    if (box->text() != shown) {
+        box->setText(shown);
+    }
 }
 
 }  // namespace vornell

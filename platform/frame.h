@@ -6,10 +6,11 @@
 #include <QString>
 #include <Qt>
 
+#include "platform/display_box.h"
+
 class QApplication;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -30,8 +31,8 @@ inline const QColor windowFace{212, 208, 200};   // windows with no colour of th
 inline const QColor controlFace{212, 208, 200};  // controls with no colour of their own
 }  // namespace colour
 
-// Sets the style, palette and font substitution every window of the program is drawn
-// with. Call once, after the QApplication exists.
+// Sets the style, palette, font substitution and icon every window of the program is
+// drawn with. Call once, after the QApplication exists.
 void applyAppearance(QApplication& app);
 
 // The screens' font at a point size. Sizes are taken at 96 dots per inch and set in
@@ -61,12 +62,13 @@ QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QString& capt
                        const QRect& where, Look look = {});
 QRadioButton* addOption(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& where, Look look = {});
-QLineEdit* addTextBox(QWidget* parent, const QString& name, const QString& text, const QRect& where,
-                      Look look = {});
+DisplayBox* addTextBox(QWidget* parent, const QString& name, const QString& text,
+                       const QRect& where, Look look = {});
 QScrollBar* addSlider(QWidget* parent, const QString& name, const QRect& where, int minimum,
                       int maximum, int value);
 
-// Shows a whole number in a text box or label, as the screens show every count.
+// Shows a whole number in a text box, as the screens show every count. The box is left
+// alone when it shows the number already: it repaints only for a change.
 void showNumber(QLineEdit* box, int value);
 
 }  // namespace vornell

@@ -23,6 +23,10 @@ class Result5 : public Window {
     // The run's field code, shown for the trainee to note and play again.
     void showFieldCode(const QString& code);
 
+    // Says beside the figures how far along the strip the run came, when it ended short
+    // of the end; a run that reached the end shows nothing more.
+    void showShortRun(int reachedPercent);
+
     // Which aids the run used, beside the figures; nothing shows for a run without any.
     void showAids(const QString& note);
 
@@ -45,6 +49,7 @@ class Result5 : public Window {
     QLineEdit* txtDensity2_;
     QLineEdit* txtPest_;
     QLineEdit* txtCode_;
+    QLabel* lblShortRun_;
     QLabel* lblAids_;
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <array>
 #include <set>
 #include <string>
@@ -183,6 +184,34 @@ TEST(SightSquares, NeverChangeTheRulesRunOnlyTheWindowWhileOn) {
     }
 }
 
+// What the window shows on screen, where a tick repaints only what changed, against a full
+// repaint of it: the outline is not in the canvas, so its own moves must be repainted.
+TEST(SightSquares, TheWindowShowsTheOutlineAsAFullRepaintWould) {
+    for (const Organisation& o : kOrganisations) {
+        SCOPED_TRACE(o.name);
+        auto run = test::startRun(11, o.choice);
+        const auto expectShownAsFull = [&run](int when) {
+            QApplication::processEvents();
+            const QImage shown =
+                QGuiApplication::primaryScreen()->grabWindow(run.screen->winId()).toImage();
+            ASSERT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == picture(run.screen))
+                << "at " << when;
+        };
+        for (int i = 1; i <= 90; ++i) {
+            run.tick();
+            if (i == 10 || i == 70) {
+                run.click("chkSight");
+            }
+            if (i == 30) {
+                run.click("chk1Spray");  // a searcher or vehicle that stands leaves its place
+            }
+            if (i % 5 == 0) {
+                expectShownAsFull(i);
+            }
+        }
+    }
+}
+
 // --- Pause and speed ------------------------------------------------------------------
 
 // The steps from the title screen to the operation screen of a choice, and how many.
@@ -287,7 +316,7 @@ TEST(Pause, NothingToPauseOnceTheRunHasStoppedByItself) {
     {
         SCOPED_TRACE("held");
         auto run = test::startRun(7, kOrganisations[0].choice);
-        run.state().tickCount = 32767 - 10;
+        run.state().tickCount = 32767;
         run.tick();
         ASSERT_FALSE(run.screen->running());
         EXPECT_FALSE(test::control(run.screen, "cmdPause")->isEnabled());
@@ -297,7 +326,7 @@ TEST(Pause, NothingToPauseOnceTheRunHasStoppedByItself) {
         auto run = test::startRun(7, kOrganisations[4].choice);
         run.tick();
         run.click("cmdPause");
-        run.state().tickCount = 32767 - 10;
+        run.state().tickCount = 32767;
         run.click("cmdPause");
         run.tick();
         ASSERT_FALSE(run.screen->running());

@@ -205,8 +205,9 @@ TEST(Operate4AllSpSch, RunHoldsBeforeTheClockWouldWrapAndNextStillWorks) {
     auto run = startRun(7, kFiveAt15);
     run.tick(5);
     run.state().tickCount = 32767 - 600;
-    run.tick(100);
+    run.tick(700);
     EXPECT_FALSE(run.screen->running());
+    EXPECT_EQ(run.state().tickCount, 32767);
     const SimulationState before = run.state();
     const QString seconds = test::control<QLineEdit>(run.screen, "txtSec")->text();
     run.tick(1000);

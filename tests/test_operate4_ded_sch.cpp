@@ -527,9 +527,9 @@ TEST(operate4DedSch, TheResultsFollowAtTheEndOfTheStripAndAreLoadedOnce) {
 
         // Left going, the run is held before the clock could wrap; the results stay.
         run.state().tickCount = 32767 - 600;
-        run.tick(100);
+        run.tick(700);
         EXPECT_FALSE(run.screen->running());
-        EXPECT_EQ(run.state().tickCount, 32256);  // the first count past 32767 - 512
+        EXPECT_EQ(run.state().tickCount, 32767);  // every tick the clock can take runs
         EXPECT_EQ(run.chain->top(), results);
         EXPECT_EQ(test::text(results, "txtTime"), "19");
     }
@@ -581,14 +581,15 @@ TEST(operate4DedSch, AHeldSearcherFallsBackUntilTheRunIsHeld) {
     EXPECT_EQ(s.searcherY[2], 600);  // long out of the view's bottom
     EXPECT_TRUE(run.screen->running());
 
-    // Near the top of its 16-bit range the run is held before the y could wrap.
-    s.searcherY[2] = 32250;
+    // Near the top of its 16-bit range the run is held before the y could wrap: once its
+    // sight square (30 px) and a tick's 2 px could pass 32767.
+    s.searcherY[2] = 32730;
     run.tick(10);
     EXPECT_FALSE(run.screen->running());
-    EXPECT_EQ(s.searcherY[2], 32256);
+    EXPECT_EQ(s.searcherY[2], 32736);
     EXPECT_EQ(s.tickCount, 406);
     run.tick(3);
-    EXPECT_EQ(s.searcherY[2], 32256);
+    EXPECT_EQ(s.searcherY[2], 32736);
     EXPECT_EQ(s.tickCount, 406);
 
     // Next still shows the results of the run as it stands.

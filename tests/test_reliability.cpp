@@ -111,6 +111,98 @@ INSTANTIATE_TEST_SUITE_P(Organisations, LeftGoing, ::testing::ValuesIn(kOrganisa
                              return std::string(p.param.name);
                          });
 
+// Runs brought to within a tick of each limit: with the counter at the last value the
+// coming tick can start from, the tick runs; one step nearer the limit it is held, the
+// record untouched. What the coming tick can add comes from the controls: a realignment
+// only when Align is selected, a clock step for each checked Spray box on the halting
+// screens, a spray action's age only when its box is checked, 370 px of view on the vehicle
+// screen, and a searcher's sight square, where a patch found takes its y.
+struct NearLimit {
+    const char* name;
+    Choice choice;
+    std::vector<std::string> clicks;  // made before the tick
+    void (*set)(SimulationState&, int);
+    int lastRun;
+    int firstHeld;
+};
+
+const Choice kMovingLine{.team = "optFive", .cont = true, .sight = 15};
+const Choice kHaltingLine{.team = "optFive", .sight = 15};
+const Choice kDedicatedHalt{.team = "optFive", .sprayer = true, .sight = 15};
+const Choice kDedicatedMoveOn{.team = "optFive", .sprayer = true, .cont = true, .sight = 15};
+const Choice kOneVehicle{.vehicle = true, .team = "optOne", .sight = 40};
+
+void setTicks(SimulationState& s, int v) {
+    s.tickCount = static_cast<i16>(v);
+}
+void setScroll(SimulationState& s, int v) {
+    s.scrollY = static_cast<i16>(v);
+}
+void setSearcher1Y(SimulationState& s, int v) {
+    s.searcherY[1] = static_cast<i16>(v);
+}
+void setMark1Y(SimulationState& s, int v) {
+    s.sprayMarkY[1] = static_cast<i16>(v);
+}
+void setAge1(SimulationState& s, int v) {
+    s.sprayCheckTicks[1] = static_cast<i16>(v);
+}
+void setSprayerY(SimulationState& s, int v) {
+    s.sprayerY = static_cast<i16>(v);
+}
+
+const std::vector<NearLimit> kNearLimits{
+    {"MovingLineClock", kMovingLine, {}, setTicks, 32766, 32767},
+    {"MovingLineClockAlignSelected", kMovingLine, {"optAlign"}, setTicks, 32526, 32527},
+    {"HaltingLineClockTwoSpraying",
+     kHaltingLine,
+     {"chk1Spray", "chk2Spray"},
+     setTicks,
+     32764,
+     32765},
+    {"HaltingLineClockAlignSelected", kHaltingLine, {"optAlign"}, setTicks, 32526, 32527},
+    {"DedicatedHaltClockOneRequest", kDedicatedHalt, {"chk1Spray"}, setTicks, 32765, 32766},
+    {"DedicatedMoveOnClockOneRequest", kDedicatedMoveOn, {"chk1Spray"}, setTicks, 32766, 32767},
+    {"VehicleClock", kOneVehicle, {}, setTicks, 32766, 32767},
+    {"VehicleViewReanchoring", kOneVehicle, {}, setScroll, 32397, 32398},
+    {"MovingLineViewBottom", kMovingLine, {}, setScroll, -32767, -32768},
+    {"MovingLineSightSquare", kMovingLine, {}, setSearcher1Y, 32735, 32736},
+    {"MovingLineSightSquareBelow", kMovingLine, {}, setSearcher1Y, -32736, -32737},
+    {"MovingLineSprayMark", kMovingLine, {}, setMark1Y, 32765, 32766},
+    {"HaltingLineSprayAge", kHaltingLine, {"chk1Spray"}, setAge1, 32766, 32767},
+    {"HaltingLineAgeUnchecked", kHaltingLine, {}, setAge1, 32767, 32767},
+    {"VehicleStopAge", kOneVehicle, {"chk1Spray"}, setAge1, 32766, 32767},
+    {"DedicatedHaltSprayer", kDedicatedHalt, {}, setSprayerY, 32765, 32766},
+};
+
+class TickNearALimit : public ::testing::TestWithParam<NearLimit> {};
+
+TEST_P(TickNearALimit, RunsTheLastTickAndHoldsTheFirstThatCouldOverflow) {
+    const NearLimit& row = GetParam();
+    for (const int value : {row.lastRun, row.firstHeld}) {
+        const bool held = value != row.lastRun;
+        auto run = startRun(5, row.choice);
+        run.tick(3);
+        for (const std::string& name : row.clicks) {
+            run.click(name);
+        }
+        row.set(run.state(), value);
+        const std::uint64_t before = test::recordHash(run.state());
+        run.tick();
+        if (row.lastRun == row.firstHeld) {
+            EXPECT_TRUE(run.screen->running()) << value;  // the age of an unchecked box stays
+            continue;
+        }
+        EXPECT_EQ(run.screen->running(), !held) << value;
+        EXPECT_EQ(test::recordHash(run.state()) == before, held) << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TickNearALimit, ::testing::ValuesIn(kNearLimits),
+                         [](const ::testing::TestParamInfo<NearLimit>& p) {
+                             return std::string(p.param.name);
+                         });
+
 struct Degenerate {
     const char* name;
     Choice choice;

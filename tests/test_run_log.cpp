@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "debrief/debrief_map.h"
+#include "debrief/swept.h"
 #include "operation/run_observation.h"
 #include "screens/screen_chain.h"
 #include "support/fixture.h"
@@ -139,6 +141,63 @@ TEST(RunLog, SeesExactlyToTheEdgeOfTheSightSquare) {
     EXPECT_FALSE(line.log.patches[ahead].seen);
 }
 
+// Which patches in sight the log notes as asked for: a checked Spray box that took nothing
+// (its member neither was nor became busy) counts for every patch showing; a busy member's
+// checked box counts for the patches in its own square only; no box, no note.
+TEST(RunLog, NotesAPatchAsAskedForWhenACheckedSprayBoxCouldNotTakeIt) {
+    struct Row {
+        const char* why;
+        int box;  // whose Spray box is checked as the tick begins; 0 for none
+        bool busyBefore;
+        bool busyAfter;
+        bool nearAsked;  // note for the patch in searcher 1's square
+        bool farAsked;   // note for the patch in searcher 2's square
+    };
+    for (const Row& row : {
+             Row{"no box checked", 0, false, false, false, false},
+             Row{"looking out in vain", 1, false, false, true, true},
+             Row{"took another patch this tick", 1, false, true, true, false},
+             Row{"busy, box still checked", 1, true, true, true, false},
+             Row{"busy until this tick", 1, true, false, true, false},
+             Row{"busy searcher 2 sees the far patch", 2, true, true, false, true},
+         }) {
+        LoggedLine line;
+        const int near = line.f.patchAt(70, 190);  // in searcher 1's square only
+        const int far = line.f.patchAt(110, 215);  // in searcher 2's square only
+        line.start();
+        line.log.busy[row.box] = row.busyBefore;
+        line.log.busy[0] = false;
+        line.f.s.sprayBusy[row.box] = static_cast<i16>(row.busyAfter ? 1 : 0);
+        line.f.s.sprayBusy[0] = 0;
+        SprayAsked asked{};
+        asked[row.box] = row.box != 0;
+        line.f.s.scrollY = static_cast<i16>(line.f.s.scrollY - 1);
+        observeRun(line.log, line.f.s, asked);
+        EXPECT_TRUE(line.log.patches[near].seen) << row.why;
+        EXPECT_EQ(line.log.patches[near].sprayAsked, row.nearAsked) << row.why;
+        EXPECT_EQ(line.log.patches[far].sprayAsked, row.farAsked) << row.why;
+        EXPECT_EQ(line.log.busy[row.box], row.box != 0 && row.busyAfter) << row.why;
+    }
+}
+
+// A patch out of every sight is never noted, however the boxes stand; a note once made
+// stays when the patch goes out of sight again.
+TEST(RunLog, AsksForAPatchOnlyWhileItShows) {
+    LoggedLine line;
+    const int ahead = line.f.patchAt(90, -300);
+    const int near = line.f.patchAt(70, 190);
+    line.start();
+    SprayAsked asked{};
+    asked[1] = true;
+    observeRun(line.log, line.f.s, asked);
+    EXPECT_FALSE(line.log.patches[ahead].sprayAsked);
+    EXPECT_TRUE(line.log.patches[near].sprayAsked);
+    line.f.searcherAt(1, 300, 200);
+    line.f.searcherAt(2, 340, 200);
+    line.tick();
+    EXPECT_TRUE(line.log.patches[near].sprayAsked);
+}
+
 // A run with the log and the same run without it: the same record and the same view after
 // every step, ticks and clicks alike. The log of the second run holds only its start.
 struct Organisation {
@@ -212,6 +271,64 @@ TEST(RunLog, StopsWhenTheDebriefOpens) {
     run.tick(50);
     EXPECT_EQ(run.chain->runLog().observations, 111);
     EXPECT_EQ(run.chain->runLog().tracks[1].size(), 111u);
+}
+
+// Every place after every tick, as a log that stores all of them would hold it; the
+// patches are left to the real log.
+void followEveryTick(RunLog& all, const SimulationState& s) {
+    for (int k = 1; k <= all.team.members; ++k) {
+        all.tracks[k].push_back({s.searcherX[k], s.scrollY + s.searcherY[k]});
+    }
+    if (all.team.sprayer) {
+        all.sprayerTrack.push_back({s.sprayerX, s.scrollY + s.sprayerY});
+    }
+}
+
+std::vector<std::size_t> trackSizes(const RunLog& log) {
+    std::vector<std::size_t> sizes{log.sprayerTrack.size()};
+    for (const auto& track : log.tracks) {
+        sizes.push_back(track.size());
+    }
+    return sizes;
+}
+
+// A run frozen by hand: Spray unchecked during the look-out on the halting line, or during
+// the request on the dedicated sprayer's halting screen. The clock stands still and so does
+// everyone; the log keeps one size for a million ticks, and its map is the one a log of
+// every place after every tick draws, stands and swept ground included.
+TEST(RunLog, AFrozenRunKeepsAFixedSizeAndDrawsTheSameMap) {
+    for (const auto& [name, choice] :
+         {std::pair{"halting line", Choice{.team = "optfour", .sight = 20}},
+          std::pair{"dedicated halt", Choice{.team = "optFive", .sprayer = true, .sight = 15}}}) {
+        auto run = startRun(77, choice);
+        RunLog all = run.chain->runLog();
+        const auto tick = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                run.tick();
+                followEveryTick(all, run.state());
+            }
+        };
+        tick(300);
+        run.click("chk1Spray");
+        tick(5);
+        run.click("chk1Spray");
+        tick(1);
+        const std::uint64_t frozen = test::recordHash(run.state());
+        tick(3000);
+        ASSERT_EQ(test::recordHash(run.state()), frozen) << name << ": the run was not frozen";
+        const RunLog& log = run.chain->runLog();
+        all.patches = log.patches;  // what became of the patches is observed alike
+        EXPECT_LT(log.tracks[1].size() + 2900, all.tracks[1].size()) << name;
+        EXPECT_EQ(sweptRects(log), sweptRects(all)) << name;
+        EXPECT_EQ(debriefPicture(log, sweptRects(log)), debriefPicture(all, sweptRects(all)))
+            << name;
+
+        const std::vector<std::size_t> sizes = trackSizes(log);
+        run.tick(1'000'000);
+        EXPECT_TRUE(run.screen->running()) << name << ": a frozen run is not held";
+        EXPECT_EQ(trackSizes(log), sizes) << name;
+        EXPECT_EQ(log.observations, 1 + 300 + 5 + 1 + 3000 + 1'000'000) << name;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <streambuf>
+
 #include "support/trace.h"
+#include "tools/scenario/scenario_input.h"
 
 namespace vornell {
 namespace {
@@ -169,6 +175,108 @@ TEST(ScenarioRunner, ShotSavesTheTopWindow) {
     ASSERT_EQ(trace.exitCode, 0);
     const QImage image(file);
     EXPECT_EQ(image.size(), QSize(792, 573));
+}
+
+// --- Input and output that fail --------------------------------------------------------
+
+// An output that takes room bytes and then, like a full disk, refuses the rest.
+class FullDevice : public std::streambuf {
+  public:
+    explicit FullDevice(std::size_t room) : room_(room) {}
+
+    std::string written;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        if (written.size() >= room_) {
+            return traits_type::eof();
+        }
+        written.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const auto take = std::min<std::streamsize>(
+            n, static_cast<std::streamsize>(room_) - static_cast<std::streamsize>(written.size()));
+        written.append(s, static_cast<std::size_t>(take));
+        return take;
+    }
+
+  private:
+    std::size_t room_;
+};
+
+// A trace that runs out of room at the start, in the middle or at its very last line ends
+// the runner with status 1 and says so, a step error's line included; with room for all of
+// it the run is the ordinary one.
+TEST(ScenarioRunner, AFullOutputIsAFailureWithAMessage) {
+    const QByteArray stepError = R"({"seed":1,"steps":[{"click":"cmdNext"},{"click":"cmdNope"}]})";
+    for (const QByteArray& scenario : {kToSelection, stepError}) {
+        std::ostringstream whole;
+        std::ostringstream ignored;
+        const int status = scenario::runScenario(scenario, whole, ignored);
+        const std::size_t size = whole.str().size();
+        for (const std::size_t room : {std::size_t{0}, size / 2, size - 1}) {
+            FullDevice device(room);
+            std::ostream out(&device);
+            std::ostringstream err;
+            EXPECT_EQ(scenario::runScenario(scenario, out, err), 1) << room << " of " << size;
+            EXPECT_NE(err.str().find("cannot write the trace"), std::string::npos) << err.str();
+        }
+        FullDevice roomy(size);
+        std::ostream out(&roomy);
+        std::ostringstream err;
+        EXPECT_EQ(scenario::runScenario(scenario, out, err), status);
+        EXPECT_EQ(roomy.written, whole.str());
+        EXPECT_TRUE(err.str().empty());
+    }
+}
+
+// An input is read to its end up to the limit, and refused once it goes past it.
+TEST(ScenarioRunner, ReadsAnInputUpToTheLimitAndRefusesALongerOne) {
+    for (const auto& [size, refused] :
+         {std::pair{0, false}, std::pair{99'999, false}, std::pair{100'000, false},
+          std::pair{100'001, true}, std::pair{300'000, true}}) {
+        QByteArray bytes(size, '{');
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const scenario::ScenarioInput input = scenario::readScenario(buffer, 100'000);
+        EXPECT_EQ(input.error.empty(), !refused) << size << ": " << input.error;
+        EXPECT_EQ(input.text.size(), refused ? 0 : size) << size;
+    }
+}
+
+// The program itself: an endless input and a full disk under its standard output each end
+// it with status 1 and a message, quickly, where it used to grow without end or report
+// success having written nothing.
+TEST(ScenarioRunner, TheProgramRefusesAnEndlessInputAndReportsAFullDisk) {
+    struct Case {
+        QStringList arguments;
+        QString output;
+        const char* message;
+    };
+    QTemporaryDir dir;
+    const QString scenario = dir.filePath(QStringLiteral("s.json"));
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kToSelection);
+    file.close();
+    for (const Case& c : {Case{{QStringLiteral("/dev/zero")}, QString(), "larger than 64 MB"},
+                          Case{{scenario},
+                               QStringLiteral("/dev/full"),
+                               "cannot write the trace: No space left on device"}}) {
+        QProcess runner;
+        if (!c.output.isEmpty()) {
+            runner.setStandardOutputFile(c.output);
+        }
+        runner.start(QStringLiteral(VORNELL_SCENARIO_BINARY), c.arguments);
+        ASSERT_TRUE(runner.waitForFinished(60000)) << c.message;
+        EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit) << c.message;
+        EXPECT_EQ(runner.exitCode(), 1) << c.message;
+        EXPECT_TRUE(runner.readAllStandardError().contains(c.message)) << c.message;
+    }
 }
 
 }  // namespace

@@ -51,4 +51,8 @@ void Vehicle4::tickRules(TickContext& t) {
     tickVehicles(t);
 }
 
+ComingTick Vehicle4::comingTick(const Controls& c) const {
+    return comingTickVehicles(c);
+}
+
 }  // namespace vornell

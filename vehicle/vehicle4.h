@@ -19,6 +19,7 @@ class Vehicle4 : public OperationScreen {
   protected:
     void loadRules(SimulationState& s, Controls& c) override;
     void tickRules(TickContext& t) override;
+    ComingTick comingTick(const Controls& c) const override;
 };
 
 }  // namespace vornell

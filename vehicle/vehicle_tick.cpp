@@ -58,4 +58,12 @@ void tickVehicles(TickContext& t) {
     }
 }
 
+ComingTick comingTickVehicles(const Controls& c) {
+    ComingTick coming{.viewBack = kReanchorY - kVehicleStartY};
+    for (int k = 1; k <= 2; ++k) {
+        coming.spraying[k] = c.spray[k].checked;
+    }
+    return coming;
+}
+
 }  // namespace vornell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operation/controls.h"
+#include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "state/simulation_state.h"
 
@@ -19,5 +20,9 @@ void loadVehicles(SimulationState& s, Controls& c);
 // One tick: re-anchoring, each vehicle's stop, the end notice, clear, the clock, and the
 // scatter, clump, vehicle and patch drawing.
 void tickVehicles(TickContext& t);
+
+// The coming tick: each checked Spray box ages its stop, and a re-anchoring can move the
+// view back by 370 px.
+ComingTick comingTickVehicles(const Controls& c);
 
 }  // namespace vornell

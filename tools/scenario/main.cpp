@@ -3,10 +3,12 @@
 //   vornell-scenario - < SCENARIO.json
 #include <QApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 #include "platform/frame.h"
+#include "tools/scenario/scenario_input.h"
 #include "tools/scenario/scenario_runner.h"
 
 int main(int argc, char* argv[]) {
@@ -29,6 +31,14 @@ int main(int argc, char* argv[]) {
         std::cerr << "vornell-scenario: cannot read " << argv[1] << '\n';
         return vornell::scenario::kMalformed;
     }
+    const vornell::scenario::ScenarioInput input = vornell::scenario::readScenario(file);
+    if (!input.error.empty()) {
+        std::cerr << "vornell-scenario: " << (fromStdin ? "standard input" : argv[1]) << ' '
+                  << input.error << '\n';
+        return vornell::scenario::kMalformed;
+    }
+    // A reader that has gone away is a failed write, reported as such, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
-    return vornell::scenario::runScenario(file.readAll(), std::cout, std::cerr);
+    return vornell::scenario::runScenario(input.text, std::cout, std::cerr);
 }

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -175,6 +177,25 @@ struct StepError {
     std::string why;
 };
 
+// The trace could not be written: the run cannot be reported, so it is not carried on.
+struct TraceLost {
+    std::string why;
+};
+
+// Writes text to the trace, and fails loudly when the stream has refused it. A write that
+// only fills the stream's buffer fails later, at the flush that passes it on: flush is set
+// where the caller needs to know that everything written so far has gone out.
+void writeTrace(std::ostream& trace, const std::string& text, bool flush = false) {
+    errno = 0;
+    trace << text;
+    if (flush) {
+        trace.flush();
+    }
+    if (!trace) {
+        throw TraceLost{errno != 0 ? std::strerror(errno) : "the stream refused the write"};
+    }
+}
+
 // The named controls of one window, in the order they were made.
 struct Control {
     std::string name;
@@ -332,7 +353,7 @@ class Runner {
         }
         json.endObject();
         json.text() += '\n';
-        trace_ << json.text();
+        writeTrace(trace_, json.text());
     }
 
     void writeState(JsonWriter& json, bool field) {
@@ -399,24 +420,28 @@ int runScenario(const QByteArray& text, std::ostream& trace, std::ostream& messa
         messages << "vornell-scenario: malformed scenario: " << m.why << '\n';
         return kMalformed;
     }
-    Runner runner(scenario.seed, trace);
-    for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
-        try {
-            runner.run(static_cast<int>(i), scenario.steps[i]);
-        } catch (const StepError& e) {
-            JsonWriter json;
-            json.beginObject();
-            json.key("step");
-            json.value(static_cast<long long>(i));
-            json.key("error");
-            json.value(e.why);
-            json.endObject();
-            trace << json.text() << '\n';
-            trace.flush();
-            return kStepFailed;
+    try {
+        Runner runner(scenario.seed, trace);
+        for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+            try {
+                runner.run(static_cast<int>(i), scenario.steps[i]);
+            } catch (const StepError& e) {
+                JsonWriter json;
+                json.beginObject();
+                json.key("step");
+                json.value(static_cast<long long>(i));
+                json.key("error");
+                json.value(e.why);
+                json.endObject();
+                writeTrace(trace, json.text() + '\n', true);
+                return kStepFailed;
+            }
         }
+        writeTrace(trace, {}, true);
+    } catch (const TraceLost& lost) {
+        messages << "vornell-scenario: cannot write the trace: " << lost.why << '\n';
+        return kMalformed;
     }
-    trace.flush();
     return kCompleted;
 }
 

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Starts the real vornell program in an X server of its own, goes to an operation screen
+# as a person would, lets the run's own timer tick and reports what the process costs:
+# CPU time per tick over all its threads, how much of it the main thread spent, and its
+# threads. A report, not a test: it fails only when the program cannot be driven.
+#   real_window_cpu.sh PROGRAM [ORGANISATION]
+# ORGANISATION: moving-line (the default), halting-line, vehicles.
+#   VORNELL_CPU_SECONDS=S   how long the timer runs, 60 s unless given
+set -euo pipefail
+program=$1
+organisation=${2:-moving-line}
+seconds=${VORNELL_CPU_SECONDS:-60}
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: run script/bootstrap" >&2; exit 1; }
+done
+
+displayfile=$(mktemp)
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  [ -s "$displayfile" ] && break
+  sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$displayfile")"
+export QT_QPA_PLATFORM=xcb
+
+"$program" >/dev/null 2>&1 &
+app=$!
+
+window() {
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window '$1' did not appear" >&2
+  return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+drag() {
+  xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove --window "$1" $(($2 + $4 * step / 5)) "$3"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.15
+}
+
+title=$(window Title)
+sleep 0.3
+click "$title" 696 528
+expl=$(window Explanation)
+click "$expl" 752 520
+select=$(window Select)
+case "$organisation" in
+  vehicles)
+    click "$select" 180 32 && click "$select" 248 128 && drag "$select" 66 272 150
+    click "$select" 384 432
+    caption="Vehicle search and spray"; tick_ms=140 ;;
+  moving-line|halting-line)
+    click "$select" 536 32 && click "$select" 540 112
+    [ "$organisation" = moving-line ] && click "$select" 690 344
+    drag "$select" 418 472 120
+    click "$select" 728 528
+    if [ "$organisation" = moving-line ]; then
+      caption="Operate - All spray - move when not spraying."
+    else
+      caption="Operate All spray Halt while spraying"
+    fi
+    tick_ms=440 ;;
+  *) echo "unknown organisation $organisation" >&2; exit 2 ;;
+esac
+window "$caption" >/dev/null
+sleep 2   # the first paints and the pool threads of the earlier screens settle
+
+# Time on the processor of every thread of the process, in ns, and of its main thread.
+cpu_all() { cat /proc/"$app"/task/*/schedstat | awk '{ t += $1 } END { printf "%d\n", t }'; }
+cpu_main() { awk '{ print $1 }' /proc/"$app"/task/"$app"/schedstat; }
+start_all=$(cpu_all)
+start_main=$(cpu_main)
+start=$(date +%s%N)
+sleep "$seconds"
+end_all=$(cpu_all)
+end_main=$(cpu_main)
+end=$(date +%s%N)
+
+ticks=$(( (end - start) / (tick_ms * 1000000) ))
+threads=$(awk '/^Threads:/ { print $2 }' /proc/"$app"/status)
+pooled=$(cat /proc/"$app"/task/*/comm | grep -c '^Thread (pooled)' || true)
+names=$(cat /proc/"$app"/task/*/comm | sort | uniq -c | awk '{ n = $1; $1 = ""; printf "%s%s x%d", sep, substr($0, 2), n; sep = ", " }')
+awk -v all=$((end_all - start_all)) -v main=$((end_main - start_main)) -v ticks="$ticks" \
+    -v s="$seconds" -v org="$organisation" -v threads="$threads" -v pooled="$pooled" \
+    -v names="$names" 'BEGIN {
+  printf "%s, %d s of the real timer, %d ticks:\n", org, s, ticks
+  printf "  CPU per tick, all threads: %.1f us (main thread %.1f us, %.0f %%)\n",
+         all / ticks / 1000, main / ticks / 1000, (all > 0 ? 100 * main / all : 100)
+  printf "  threads: %d (%d of Qt'"'"'s drawing pool): %s\n", threads, pooled, names
+}'
