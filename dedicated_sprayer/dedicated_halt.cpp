@@ -21,18 +21,13 @@ void withdrawStay(Controls& c) {
 // The sprayer request phase with its controls: the clock boxes, Stay withdrawn by a walk
 // step, the Spray box of a request that has ended.
 void requestPhase(TickContext& t) {
-    Controls& c = t.controls;
-    const RequestOutcomes outcomes =
-        sprayerRequestPhase(t.s, sprayBoxesFrom(c), t.canvas, kHaltingRequests);
+    const RequestOutcomes outcomes = requestPhaseOnBoxes(t, kHaltingRequests);
     for (int k = 1; k <= kSprayerRequests; ++k) {
         if (outcomes[k].served) {
-            showClock(c, t.s);
+            showClock(t.controls, t.s);
         }
         if (outcomes[k].walked) {
-            withdrawStay(c);
-        }
-        if (outcomes[k].ended) {
-            c.spray[k].checked = false;
+            withdrawStay(t.controls);
         }
     }
 }
@@ -51,6 +46,12 @@ void sprayerPhaseShown(TickContext& t) {
     hideTreatment(c);
 }
 
+// Halt test with its display. Returns true when a request is active: the scene stands and
+// the tick ends here.
+bool haltsHere(TickContext& t) {
+    return sprayTotalShown(t.controls, t.s);
+}
+
 }  // namespace
 
 void loadDedicatedHalt(SimulationState& s, Controls& c) {
@@ -65,12 +66,11 @@ void tickDedicatedHalt(TickContext& t) {
     SimulationState& s = t.s;
     requestPhase(t);
     sprayTotalPhase(s);
-    // Halt test: while a request is active the tick ends here.
-    if (sprayTotalShown(t.controls, s)) {
+    if (haltsHere(t)) {
         return;
     }
     clearView(t);
-    applyEndCheck(t, stripEndTest(s));
+    applyEndCheck(t, stripEndCheck(s));
     realignIfAsked(t, kSprayerRequests);
     sprayerPhaseShown(t);
     stayTest(s, t.controls.motion == Motion::Stay);

@@ -37,15 +37,10 @@ void stayBoxesForServed(Controls& c, const SimulationState& s, int k) {
 // The sprayer request phase with its controls: the Stay boxes of every served request,
 // the Spray box of a request that has ended.
 void requestPhase(TickContext& t) {
-    Controls& c = t.controls;
-    const RequestOutcomes outcomes =
-        sprayerRequestPhase(t.s, sprayBoxesFrom(c), t.canvas, kMovingRequests);
+    const RequestOutcomes outcomes = requestPhaseOnBoxes(t, kMovingRequests);
     for (int k = 1; k <= kSprayerRequests; ++k) {
         if (outcomes[k].served) {
-            stayBoxesForServed(c, t.s, k);
-        }
-        if (outcomes[k].ended) {
-            c.spray[k].checked = false;
+            stayBoxesForServed(t.controls, t.s, k);
         }
     }
 }
@@ -96,7 +91,7 @@ void tickDedicatedMoveOn(TickContext& t) {
     if (realignIfAsked(t)) {
         realignSprayer(s);
     }
-    applyEndCheck(t, stripEndTest(s));  // the results hand-over
+    applyEndCheck(t, stripEndCheck(s));  // the results hand-over
     // While a request is active the standing point is left alone: it marches with the line.
     if (!requestActive(s)) {
         sprayerPhaseShown(t);

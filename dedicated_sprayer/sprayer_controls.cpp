@@ -12,6 +12,17 @@ SprayBoxes sprayBoxesFrom(const Controls& c) {
     return boxes;
 }
 
+RequestOutcomes requestPhaseOnBoxes(TickContext& t, const RequestRules& rules) {
+    const RequestOutcomes outcomes =
+        sprayerRequestPhase(t.s, sprayBoxesFrom(t.controls), t.canvas, rules);
+    for (int k = 1; k <= kSprayerRequests; ++k) {
+        if (outcomes[k].ended) {
+            t.controls.spray[k].checked = false;
+        }
+    }
+    return outcomes;
+}
+
 StayBoxes stayBoxesFrom(const Controls& c) {
     StayBoxes stay{};
     for (int k = 1; k <= kSprayerRequests; ++k) {

@@ -3,6 +3,7 @@
 #include "dedicated_sprayer/request_phase.h"
 #include "dedicated_sprayer/stay_catch_up.h"
 #include "operation/controls.h"
+#include "operation/tick_context.h"
 #include "state/simulation_state.h"
 
 namespace vornell {
@@ -13,6 +14,10 @@ namespace vornell {
 
 // Whether each calling searcher's Spray box is checked.
 SprayBoxes sprayBoxesFrom(const Controls& c);
+
+// The sprayer request phase on the Spray boxes of searchers 1..5, the Spray box of each
+// request that has ended unchecked. Returns what the phase did for each searcher.
+RequestOutcomes requestPhaseOnBoxes(TickContext& t, const RequestRules& rules);
 
 // Whether each Stay box of the moving dedicated screen is checked.
 StayBoxes stayBoxesFrom(const Controls& c);

@@ -55,15 +55,6 @@ class OperationScreen : public Window {
     // The values of the controls as the last load or tick left them.
     const Controls& controls() const { return controls_; }
 
-  signals:
-    // Next, or the tick itself near the end of the strip, asks for the results screen.
-    void resultsRequested();
-
-  protected:
-    // The organisation's rules: its load and its tick.
-    virtual void loadRules(SimulationState& s, Controls& c) = 0;
-    virtual void tickRules(TickContext& t) = 0;
-
     // Ties a control to its value. A check box's state is read before each tick and
     // shown after it; visibility, options and displays are the tick's to set.
     void bindBox(QAbstractButton* box, Box& value);
@@ -72,6 +63,17 @@ class OperationScreen : public Window {
     void bindShown(QWidget* w, bool& visible);
     void bindNumber(QLineEdit* box, std::optional<int>& value);
     void bindDisplay(QWidget* caption, QLineEdit* box, Display& display);
+    // The values the controls are tied to, for a part of the screen that ties its own.
+    Controls& boundControls() { return controls_; }
+
+  signals:
+    // Next, or the tick itself near the end of the strip, asks for the results screen.
+    void resultsRequested();
+
+  protected:
+    // The organisation's rules: its load and its tick.
+    virtual void loadRules(SimulationState& s, Controls& c) = 0;
+    virtual void tickRules(TickContext& t) = 0;
 
     void paintEvent(QPaintEvent* event) override;
 
