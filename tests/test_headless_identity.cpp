@@ -10,19 +10,6 @@
 namespace vornell {
 namespace {
 
-// The selection screen's clicks that make selection.
-test::Choice choiceFor(const Selection& selection) {
-    static const char* const foot[] = {"", "", "", "", "optfour", "optFive", "optSix"};
-    static const char* const vehicles[] = {"", "optOne", "optTwo"};
-    return {.vehicle = selection.vehicle,
-            .team = selection.team == 0 ? ""
-                    : selection.vehicle ? vehicles[selection.team]
-                                        : foot[selection.team],
-            .sprayer = selection.sprayer,
-            .cont = selection.cont,
-            .sight = selection.sight};
-}
-
 std::string join(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& name : names) {
@@ -55,7 +42,7 @@ TEST(HeadlessRun, PlaysAsTheScreensPlay) {
                 script.ticks = 2400;
             }
             SCOPED_TRACE(script.name + " seed " + std::to_string(script.seed));
-            test::Run screens = test::startRun(script.seed, choiceFor(script.selection));
+            test::Run screens = test::startRun(script.seed, test::choiceFor(script.selection));
             ASSERT_NE(screens.screen, nullptr);
             HeadlessRun headless(script.seed, script.selection, true);
             ASSERT_EQ(test::differingFields(screens.state(), headless.record()),

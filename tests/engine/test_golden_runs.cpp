@@ -9,40 +9,21 @@
 #include <vector>
 
 #include "engine/headless_run.h"
+#include "support/golden_trace.h"
 #include "support/record_hash.h"
 #include "support/script.h"
 
 namespace vornell {
 namespace {
 
-// Every this many ticks, and at the end, a golden trace holds a hash of each field.
-constexpr int kFieldCheckpoint = 100;
+using test::firstDifference;
+using test::read;
+using test::record;
+using test::Trace;
+using test::tracePath;
+using test::write;
 
-// The 32 bits of a hash that a trace keeps.
-std::string shortHash(std::uint64_t h) {
-    std::ostringstream out;
-    out << std::hex << std::setw(8) << std::setfill('0') << ((h ^ (h >> 32)) & 0xffffffffu);
-    return out.str();
-}
-
-// A run's trace: a line "tick hash" after the load and after every tick, and at each
-// checkpoint a line "@tick name=hash ..." of every field.
-struct Trace {
-    std::vector<std::string> ticks;
-    std::map<int, std::map<std::string, std::string>> fields;
-};
-
-void record(Trace& trace, int tick, const SimulationState& s, bool checkpoint) {
-    trace.ticks.push_back(shortHash(test::recordHash(s)));
-    if (checkpoint) {
-        auto& fields = trace.fields[tick];
-        for (const auto& [name, hash] : test::fieldHashes(s)) {
-            fields[name] = shortHash(hash);
-        }
-    }
-}
-
-Trace play(const test::GoldenRun& golden, std::uint64_t& finalHash) {
+Trace play(const test::GoldenRun& golden, std::uint64_t& finalHash, int& sprayed) {
     const test::Script& script = golden.script;
     HeadlessRun run(script.seed, script.selection);
     Trace trace;
@@ -51,85 +32,15 @@ Trace play(const test::GoldenRun& golden, std::uint64_t& finalHash) {
         script,
         [&](int tick) {
             run.tick();
-            record(trace, tick, run.record(), tick % kFieldCheckpoint == 0 || tick == script.ticks);
+            record(trace, tick, run.record(),
+                   tick % test::kFieldCheckpoint == 0 || tick == script.ticks);
         },
         [&](const std::string& name) {
             EXPECT_TRUE(test::clickNamed(run.controls(), name)) << name << " can't be clicked";
         });
     finalHash = test::recordHash(run.record());
+    sprayed = run.record().patchesSprayed;
     return trace;
-}
-
-std::filesystem::path tracePath(const std::string& name) {
-    return std::filesystem::path(VORNELL_GOLDEN_DIR) / (name + ".txt");
-}
-
-void write(const Trace& trace, const std::filesystem::path& path) {
-    std::ofstream out(path);
-    for (std::size_t tick = 0; tick < trace.ticks.size(); ++tick) {
-        out << tick << ' ' << trace.ticks[tick] << '\n';
-        const auto fields = trace.fields.find(static_cast<int>(tick));
-        if (fields != trace.fields.end()) {
-            out << '@' << tick;
-            for (const auto& [name, hash] : fields->second) {
-                out << ' ' << name << '=' << hash;
-            }
-            out << '\n';
-        }
-    }
-}
-
-Trace read(const std::filesystem::path& path) {
-    Trace trace;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        if (line.starts_with('@')) {
-            words.ignore(1);
-            int tick = 0;
-            words >> tick;
-            std::string field;
-            while (words >> field) {
-                const auto eq = field.find('=');
-                trace.fields[tick][field.substr(0, eq)] = field.substr(eq + 1);
-            }
-            continue;
-        }
-        int tick = 0;
-        std::string hash;
-        words >> tick >> hash;
-        trace.ticks.push_back(hash);
-    }
-    return trace;
-}
-
-// Where two traces part: the first tick whose record differs, and the fields that differ
-// at the first checkpoint from there on.
-std::string firstDifference(const Trace& expected, const Trace& actual) {
-    std::size_t tick = 0;
-    while (tick < expected.ticks.size() && tick < actual.ticks.size() &&
-           expected.ticks[tick] == actual.ticks[tick]) {
-        ++tick;
-    }
-    if (tick == expected.ticks.size() && tick == actual.ticks.size()) {
-        return {};
-    }
-    std::ostringstream out;
-    out << "the record first differs after tick " << tick;
-    const auto checkpoint = expected.fields.lower_bound(static_cast<int>(tick));
-    const auto seen = checkpoint == expected.fields.end() ? actual.fields.end()
-                                                          : actual.fields.find(checkpoint->first);
-    if (seen != actual.fields.end()) {
-        out << "; at tick " << checkpoint->first << " these fields differ:";
-        for (const auto& [name, hash] : checkpoint->second) {
-            const auto other = seen->second.find(name);
-            if (other == seen->second.end() || other->second != hash) {
-                out << ' ' << name;
-            }
-        }
-    }
-    return out.str();
 }
 
 // The five organisations' golden runs, played without any window. Their hashes are those
@@ -140,7 +51,8 @@ TEST(GoldenRuns, EveryOrganisationPlaysItsGoldenRun) {
     for (const test::GoldenRun& golden : test::goldenRuns()) {
         SCOPED_TRACE(golden.script.name);
         std::uint64_t hash = 0;
-        const Trace actual = play(golden, hash);
+        int sprayed = 0;
+        const Trace actual = play(golden, hash, sprayed);
         if (rewrite) {
             write(actual, tracePath(golden.script.name));
         }
@@ -149,6 +61,9 @@ TEST(GoldenRuns, EveryOrganisationPlaysItsGoldenRun) {
         const std::string difference = firstDifference(read(path), actual);
         EXPECT_TRUE(difference.empty()) << difference;
         EXPECT_EQ(hash, golden.hash);
+        if (golden.patchesSprayed >= 0) {
+            EXPECT_EQ(sprayed, golden.patchesSprayed);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "engine/headless_run.h"
 #include "operation/operation_screen.h"
 #include "screens/screen_chain.h"
 #include "state/simulation_state.h"
@@ -49,6 +50,19 @@ inline void clickSomeButtons(std::mt19937& pick, const QList<QAbstractButton*>& 
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         }
     }
+}
+
+// The selection screen's clicks that make selection.
+inline Choice choiceFor(const Selection& selection) {
+    static const char* const foot[] = {"", "", "", "", "optfour", "optFive", "optSix"};
+    static const char* const vehicles[] = {"", "optOne", "optTwo"};
+    return {.vehicle = selection.vehicle,
+            .team = selection.team == 0 ? ""
+                    : selection.vehicle ? vehicles[selection.team]
+                                        : foot[selection.team],
+            .sprayer = selection.sprayer,
+            .cont = selection.cont,
+            .sight = selection.sight};
 }
 
 inline Run startRun(std::uint32_t seed, const Choice& choice) {

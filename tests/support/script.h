@@ -104,6 +104,7 @@ void playScript(const Script& script, Tick&& tick, Click&& click) {
 struct GoldenRun {
     Script script;
     std::uint64_t hash = 0;
+    int patchesSprayed = -1;  // where the run pins it down; -1 where it does not
 };
 
 inline std::vector<GoldenRun> goldenRuns() {
@@ -132,7 +133,8 @@ inline std::vector<GoldenRun> goldenRuns() {
                      {929, "optAlign"},
                      {929, "chkShow"}},
           .ticks = 1229},
-         12850307415773756229u},
+         12850307415773756229u,
+         3},
         {{.name = "DedicatedHalt",
           .seed = 12345,
           .selection = {.team = 5, .sprayer = true, .sight = 15},
@@ -143,7 +145,8 @@ inline std::vector<GoldenRun> goldenRuns() {
                      {800, "chk1L"},
                      {900, "chk4Spray"}},
           .ticks = 1200},
-         382419942790162684u},
+         382419942790162684u,
+         2},
         {{.name = "DedicatedMoveOn",
           .seed = 12345,
           .selection = {.team = 5, .sprayer = true, .cont = true, .sight = 15},
@@ -156,7 +159,8 @@ inline std::vector<GoldenRun> goldenRuns() {
                      {700, "chk4Spray"},
                      {740, "chk1Spray"}},
           .ticks = 1200},
-         3752620343338439038u},
+         3752620343338439038u,
+         3},
         {{.name = "Vehicles",
           .seed = 2024,
           .selection = {.vehicle = true, .team = 2, .sight = 35},
