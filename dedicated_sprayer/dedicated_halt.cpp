@@ -34,16 +34,12 @@ void requestPhase(TickContext& t) {
 
 // The sprayer phase with its controls: the spray display and Stay during a treatment;
 // Move again and both withdrawn on the way home.
-void sprayerPhaseShown(TickContext& t) {
-    Controls& c = t.controls;
-    const SprayerOutcome outcome = sprayerPhase(t.s, kHaltingReturn);
-    if (outcome.treated > 0) {
-        showTreatment(c, t.s.sprayerSprayTicks[outcome.treated]);
-        c.stayVisible = true;
-        return;
+void sprayerPhaseWithStay(TickContext& t) {
+    if (sprayerPhaseShown(t, kHaltingReturn) > 0) {
+        t.controls.stayVisible = true;
+    } else {
+        withdrawStay(t.controls);
     }
-    withdrawStay(c);
-    hideTreatment(c);
 }
 
 // Halt test with its display. Returns true when a request is active: the scene stands and
@@ -72,7 +68,7 @@ void tickDedicatedHalt(TickContext& t) {
     clearView(t);
     applyEndCheck(t, stripEndCheck(s));
     realignIfAsked(t, kSprayerRequests);
-    sprayerPhaseShown(t);
+    sprayerPhaseWithStay(t);
     stayTest(s, t.controls.motion == Motion::Stay);
     if (t.canvas != nullptr) {
         sprayerDrawing(s, *t.canvas);

@@ -47,17 +47,11 @@ void requestPhase(TickContext& t) {
 
 // The sprayer phase with its controls: the spray display and the treated searcher's Stay
 // box during a treatment.
-void sprayerPhaseShown(TickContext& t) {
-    Controls& c = t.controls;
-    const SprayerOutcome outcome = sprayerPhase(t.s, kMovingReturn);
-    if (outcome.treated > 0) {
-        showTreatment(c, t.s.sprayerSprayTicks[outcome.treated]);
-        if (outcome.treated <= lastServedSearcher(t.s)) {
-            c.stay[outcome.treated].visible = true;
-        }
-        return;
+void sprayerPhaseWithStay(TickContext& t) {
+    const int treated = sprayerPhaseShown(t, kMovingReturn);
+    if (treated > 0 && treated <= lastServedSearcher(t.s)) {
+        t.controls.stay[treated].visible = true;
     }
-    hideTreatment(c);
 }
 
 }  // namespace
@@ -94,7 +88,7 @@ void tickDedicatedMoveOn(TickContext& t) {
     applyEndCheck(t, stripEndCheck(s));  // the results hand-over
     // While a request is active the standing point is left alone: it marches with the line.
     if (!requestActive(s)) {
-        sprayerPhaseShown(t);
+        sprayerPhaseWithStay(t);
     }
     if (t.canvas != nullptr) {
         sprayerDrawing(s, *t.canvas);

@@ -41,12 +41,14 @@ bool sprayTotalShown(Controls& c, const SimulationState& s) {
     return false;
 }
 
-void showTreatment(Controls& c, int ticksLeft) {
-    c.spraying = {.visible = true, .value = ticksLeft};
-}
-
-void hideTreatment(Controls& c) {
-    c.spraying.visible = false;
+int sprayerPhaseShown(TickContext& t, const ReturnRules& rules) {
+    const SprayerOutcome outcome = sprayerPhase(t.s, rules);
+    if (outcome.treated > 0) {
+        t.controls.spraying = {.visible = true, .value = t.s.sprayerSprayTicks[outcome.treated]};
+    } else {
+        t.controls.spraying.visible = false;
+    }
+    return outcome.treated;
 }
 
 }  // namespace vornell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dedicated_sprayer/request_phase.h"
+#include "dedicated_sprayer/sprayer_phase.h"
 #include "dedicated_sprayer/stay_catch_up.h"
 #include "operation/controls.h"
 #include "operation/tick_context.h"
@@ -28,8 +29,9 @@ StayBoxes stayBoxesFrom(const Controls& c);
 // request is active. Reads: sprayTicksTotal.
 bool sprayTotalShown(Controls& c, const SimulationState& s);
 
-// The treatment ticks left, shown on the spray display.
-void showTreatment(Controls& c, int ticksLeft);
-void hideTreatment(Controls& c);
+// The sprayer phase with the spray display: the treatment ticks left while the sprayer
+// treats, the display hidden while it returns home. Returns the searcher whose patch was
+// treated this tick, or 0.
+int sprayerPhaseShown(TickContext& t, const ReturnRules& rules);
 
 }  // namespace vornell
