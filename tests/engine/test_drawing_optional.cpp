@@ -78,3 +78,30 @@ TEST(DrawingOptional, SeenPatchesAreTheOnesDrawn) {
 
 }  // namespace
 }  // namespace vornell
+
+namespace vornell {
+namespace {
+
+// The L/A/R rule: one click on a clear row checks the box, any click on a row with a
+// checked box clears the row.
+TEST(Controls, SteeringClickRule) {
+    struct Case {
+        int before;  // the checked box, or -1
+        int click;
+        int after;
+    };
+    for (const Case& c : {Case{-1, 0, 0}, Case{-1, 2, 2}, Case{1, 1, -1}, Case{0, 2, -1}}) {
+        Controls controls;
+        if (c.before >= 0) {
+            controls.steer[3][c.before].checked = true;
+        }
+        clickSteer(controls, 3, c.click);
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_EQ(controls.steer[3][b].checked, b == c.after)
+                << c.before << " then " << c.click;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vornell

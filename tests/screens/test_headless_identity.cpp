@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <array>
 #include <string>
 
 #include "engine/headless_run.h"
@@ -89,6 +91,41 @@ TEST(HeadlessRun, PlaysAsTheScreensPlay) {
             EXPECT_EQ(test::text(results, "txtTotTime"), r.total.toStdString());
             EXPECT_EQ(test::differingFields(screens.state(), headless.record()),
                       std::vector<std::string>{});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vornell
+
+namespace vornell {
+namespace {
+
+// The L/A/R rule on the values is the rule of the boxes on the screen: from each state of
+// a row (clear, or one box checked), a click on each box leaves the same row.
+TEST(HeadlessRun, SteeringClicksActAsTheBoxesDo) {
+    test::Run run = test::startRun(5, {.team = "optfour", .cont = true, .sight = 15});
+    ASSERT_NE(run.screen, nullptr);
+    const std::array<std::string, 3> names{"chk2L", "chk2A", "chk2R"};
+    for (int before = -1; before < 3; ++before) {
+        for (int which = 0; which < 3; ++which) {
+            // Bring the screen's row to the state before, then click.
+            for (const std::string& name : names) {
+                test::control<QAbstractButton>(run.screen, name)->setChecked(false);
+            }
+            if (before >= 0) {
+                test::control<QAbstractButton>(run.screen, names[before])->setChecked(true);
+            }
+            Controls c;
+            for (int b = 0; b < 3; ++b) {
+                c.steer[2][b].checked = b == before;
+            }
+            run.click(names[which]);
+            clickSteer(c, 2, which);
+            for (int b = 0; b < 3; ++b) {
+                EXPECT_EQ(test::checked(run.screen, names[b]), c.steer[2][b].checked)
+                    << "row " << before << ", click " << names[which] << ", box " << names[b];
+            }
         }
     }
 }
