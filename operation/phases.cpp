@@ -1,5 +1,6 @@
 #include "operation/phases.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "operation/palette.h"
@@ -179,9 +180,26 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll) {
 
 void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen) {
     seen.clear();
+    if (lastMember < 1) {
+        return;
+    }
+    // Only the band of screen y that some sight square covers can hold a sighting: the
+    // team stands within a few sight squares of one line, the patches lie all over the
+    // field.
+    int top = s.searcherY[1];
+    int bottom = top;
+    for (int k = 2; k <= lastMember; ++k) {
+        top = std::min<int>(top, s.searcherY[k]);
+        bottom = std::max<int>(bottom, s.searcherY[k]);
+    }
+    top -= s.sightPx;
+    bottom += s.sightPx;
     for (int i = 1; i <= s.patchCount; ++i) {
         const int px = s.patchX[i];
         const int py = s.patchY[i] - s.scrollY;
+        if (py < top || py > bottom) {
+            continue;
+        }
         for (int k = 1; k <= lastMember; ++k) {
             if (inSight(s, k, px, py)) {
                 seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});
