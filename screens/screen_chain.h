@@ -68,6 +68,9 @@ class ScreenChain : public QObject {
     void openOperation(std::unique_ptr<OperationScreen> screen,
                        std::optional<FootOrganisation> foot);
     void bringToFront(QWidget* w);
+    // A window of the chain opens once: shown again, it is only brought to the front.
+    // Returns whether w was already open (and is now in front).
+    bool broughtForward(QWidget* w);
     void opened(QWidget* w);
     void windowClosing(QWidget* w);
     // The chain's last window opened: the one the trainee works in. The debrief stands

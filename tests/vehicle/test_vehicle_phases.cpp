@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "operation/phases.h"
+#include "operation/setup.h"
 #include "vehicle/vehicle_phases.h"
 
 namespace vornell {
@@ -72,7 +74,7 @@ TEST(VehicleStrip, CountsPatchesOnTheLaneEdgesAndNoFurther) {
         s.patchCount = 1;
         s.patchX = {0, static_cast<i16>(row.x)};
         s.patchesInStrip = 3;  // counted onto what is there
-        countPatchesInVehicleStrip(s);
+        countPatchesInStrip(s, vehicleStrip(s));
         EXPECT_EQ(s.patchesInStrip, row.inStrip ? 4 : 3)
             << row.vehicles << " vehicles, sight " << row.sightPx << ", x " << row.x;
     }
@@ -89,7 +91,7 @@ TEST(VehicleClock, SixTicksASecondAnd360AMinute) {
         SimulationState s;
         s.scrollY = 2050;
         for (int t = 0; t < row.ticks; ++t) {
-            vehicleClockPhase(s);
+            clockPhase(s, kVehicleTicksPerSecond);
         }
         EXPECT_EQ(s.tickCount, row.ticks);
         EXPECT_EQ(s.elapsedSeconds, row.seconds) << row.ticks;

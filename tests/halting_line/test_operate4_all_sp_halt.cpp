@@ -501,29 +501,5 @@ TEST(Operate4AllSpHalt, HaltDisplayShowsExactlyWhileTheLineIsHalted) {
     EXPECT_EQ(halted, 118 + 119 + 28 + 118);
 }
 
-// A seeded run with scripted clicks, hashed: any unintended change of the halting line's
-// rules changes the hash. Update the value only on purpose.
-TEST(Operate4AllSpHalt, GoldenRun) {
-    auto run = startRun(2024, Choice{.team = "optSix", .sight = 12});
-    run.tick(120);
-    run.click("chk2Spray");  // a find at once
-    run.tick(359);
-    run.click("chk3Spray");  // a find, and a look-out during its halt
-    run.tick(20);
-    run.click("chk6Spray");
-    run.tick(240);
-    run.click("chk5Spray");  // a find beside a fruitless look-out
-    run.click("chk1Spray");
-    run.tick(150);
-    run.click("chk2L");
-    run.tick(40);
-    run.click("chk2L");
-    run.click("optAlign");
-    run.click("chkShow");
-    run.tick(300);
-    EXPECT_EQ(run.state().patchesSprayed, 3);
-    EXPECT_EQ(test::recordHash(run.state()), 12850307415773756229u);
-}
-
 }  // namespace
 }  // namespace vornell

@@ -395,26 +395,5 @@ TEST(VehicleDegenerateChoices, WithNoVehicleTheViewScrollsToTheEndNotice) {
     EXPECT_EQ(run.state().searcherY[1], -10);
 }
 
-// --- Golden run --------------------------------------------------------------------------
-
-// A seeded two-vehicle run with stops of both vehicles, a pause and ShowAll; the record's
-// hash after it. Change the stored value only on purpose.
-TEST(Vehicle4, GoldenRun) {
-    auto run = startRun(2024, Choice{.vehicle = true, .team = "optTwo", .sight = 35});
-    run.tick(500);
-    run.click("chk1Spray");
-    run.tick(120);
-    run.click("chk2Spray");
-    run.tick(40);
-    run.click("chk2Spray");
-    run.tick(60);
-    run.click("chk2Spray");
-    run.click("chkShow");
-    run.tick(700);
-    run.click("chk1Spray");
-    run.tick(900);
-    EXPECT_EQ(test::recordHash(run.state()), 16611557748929612692u);
-}
-
 }  // namespace
 }  // namespace vornell

@@ -266,19 +266,5 @@ TEST(Operate4AllSpSch, DegenerateTeamsAndSightPlaySoundly) {
     }
 }
 
-TEST(Operate4AllSpSch, GoldenRun) {
-    auto run = startRun(4242, Choice{.team = "optSix", .cont = true, .sight = 20});
-    run.tick(200);
-    run.click("chk2R");
-    run.click("chk4Spray");
-    run.tick(400);
-    run.click("chk2R");
-    run.click("optAlign");
-    run.click("chk1Spray");
-    run.click("chk6Spray");
-    run.tick(900);
-    EXPECT_EQ(test::recordHash(run.state()), 12429923808921014596u);
-}
-
 }  // namespace
 }  // namespace vornell

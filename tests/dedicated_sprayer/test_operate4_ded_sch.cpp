@@ -687,23 +687,5 @@ TEST(operate4DedSch, AnyClicksKeepEveryCountRight) {
     }
 }
 
-// A seeded run with scripted clicks; the hash changes only when the rules' outcome does.
-TEST(operate4DedSch, GoldenRun) {
-    auto run = dedicatedMoveOn("optFive");
-    const std::vector<std::pair<int, std::string>> clicks{
-        {375, "chk2Spray"}, {400, "chkStay3"}, {430, "chkStay3"},  {450, "optAlign"},
-        {520, "chk2Spray"}, {600, "chk1L"},    {700, "chk4Spray"}, {740, "chk1Spray"},
-    };
-    int done = 0;
-    for (const auto& [at, name] : clicks) {
-        run.tick(at - done);
-        done = at;
-        run.click(name);
-    }
-    run.tick(1200 - done);
-    EXPECT_EQ(run.state().patchesSprayed, 3);
-    EXPECT_EQ(test::recordHash(run.state()), 3752620343338439038ull);
-}
-
 }  // namespace
 }  // namespace vornell

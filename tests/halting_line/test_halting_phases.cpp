@@ -82,7 +82,7 @@ TEST(EndChecks, TestTheViewAgainstTheirOwnLimits) {
         SimulationState s;
         s.scrollY = static_cast<i16>(row.scrollY);
         const EndCheck first = firstEndCheck(s);
-        const EndCheck second = secondEndCheck(s);
+        const EndCheck second = stripEndCheck(s);
         EXPECT_EQ(first.showResults, row.first.showResults) << row.scrollY;
         EXPECT_EQ(first.showNotice, row.first.showNotice) << row.scrollY;
         EXPECT_EQ(second.showResults, row.second.showResults) << row.scrollY;

@@ -15,8 +15,10 @@
 #include "debrief/layout.h"
 #include "debrief/swept.h"
 #include "support/captions.h"
+#include "support/organisations.h"
 #include "support/run.h"
 #include "support/trainee.h"
+#include "support/windows.h"
 
 namespace vornell {
 namespace {
@@ -284,15 +286,6 @@ TEST(DebriefMap, AnEmptyRunDrawsBareGround) {
 
 // --- The window, behind the results --------------------------------------------------------
 
-QWidget* windowNamed(const ScreenChain& chain, const char* name) {
-    for (QWidget* w : chain.windows()) {
-        if (w->objectName() == QLatin1String(name)) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
 TEST(Debrief, OpensOnceFromItsButtonBesideEndAndComesToTheFrontAgain) {
     auto run = startRun(12, Choice{.team = "optFive", .cont = true, .sight = 15});
     run.tick(300);
@@ -348,14 +341,15 @@ TEST(Debrief, ClosingItClosesOnlyItAndDebriefOpensItAgain) {
 // Whole runs of every organisation with a trainee spraying what shows: the debrief's
 // figures agree with the results where both show the same thing, and the strip's patches
 // are each found, missed though seen or missed never seen.
-struct Organisation {
-    std::string name;
-    Choice choice;
-    int members;
-    const char* tracksCaption;
-};
+using Organisation = test::OrganisationCase;
 
 class DebriefAfterRun : public ::testing::TestWithParam<Organisation> {};
+
+std::string tracksCaption(const Choice& choice) {
+    std::string text = choice.vehicle ? "Each vehicle's track in its colour"
+                                      : "Each searcher's track in its colour";
+    return choice.sprayer ? text + "; the dedicated sprayer's dashed grey" : text;
+}
 
 TEST_P(DebriefAfterRun, AgreesWithTheResultsAndCaptionsFit) {
     const Organisation& o = GetParam();
@@ -365,13 +359,13 @@ TEST_P(DebriefAfterRun, AgreesWithTheResultsAndCaptionsFit) {
         run.click(run.screen->findChild<QPushButton*>(QStringLiteral("cmdNext")) ? "cmdNext"
                                                                                  : "cmdContinue");
     }
-    QWidget* results = windowNamed(*run.chain, "Result5");
+    QWidget* results = test::windowNamed(*run.chain, "Result5");
     ASSERT_NE(results, nullptr);
     test::click(results, "cmdDebrief");
     QWidget* debrief = run.chain->top();
     ASSERT_EQ(debrief->objectName(), "Debrief");
     EXPECT_EQ(test::captionsCutOff(debrief), std::vector<std::string>{});
-    EXPECT_EQ(test::text(debrief, "lblKeyTracks"), o.tracksCaption);
+    EXPECT_EQ(test::text(debrief, "lblKeyTracks"), tracksCaption(o.choice));
 
     const auto number = [&](QWidget* w, const char* name) {
         return std::stoi(test::text(w, name));
@@ -390,18 +384,8 @@ TEST_P(DebriefAfterRun, AgreesWithTheResultsAndCaptionsFit) {
     EXPECT_LE(swept, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OnMain, DebriefAfterRun,
-    ::testing::Values(
-        Organisation{"AllSprayMoveOn", Choice{.team = "optSix", .cont = true, .sight = 20}, 6,
-                     "Each searcher's track in its colour"},
-        Organisation{"AllSprayHalt", Choice{.team = "optfour", .sight = 25}, 4,
-                     "Each searcher's track in its colour"},
-        Organisation{"OneVehicle", Choice{.vehicle = true, .team = "optOne", .sight = 40}, 1,
-                     "Each vehicle's track in its colour"},
-        Organisation{"TwoVehicles", Choice{.vehicle = true, .team = "optTwo", .sight = 25}, 2,
-                     "Each vehicle's track in its colour"}),
-    [](const ::testing::TestParamInfo<Organisation>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(OnMain, DebriefAfterRun, ::testing::ValuesIn(test::organisationCases()),
+                         test::caseName);
 
 // Runs the selection screen lets through without a team or a sight: an empty map and
 // dashes, no crash.
@@ -416,7 +400,7 @@ TEST(Debrief, DegenerateRunsShowDashes) {
                           ? "cmdNext"
                           : "cmdContinue");
         }
-        QWidget* results = windowNamed(*run.chain, "Result5");
+        QWidget* results = test::windowNamed(*run.chain, "Result5");
         ASSERT_NE(results, nullptr);
         test::click(results, "cmdDebrief");
         QWidget* debrief = run.chain->top();

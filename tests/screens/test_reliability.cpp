@@ -6,7 +6,9 @@
 
 #include <map>
 
+#include "support/organisations.h"
 #include "support/run.h"
+#include "support/windows.h"
 
 namespace vornell {
 namespace {
@@ -14,43 +16,8 @@ namespace {
 using test::Choice;
 using test::startRun;
 
-struct Organisation {
-    const char* name;
-    const char* screen;
-    Choice choice;
-    // Held near the 16-bit limit, or (the halting line) once the tick shows the results.
-    bool heldAtLimit = true;
-};
-
-const std::vector<Organisation> kOrganisations{
-    {"AllSprayMovingLine", "Operate4AllSpSch", {.team = "optFive", .cont = true, .sight = 15}},
-    {"AllSprayHaltingLine", "operate4AllSpHalt", {.team = "optFive", .sight = 15}, false},
-    {"DedicatedSprayerHalting",
-     "operate4DedHalt",
-     {.team = "optFive", .sprayer = true, .sight = 15}},
-    {"DedicatedSprayerMovingOn",
-     "operate4DedSch",
-     {.team = "optFive", .sprayer = true, .cont = true, .sight = 15}},
-    {"OneVehicle", "Vehicle4", {.vehicle = true, .team = "optOne", .sight = 40}},
-    {"TwoVehicles", "Vehicle4", {.vehicle = true, .team = "optTwo", .sight = 30}},
-};
-
-std::map<std::string, std::string> boxes(QWidget* window) {
-    std::map<std::string, std::string> out;
-    for (auto* box : window->findChildren<QLineEdit*>()) {
-        out[box->objectName().toStdString()] = box->text().toStdString();
-    }
-    return out;
-}
-
-QWidget* windowNamed(const ScreenChain& chain, const char* name) {
-    for (QWidget* w : chain.windows()) {
-        if (w->objectName() == QLatin1String(name)) {
-            return w;
-        }
-    }
-    return nullptr;
-}
+using test::windowNamed;
+using Organisation = test::OrganisationCase;
 
 class LeftGoing : public ::testing::TestWithParam<Organisation> {};
 
@@ -58,9 +25,9 @@ TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
     const Organisation& o = GetParam();
     auto run = startRun(31337, o.choice);
     ASSERT_NE(run.screen, nullptr);
-    ASSERT_EQ(run.screen->objectName(), o.screen);
+    ASSERT_EQ(run.screen->objectName().toStdString(), o.screen);
     SimulationState& s = run.state();
-    const bool foot = std::string(o.screen) != "Vehicle4";
+    const bool foot = o.screen != "Vehicle4";
     int lastTicks = 0;
     int lastScroll = s.scrollY;
     std::optional<std::map<std::string, std::string>> shown;
@@ -81,14 +48,13 @@ TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
         }
         if (block == 1) {
             // Next in the middle of the run: the results of that moment.
-            run.click(foot && std::string(o.screen) != "Operate4AllSpSch" ? "cmdContinue"
-                                                                          : "cmdNext");
+            run.click(foot && o.screen != "Operate4AllSpSch" ? "cmdContinue" : "cmdNext");
         }
         if (QWidget* results = windowNamed(*run.chain, "Result5")) {
             if (!shown) {
-                shown = boxes(results);
+                shown = test::textBoxes(results);
             }
-            ASSERT_EQ(boxes(results), *shown) << "the results changed in block " << block;
+            ASSERT_EQ(test::textBoxes(results), *shown) << "the results changed in block " << block;
         }
     }
     EXPECT_FALSE(run.screen->running()) << "the run was not held";
@@ -100,16 +66,13 @@ TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
     }
     EXPECT_LE(s.patchesSprayed, s.patchCount);
     // Next still brings the results forward.
-    test::click(run.screen,
-                std::string(o.screen) == "Operate4AllSpSch" || !foot ? "cmdNext" : "cmdContinue");
+    test::click(run.screen, o.screen == "Operate4AllSpSch" || !foot ? "cmdNext" : "cmdContinue");
     EXPECT_EQ(run.chain->top()->objectName(), "Result5");
-    EXPECT_EQ(boxes(run.chain->top()), *shown);
+    EXPECT_EQ(test::textBoxes(run.chain->top()), *shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Organisations, LeftGoing, ::testing::ValuesIn(kOrganisations),
-                         [](const ::testing::TestParamInfo<Organisation>& p) {
-                             return std::string(p.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Organisations, LeftGoing, ::testing::ValuesIn(test::organisationCases()),
+                         test::caseName);
 
 // Runs brought to within a tick of each limit: with the counter at the last value the
 // coming tick can start from, the tick runs; one step nearer the limit it is held, the
@@ -237,7 +200,7 @@ TEST_P(DegenerateChoice, PlaysASoundRunToTheResults) {
         results = run.chain->top();
     }
     ASSERT_EQ(results->objectName(), "Result5");
-    const auto shown = boxes(results);
+    const auto shown = test::textBoxes(results);
     const bool noStrip = s.searcherCount == 0 || s.sightPx == 0;
     for (const char* name : {"txtTimesqkm", "txtRepos", "txtTotTime"}) {
         EXPECT_EQ(shown.at(name) == "-", noStrip) << name << " shows " << shown.at(name);

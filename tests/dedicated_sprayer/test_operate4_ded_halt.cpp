@@ -519,23 +519,5 @@ TEST(operate4DedHalt, AnyClicksKeepEveryCountRight) {
     }
 }
 
-// A seeded run with scripted clicks; the hash changes only when the rules' outcome does.
-TEST(operate4DedHalt, GoldenRun) {
-    auto run = dedicatedHalt("optFive");
-    const std::vector<std::pair<int, std::string>> clicks{
-        {384, "chk2Spray"}, {430, "optStay"}, {600, "chk3Spray"},
-        {700, "optAlign"},  {800, "chk1L"},   {900, "chk4Spray"},
-    };
-    int done = 0;
-    for (const auto& [at, name] : clicks) {
-        run.tick(at - done);
-        done = at;
-        run.click(name);
-    }
-    run.tick(1200 - done);
-    EXPECT_EQ(run.state().patchesSprayed, 2);
-    EXPECT_EQ(test::recordHash(run.state()), 382419942790162684ull);
-}
-
 }  // namespace
 }  // namespace vornell

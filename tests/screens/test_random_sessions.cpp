@@ -34,6 +34,7 @@
 #include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
 #include "state/sixteen_bit.h"
+#include "support/windows.h"
 
 namespace vornell {
 namespace {
@@ -101,15 +102,6 @@ std::vector<QWidget*> actionable(QWidget* window) {
         }
     }
     return out;
-}
-
-QWidget* windowNamed(const ScreenChain& chain, const std::string& name) {
-    for (QWidget* w : chain.windows()) {
-        if (w->objectName().toStdString() == name) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 // The organisation a session makes for, and the choices that lead there.
@@ -235,7 +227,7 @@ class Session {
         if (step.kind == Step::Tick) {
             return tick(step.value);
         }
-        QWidget* window = windowNamed(chain_, step.window);
+        QWidget* window = test::windowNamed(chain_, step.window);
         if (window == nullptr) {
             return std::nullopt;
         }
@@ -556,7 +548,7 @@ class Session {
     }
 
     std::optional<std::string> checkOperation(OperationScreen& screen, const SimulationState& s) {
-        QWidget* select = windowNamed(chain_, "Select3");
+        QWidget* select = test::windowNamed(chain_, "Select3");
         for (const char* name : {"optOne", "optTwo", "optfour", "optFive", "optSix", "chkSprayer",
                                  "chkHalt", "chkContinue", "hsbDist", "hsbVDist"}) {
             if (select->findChild<QWidget*>(QLatin1String(name))->isEnabled()) {
@@ -591,14 +583,11 @@ class Session {
     }
 
     std::optional<std::string> checkResults() {
-        QWidget* results = windowNamed(chain_, "Result5");
+        QWidget* results = test::windowNamed(chain_, "Result5");
         if (results == nullptr) {
             return std::nullopt;
         }
-        std::map<std::string, std::string> shown;
-        for (auto* box : results->findChildren<QLineEdit*>()) {
-            shown[box->objectName().toStdString()] = box->text().toStdString();
-        }
+        std::map<std::string, std::string> shown = test::textBoxes(results);
         if (!results_) {
             // Just loaded: the boxes show the record as it was at their load.
             const SimulationState& r = *atResults_;
@@ -628,14 +617,11 @@ class Session {
     // The debrief: at its load its counts add up and agree with the record, which has not
     // moved on since the log last looked; afterwards they stay as loaded.
     std::optional<std::string> checkDebrief(const SimulationState& s) {
-        QWidget* debrief = windowNamed(chain_, "Debrief");
+        QWidget* debrief = test::windowNamed(chain_, "Debrief");
         if (debrief == nullptr) {
             return std::nullopt;
         }
-        std::map<std::string, std::string> shown;
-        for (auto* box : debrief->findChildren<QLineEdit*>()) {
-            shown[box->objectName().toStdString()] = box->text().toStdString();
-        }
+        std::map<std::string, std::string> shown = test::textBoxes(debrief);
         if (debrief_) {
             return shown == *debrief_ ? std::nullopt
                                       : std::optional<std::string>("the debrief changed");

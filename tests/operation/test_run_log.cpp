@@ -16,6 +16,7 @@
 #include "operation/run_observation.h"
 #include "screens/screen_chain.h"
 #include "support/fixture.h"
+#include "support/organisations.h"
 #include "support/run.h"
 #include "support/trainee.h"
 
@@ -200,11 +201,7 @@ TEST(RunLog, AsksForAPatchOnlyWhileItShows) {
 
 // A run with the log and the same run without it: the same record and the same view after
 // every step, ticks and clicks alike. The log of the second run holds only its start.
-struct Organisation {
-    std::string name;
-    Choice choice;
-    int members;
-};
+using Organisation = test::OrganisationCase;
 
 class LogOnlyWatches : public ::testing::TestWithParam<Organisation> {};
 
@@ -253,13 +250,8 @@ TEST_P(LogOnlyWatches, SameRecordAndViewWithAndWithoutTheLog) {
     EXPECT_EQ(bare.chain->runLog().observations, 1) << o.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OnMain, LogOnlyWatches,
-    ::testing::Values(
-        Organisation{"AllSprayMoveOn", Choice{.team = "optFive", .cont = true, .sight = 15}, 5},
-        Organisation{"AllSprayHalt", Choice{.team = "optfour", .sight = 20}, 4},
-        Organisation{"TwoVehicles", Choice{.vehicle = true, .team = "optTwo", .sight = 30}, 2}),
-    [](const ::testing::TestParamInfo<Organisation>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(OnMain, LogOnlyWatches, ::testing::ValuesIn(test::organisationCases()),
+                         test::caseName);
 
 TEST(RunLog, StopsWhenTheDebriefOpens) {
     auto run = startRun(31, Choice{.team = "optFive", .cont = true, .sight = 15});
