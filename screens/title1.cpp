@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "field/field_code.h"
 #include "engine/run_start.h"
+#include "field/field_code.h"
 #include "platform/frame.h"
 
 namespace vornell {
