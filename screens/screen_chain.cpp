@@ -5,8 +5,8 @@
 #include "debrief/debrief.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
-#include "field/field_code.h"
 #include "engine/operation.h"
+#include "field/field_code.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "halting_line/operate4_all_sp_halt.h"
 #include "operation/operation_screen.h"
@@ -171,6 +171,7 @@ void ScreenChain::bringToFront(QWidget* w) {
         w->activateWindow();
     }
     top_ = w;
+    emit broughtToFront(w);
 }
 
 void ScreenChain::endProgram() {
