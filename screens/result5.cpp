@@ -49,12 +49,13 @@ Result5::Result5(SimulationState& s) : s_(s) {
     auto* debrief = addButton(this, "cmdDebrief", "Debrief", {584, 528, 81, 33}, {.points = 9.75});
     connect(debrief, &QPushButton::clicked, this, &Result5::debriefClicked);
     // The session's buttons stand in the free places of the bottom rows.
-    const struct {
-        const char* name;
-        const char* caption;
+    struct SessionButton {
+        const char* name = nullptr;
+        const char* caption = nullptr;
         QRect place;
-        void (Result5::*clicked)();
-    } session[] = {
+        void (Result5::*clicked)() = nullptr;
+    };
+    const SessionButton session[] = {
         {"cmdNewRun", "New run", {248, 528, 81, 33}, &Result5::newRunClicked},
         {"cmdRuns", "Runs", {336, 528, 81, 33}, &Result5::runsClicked},
         {"cmdSaveReport", "Save report...", {552, 472, 113, 33}, &Result5::saveReportClicked},

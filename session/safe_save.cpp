@@ -49,7 +49,10 @@ std::optional<SaveProblem> saveReplacing(const QString& path, const Writer& writ
         file.cancelWriting();
         return SaveProblem{path, reason.isEmpty() ? file.errorString() : reason};
     }
-    if (file.error() != QFileDevice::NoError) {
+    // The last of the text may still sit in the device's buffer: a full disk shows only
+    // when it is written out, and commit alone has been seen to replace the old file with
+    // an empty one then.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
         const QString why = file.errorString();
         file.cancelWriting();
         return SaveProblem{path, why};

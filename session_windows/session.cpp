@@ -127,9 +127,11 @@ void Session::newRun(bool sameField) {
             seed = old + 1;
         }
     }
-    newRun_->hide();
-    if (runsWindow_) {
-        runsWindow_->hide();
+    for (QWidget* own :
+         {static_cast<QWidget*>(newRun_.get()), static_cast<QWidget*>(runsWindow_.get())}) {
+        if (own != nullptr) {
+            own->hide();
+        }
     }
     // Destroying the chain takes its windows away without closing them one by one, which
     // would end the program.
@@ -265,8 +267,7 @@ std::optional<QString> Session::askFile(QWidget* from, SaveKind kind, const QStr
     if (lastFolder_.isEmpty()) {
         lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    const std::optional<QString> path =
-        dialogs_.choosePath(from, kind, QDir(lastFolder_).filePath(name));
+    std::optional<QString> path = dialogs_.choosePath(from, kind, QDir(lastFolder_).filePath(name));
     if (path) {
         lastFolder_ = QFileInfo(*path).absolutePath();
     }
