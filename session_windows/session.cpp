@@ -212,6 +212,10 @@ void Session::openNewRun() {
         connect(newRun_.get(), &NewRun::sameFieldClicked, this, [this] { newRun(true); });
         connect(newRun_.get(), &NewRun::newFieldClicked, this, [this] { newRun(false); });
     }
+    // Over the results it was asked from, where the trainee is looking.
+    if (const QWidget* under = chain_->top()) {
+        newRun_->move(under->frameGeometry().center() - newRun_->rect().center());
+    }
     showOwnWindow(newRun_.get());
 }
 
