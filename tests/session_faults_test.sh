@@ -5,6 +5,11 @@
 #   session_faults_test.sh VORNELL_TESTS_BINARY
 set -eu
 tests=$1
+# Where user namespaces are switched off there is no filesystem of the test's own to make.
+if ! unshare --map-root-user --mount true 2>/dev/null; then
+  echo "unshare: no user namespaces here; the full-disk and read-only cases are skipped"
+  exit 77
+fi
 exec unshare --map-root-user --mount sh -eu -c '
   base=$(mktemp -d)
   trap "umount \"$base/full\" \"$base/ro\" 2>/dev/null; rm -rf \"$base\"" EXIT
