@@ -194,6 +194,7 @@ void ScreenChain::bringToFront(QWidget* w) {
         w->activateWindow();
     }
     top_ = w;
+    emit broughtToFront(w);
 }
 
 void ScreenChain::endProgram() {

@@ -37,6 +37,8 @@ class ScreenChain : public QObject {
     void start();
 
     SimulationState& state() { return state_; }
+    // The seed the run plays (once the title screen's Next has read its field code).
+    std::uint32_t seed() const { return seed_; }
     const SimulationState& state() const { return state_; }
 
     // The window most recently shown or brought to the front by the program.
@@ -56,6 +58,8 @@ class ScreenChain : public QObject {
     void programEnded();
     // A window has opened for the first time, its load done.
     void windowOpened(QWidget* window);
+    // A window has been shown or brought to the front: it is now the top window.
+    void broughtToFront(QWidget* window);
 
   private:
     void showExpl2();
