@@ -2,7 +2,7 @@
 
 #include "platform/frame.h"
 #include "platform/rng.h"
-#include "screens/screen_chain.h"
+#include "session_windows/session.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -13,9 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     vornell::applyAppearance(app);
 
-    vornell::ScreenChain chain(vornell::seedFromClock());
-    QObject::connect(&chain, &vornell::ScreenChain::programEnded, &app, &QApplication::quit,
+    vornell::Session session(vornell::seedFromClock(), vornell::standardDialogs());
+    QObject::connect(&session, &vornell::Session::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
-    chain.start();
+    session.start();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include "debrief/debrief_map.h"
 #include "debrief/figures.h"
@@ -122,6 +123,10 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     txtCode_ = addTextBox(this, "txtCode", QString(), kFieldCodeValuePlace,
                           {.points = 9.75, .bold = true});
     txtCode_->setAccessibleName(QStringLiteral("Field code"));
+    // In the free end of the field code's row, below the figures' notes.
+    auto* save =
+        addButton(this, "cmdSaveReport", "Save report...", kSaveReportPlace, {.points = 9.75});
+    connect(save, &QPushButton::clicked, this, &Debrief::saveReportClicked);
     lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
     lblAids_->hide();
 }

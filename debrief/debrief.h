@@ -31,6 +31,10 @@ class Debrief : public Window {
 
     const QImage& picture() const { return picture_; }
 
+  signals:
+    // Save report...: the run's one-page record.
+    void saveReportClicked();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -96,9 +96,17 @@ static_assert(kFiguresTop + (kFigureRows - 1) * kFigureRowHeight + 37 <= kClient
 inline constexpr QRect kFieldCodeCaptionPlace{kLegendLeft, 548, 145, 22};
 inline constexpr QRect kFieldCodeValuePlace{kLegendLeft + 152, 548, 81, 22};
 static_assert(kFiguresTop + 7 * kFigureRowHeight + 37 < kFieldCodeCaptionPlace.top());
+// Save report... at the right end of that row.
+inline constexpr QRect kSaveReportPlace{648, 545, 113, 25};
+static_assert(kFieldCodeValuePlace.right() < kSaveReportPlace.left());
+static_assert(kFiguresTop + 7 * kFigureRowHeight + 37 < kSaveReportPlace.top());
+static_assert(kSaveReportPlace.bottom() < kClientHeight);
 static_assert(kFieldCodeCaptionPlace.bottom() < kClientHeight);
-// The aids the run used, beside the field code, to the window's right edge.
-inline constexpr QRect kAidsPlace{kFieldCodeValuePlace.right() + 9, 548,
-                                  kClientWidth - 8 - (kFieldCodeValuePlace.right() + 9), 22};
+// The aids the run used, on two lines between the field code and Save report...
+inline constexpr QRect kAidsPlace{kFieldCodeValuePlace.right() + 9, 546,
+                                  kSaveReportPlace.left() - 8 - (kFieldCodeValuePlace.right() + 9),
+                                  27};
+static_assert(kFiguresTop + (kFigureRows - 1) * kFigureRowHeight + 37 <= kAidsPlace.top());
+static_assert(kAidsPlace.bottom() < kClientHeight);
 
 }  // namespace vornell

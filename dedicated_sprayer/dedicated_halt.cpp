@@ -21,34 +21,31 @@ void withdrawStay(Controls& c) {
 // The sprayer request phase with its controls: the clock boxes, Stay withdrawn by a walk
 // step, the Spray box of a request that has ended.
 void requestPhase(TickContext& t) {
-    Controls& c = t.controls;
-    const RequestOutcomes outcomes =
-        sprayerRequestPhase(t.s, sprayBoxesFrom(c), t.canvas, kHaltingRequests);
+    const RequestOutcomes outcomes = requestPhaseOnBoxes(t, kHaltingRequests);
     for (int k = 1; k <= kSprayerRequests; ++k) {
         if (outcomes[k].served) {
-            showClock(c, t.s);
+            showClock(t.controls, t.s);
         }
         if (outcomes[k].walked) {
-            withdrawStay(c);
-        }
-        if (outcomes[k].ended) {
-            c.spray[k].checked = false;
+            withdrawStay(t.controls);
         }
     }
 }
 
 // The sprayer phase with its controls: the spray display and Stay during a treatment;
 // Move again and both withdrawn on the way home.
-void sprayerPhaseShown(TickContext& t) {
-    Controls& c = t.controls;
-    const SprayerOutcome outcome = sprayerPhase(t.s, kHaltingReturn);
-    if (outcome.treated > 0) {
-        showTreatment(c, t.s.sprayerSprayTicks[outcome.treated]);
-        c.stayVisible = true;
-        return;
+void sprayerPhaseWithStay(TickContext& t) {
+    if (sprayerPhaseShown(t, kHaltingReturn) > 0) {
+        t.controls.stayVisible = true;
+    } else {
+        withdrawStay(t.controls);
     }
-    withdrawStay(c);
-    hideTreatment(c);
+}
+
+// Halt test with its display. Returns true when a request is active: the scene stands and
+// the tick ends here.
+bool haltsHere(TickContext& t) {
+    return sprayTotalShown(t.controls, t.s);
 }
 
 }  // namespace
@@ -65,14 +62,13 @@ void tickDedicatedHalt(TickContext& t) {
     SimulationState& s = t.s;
     requestPhase(t);
     sprayTotalPhase(s);
-    // Halt test: while a request is active the tick ends here.
-    if (sprayTotalShown(t.controls, s)) {
+    if (haltsHere(t)) {
         return;
     }
     clearView(t);
-    applyEndCheck(t, stripEndTest(s));
+    applyEndCheck(t, stripEndCheck(s));
     realignIfAsked(t, kSprayerRequests);
-    sprayerPhaseShown(t);
+    sprayerPhaseWithStay(t);
     stayTest(s, t.controls.motion == Motion::Stay);
     if (t.canvas != nullptr) {
         sprayerDrawing(s, *t.canvas);

@@ -37,32 +37,21 @@ void stayBoxesForServed(Controls& c, const SimulationState& s, int k) {
 // The sprayer request phase with its controls: the Stay boxes of every served request,
 // the Spray box of a request that has ended.
 void requestPhase(TickContext& t) {
-    Controls& c = t.controls;
-    const RequestOutcomes outcomes =
-        sprayerRequestPhase(t.s, sprayBoxesFrom(c), t.canvas, kMovingRequests);
+    const RequestOutcomes outcomes = requestPhaseOnBoxes(t, kMovingRequests);
     for (int k = 1; k <= kSprayerRequests; ++k) {
         if (outcomes[k].served) {
-            stayBoxesForServed(c, t.s, k);
-        }
-        if (outcomes[k].ended) {
-            c.spray[k].checked = false;
+            stayBoxesForServed(t.controls, t.s, k);
         }
     }
 }
 
 // The sprayer phase with its controls: the spray display and the treated searcher's Stay
 // box during a treatment.
-void sprayerPhaseShown(TickContext& t) {
-    Controls& c = t.controls;
-    const SprayerOutcome outcome = sprayerPhase(t.s, kMovingReturn);
-    if (outcome.treated > 0) {
-        showTreatment(c, t.s.sprayerSprayTicks[outcome.treated]);
-        if (outcome.treated <= lastServedSearcher(t.s)) {
-            c.stay[outcome.treated].visible = true;
-        }
-        return;
+void sprayerPhaseWithStay(TickContext& t) {
+    const int treated = sprayerPhaseShown(t, kMovingReturn);
+    if (treated > 0 && treated <= lastServedSearcher(t.s)) {
+        t.controls.stay[treated].visible = true;
     }
-    hideTreatment(c);
 }
 
 }  // namespace
@@ -96,10 +85,10 @@ void tickDedicatedMoveOn(TickContext& t) {
     if (realignIfAsked(t)) {
         realignSprayer(s);
     }
-    applyEndCheck(t, stripEndTest(s));  // the results hand-over
+    applyEndCheck(t, stripEndCheck(s));  // the results hand-over
     // While a request is active the standing point is left alone: it marches with the line.
     if (!requestActive(s)) {
-        sprayerPhaseShown(t);
+        sprayerPhaseWithStay(t);
     }
     if (t.canvas != nullptr) {
         sprayerDrawing(s, *t.canvas);

@@ -1,7 +1,5 @@
 #include "dedicated_sprayer/operate4_ded_halt.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include "dedicated_sprayer/dedicated_halt.h"
@@ -42,12 +40,10 @@ operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
     QRadioButton* optStay = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
                                       {.back = Qt::black, .text = Qt::white});
     bindOption(optStay, Motion::Stay, &controls_.stayVisible);
-    const SprayerDisplays displays = addSprayerDisplays(this, {.lblHalt = {608, 456, 129, 25},
-                                                               .txthalt = {744, 456, 41, 25},
-                                                               .lblSpraying = {608, 488, 129, 25},
-                                                               .txtSpraying = {744, 488, 41, 25}});
-    bindDisplay(displays.lblHalt, displays.txthalt, controls_.halt);
-    bindDisplay(displays.lblSpraying, displays.txtSpraying, controls_.spraying);
+    addSprayerDisplays(*this, {.lblHalt = {608, 456, 129, 25},
+                               .txthalt = {744, 456, 41, 25},
+                               .lblSpraying = {608, 488, 129, 25},
+                               .txtSpraying = {744, 488, 41, 25}});
     // The aids stand right of the scale bar, on ground the line has passed.
     addAids({248, 532});
 }

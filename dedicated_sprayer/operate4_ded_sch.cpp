@@ -1,8 +1,6 @@
 #include "dedicated_sprayer/operate4_ded_sch.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "dedicated_sprayer/dedicated_move_on.h"
 #include "dedicated_sprayer/sprayer_displays.h"
@@ -53,12 +51,10 @@ QRect stayPlace(int k) {
 operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, QStringLiteral("operate4DedSch"),
                  QStringLiteral("Operate Dedicated sprayer-searchers move."), screenLayout()) {
-    const SprayerDisplays displays = addSprayerDisplays(this, {.lblHalt = {608, 432, 129, 25},
-                                                               .txthalt = {744, 432, 41, 25},
-                                                               .lblSpraying = {608, 472, 129, 25},
-                                                               .txtSpraying = {744, 472, 41, 25}});
-    bindDisplay(displays.lblHalt, displays.txthalt, controls_.halt);
-    bindDisplay(displays.lblSpraying, displays.txtSpraying, controls_.spraying);
+    addSprayerDisplays(*this, {.lblHalt = {608, 432, 129, 25},
+                               .txthalt = {744, 432, 41, 25},
+                               .lblSpraying = {608, 472, 129, 25},
+                               .txtSpraying = {744, 472, 41, 25}});
     for (int k = 1; k <= kSearchers; ++k) {
         QCheckBox* stay =
             addCheckBox(this, "chkStay" + QString::number(k),

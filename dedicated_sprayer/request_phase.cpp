@@ -45,19 +45,14 @@ bool requestGateOpen(const SimulationState& s, int k, bool boxChecked) {
 }
 
 bool handOverPatchInSight(SimulationState& s, int k) {
-    if (s.sprayBusy[k] == 1) {
+    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k);
+    if (!spot) {
         return false;
     }
-    const int i = firstPatchInSight(s, k);
-    if (i == 0) {
-        return false;
-    }
-    const int x = s.patchX[i];
-    const int y = s.patchY[i] - s.scrollY;
+    const int x = spot->x;
+    const int y = spot->y;
     s.foundPatchY = static_cast<i16>(y);
     s.foundPatchX = static_cast<i16>(x);
-    countIfOutsideStrip(s, x);
-    s.patchX[i] = kSprayedX;
     s.sprayerOffsetX[k] = std::abs(s.sprayerX - x);
     s.sprayerOffsetY[k] = std::abs(s.sprayerY - y);
     const double distance = std::sqrt(s.sprayerOffsetX[k] * s.sprayerOffsetX[k] +
@@ -65,7 +60,6 @@ bool handOverPatchInSight(SimulationState& s, int k) {
     s.walkTicks[k] = std::floor(distance * 3.0 / 4.0);
     s.sprayTicks[k] = static_cast<i16>(s.walkTicks[k]);
     s.sprayBusy[k] = 1;
-    s.patchesSprayed = static_cast<i16>(s.patchesSprayed + 1);
     return true;
 }
 

@@ -12,6 +12,17 @@ SprayBoxes sprayBoxesFrom(const Controls& c) {
     return boxes;
 }
 
+RequestOutcomes requestPhaseOnBoxes(TickContext& t, const RequestRules& rules) {
+    const RequestOutcomes outcomes =
+        sprayerRequestPhase(t.s, sprayBoxesFrom(t.controls), t.canvas, rules);
+    for (int k = 1; k <= kSprayerRequests; ++k) {
+        if (outcomes[k].ended) {
+            t.controls.spray[k].checked = false;
+        }
+    }
+    return outcomes;
+}
+
 StayBoxes stayBoxesFrom(const Controls& c) {
     StayBoxes stay{};
     for (int k = 1; k <= kSprayerRequests; ++k) {
@@ -30,12 +41,14 @@ bool sprayTotalShown(Controls& c, const SimulationState& s) {
     return false;
 }
 
-void showTreatment(Controls& c, int ticksLeft) {
-    c.spraying = {.visible = true, .value = ticksLeft};
-}
-
-void hideTreatment(Controls& c) {
-    c.spraying.visible = false;
+int sprayerPhaseShown(TickContext& t, const ReturnRules& rules) {
+    const SprayerOutcome outcome = sprayerPhase(t.s, rules);
+    if (outcome.treated > 0) {
+        t.controls.spraying = {.visible = true, .value = t.s.sprayerSprayTicks[outcome.treated]};
+    } else {
+        t.controls.spraying.visible = false;
+    }
+    return outcome.treated;
 }
 
 }  // namespace vornell

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "dedicated_sprayer/request_phase.h"
+#include "dedicated_sprayer/sprayer_phase.h"
 #include "dedicated_sprayer/stay_catch_up.h"
 #include "operation/controls.h"
+#include "operation/tick_context.h"
 #include "state/simulation_state.h"
 
 namespace vornell {
@@ -14,6 +16,10 @@ namespace vornell {
 // Whether each calling searcher's Spray box is checked.
 SprayBoxes sprayBoxesFrom(const Controls& c);
 
+// The sprayer request phase on the Spray boxes of searchers 1..5, the Spray box of each
+// request that has ended unchecked. Returns what the phase did for each searcher.
+RequestOutcomes requestPhaseOnBoxes(TickContext& t, const RequestRules& rules);
+
 // Whether each Stay box of the moving dedicated screen is checked.
 StayBoxes stayBoxesFrom(const Controls& c);
 
@@ -23,8 +29,9 @@ StayBoxes stayBoxesFrom(const Controls& c);
 // request is active. Reads: sprayTicksTotal.
 bool sprayTotalShown(Controls& c, const SimulationState& s);
 
-// The treatment ticks left, shown on the spray display.
-void showTreatment(Controls& c, int ticksLeft);
-void hideTreatment(Controls& c);
+// The sprayer phase with the spray display: the treatment ticks left while the sprayer
+// treats, the display hidden while it returns home. Returns the searcher whose patch was
+// treated this tick, or 0.
+int sprayerPhaseShown(TickContext& t, const ReturnRules& rules);
 
 }  // namespace vornell

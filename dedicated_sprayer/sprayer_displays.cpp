@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "operation/operation_screen.h"
 #include "platform/frame.h"
 
 namespace vornell {
@@ -14,13 +15,15 @@ constexpr Look kDisplayBox{.points = 9.75};
 
 }  // namespace
 
-SprayerDisplays addSprayerDisplays(QWidget* screen, const SprayerDisplayPlaces& places) {
-    return {
-        .lblHalt = addLabel(screen, "lblHalt", "Sprayer moving", places.lblHalt, kDisplayLabel),
-        .txthalt = addTextBox(screen, "txthalt", "Halt", places.txthalt, kDisplayBox),
-        .lblSpraying =
-            addLabel(screen, "lblSpraying", "Sprayer spraying", places.lblSpraying, kDisplayLabel),
-        .txtSpraying = addTextBox(screen, "txtSpraying", "Spray", places.txtSpraying, kDisplayBox)};
+void addSprayerDisplays(OperationScreen& screen, const SprayerDisplayPlaces& places) {
+    QLabel* lblHalt = addLabel(&screen, "lblHalt", "Sprayer moving", places.lblHalt, kDisplayLabel);
+    QLineEdit* txthalt = addTextBox(&screen, "txthalt", "Halt", places.txthalt, kDisplayBox);
+    QLabel* lblSpraying =
+        addLabel(&screen, "lblSpraying", "Sprayer spraying", places.lblSpraying, kDisplayLabel);
+    QLineEdit* txtSpraying =
+        addTextBox(&screen, "txtSpraying", "Spray", places.txtSpraying, kDisplayBox);
+    screen.bindDisplay(lblHalt, txthalt, screen.boundControls().halt);
+    screen.bindDisplay(lblSpraying, txtSpraying, screen.boundControls().spraying);
 }
 
 }  // namespace vornell

@@ -2,11 +2,9 @@
 
 #include <QRect>
 
-class QLabel;
-class QLineEdit;
-class QWidget;
-
 namespace vornell {
+
+class OperationScreen;
 
 // Where a dedicated-sprayer screen puts its two displays.
 struct SprayerDisplayPlaces {
@@ -18,14 +16,8 @@ struct SprayerDisplayPlaces {
 
 // The halt display ("Sprayer moving", the ticks left in the active request) and the spray
 // display ("Sprayer spraying", the treatment ticks left) of the dedicated-sprayer screens.
-// Both show their first texts until a tick first sets them.
-struct SprayerDisplays {
-    QLabel* lblHalt;
-    QLineEdit* txthalt;
-    QLabel* lblSpraying;
-    QLineEdit* txtSpraying;
-};
-
-SprayerDisplays addSprayerDisplays(QWidget* screen, const SprayerDisplayPlaces& places);
+// Both show their first texts until a tick first sets them. Adds both displays to screen,
+// tied to the values of its halt and spray displays.
+void addSprayerDisplays(OperationScreen& screen, const SprayerDisplayPlaces& places);
 
 }  // namespace vornell

@@ -81,8 +81,4 @@ void sprayerDrawing(const SimulationState& s, Canvas& canvas) {
     canvas.circle(s.sprayerX, s.sprayerY, 4);
 }
 
-EndCheck stripEndTest(const SimulationState& s) {
-    return endCheck(s, 0, 10);
-}
-
 }  // namespace vornell

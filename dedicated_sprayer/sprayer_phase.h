@@ -56,9 +56,4 @@ void stayTest(SimulationState& s, bool staySelected);
 // style. Reads: sprayerX, sprayerY.
 void sprayerDrawing(const SimulationState& s, Canvas& canvas);
 
-// The end of the strip, as the dedicated-sprayer screens test it before their clock
-// phase: the results are due once the view has scrolled past field y 0, the end notice
-// once it is above 10. Reads: scrollY.
-EndCheck stripEndTest(const SimulationState& s);
-
 }  // namespace vornell

@@ -14,7 +14,10 @@ void tickAllSprayMoveOn(TickContext& t) {
     Controls& c = t.controls;
     SprayMarks marks;
     for (int k = 1; k <= kSearchers; ++k) {
-        if (c.spray[k].checked && sprayPhase(s, k, t.canvas, marks)) {
+        if (!c.spray[k].checked) {
+            continue;
+        }
+        if (sprayPhase(s, k, t.canvas, marks)) {
             c.spray[k].checked = false;
         }
     }

@@ -22,8 +22,8 @@ void sprayPhases(TickContext& t) {
     }
 }
 
-// The halt test with its display. Returns whether the line halts and the tick ends here.
-bool lineHalts(TickContext& t) {
+// Halt test with its display. Returns true when the line stands and the tick ends here.
+bool haltsHere(TickContext& t) {
     Controls& c = t.controls;
     switch (haltTest(t.s)) {
         case LineState::Halted:
@@ -55,14 +55,16 @@ void loadAllSprayHalt(SimulationState& s, Controls& c) {
 void tickAllSprayHalt(TickContext& t) {
     sprayPhases(t);
     haltCountPhase(t.s);
-    if (lineHalts(t)) {
+    if (haltsHere(t)) {
         return;
     }
     clearView(t);
     realignIfAsked(t);
-    // The run is over once the tick has asked for the results: no counter runs on toward
-    // its limit and the results stay on top; Next still brings them to the front.
-    applyEndCheck(t, secondEndCheck(t.s), true);
+    // Made on every tick on which the line moves, this ends a run that the first check
+    // cannot, when a leftover countdown sends every tick through the release. The run is
+    // over once the tick has asked for the results: no counter runs on toward its limit
+    // and the results stay on top; Next still brings them to the front.
+    applyEndCheck(t, stripEndCheck(t.s), true);
     clockAndViewPhases(t);
 }
 

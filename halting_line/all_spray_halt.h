@@ -17,7 +17,7 @@ namespace vornell {
 void loadAllSprayHalt(SimulationState& s, Controls& c);
 
 // One tick: the spray phases, the halt count and the halt test (a halted line ends the
-// tick there), then clear, realign, the second end check and the clock and view phases.
+// tick there), then clear, realign, the end of the strip and the clock and view phases.
 void tickAllSprayHalt(TickContext& t);
 
 // The coming tick: a foot screen's, and each spraying searcher runs the clock a tick.

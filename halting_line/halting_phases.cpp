@@ -15,29 +15,23 @@ namespace {
 constexpr int kFindMarkerRadius = 4;
 
 // The first patch in searcher k's sight square, when k is not already treating one, is
-// found: marked in grey where it lies, counted against the strip, moved off the field, and
-// its treatment starts. The marker stays on the halted view until the next clear phase.
+// found and sprayed: marked in grey where it lay, and its treatment starts. The marker stays on the
+// halted view until the next clear phase.
 void findPatchInSight(SimulationState& s, int k, Canvas* canvas) {
-    if (s.sprayBusy[k] == 1) {
+    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k);
+    if (!spot) {
         return;
     }
-    const int i = firstPatchInSight(s, k);
-    if (i == 0) {
-        return;
-    }
-    s.foundPatchX = s.patchX[i];
-    s.foundPatchY = static_cast<i16>(s.patchY[i] - s.scrollY);
+    s.foundPatchX = static_cast<i16>(spot->x);
+    s.foundPatchY = static_cast<i16>(spot->y);
     // The fill style is left as the last moving tick left it: solid once clumps are drawn.
     if (canvas != nullptr) {
         canvas->setForeColor(palette::grey);
         canvas->setFillColor(palette::grey);
         canvas->circle(s.foundPatchX, s.foundPatchY, kFindMarkerRadius);
     }
-    countIfOutsideStrip(s, s.foundPatchX);
-    s.patchX[i] = kSprayedX;
     s.sprayTicks[k] = kTreatmentTicks;
     s.sprayBusy[k] = 1;
-    s.patchesSprayed = static_cast<i16>(s.patchesSprayed + 1);
 }
 
 }  // namespace
@@ -69,10 +63,6 @@ LineState haltTest(const SimulationState& s) {
 
 EndCheck firstEndCheck(const SimulationState& s) {
     return endCheck(s, 10, 20);
-}
-
-EndCheck secondEndCheck(const SimulationState& s) {
-    return endCheck(s, 0, 10);
 }
 
 }  // namespace vornell

@@ -41,10 +41,4 @@ LineState haltTest(const SimulationState& s);
 // down, the end notice from 19 down. Reads: scrollY (before this tick's clock phase).
 EndCheck firstEndCheck(const SimulationState& s);
 
-// Second end check, made on every tick on which the line moves: the results from scrollY
-// -1 down, the end notice from 9 down. It ends a run that the first check cannot, when a
-// leftover countdown sends every tick through the release. Reads: scrollY (before this
-// tick's clock phase).
-EndCheck secondEndCheck(const SimulationState& s);
-
 }  // namespace vornell

@@ -11,6 +11,8 @@ namespace vornell {
 struct Box {
     bool checked = false;
     bool visible = true;
+
+    friend bool operator==(const Box&, const Box&) = default;
 };
 
 // The option selected among Move, Align and (on the halting dedicated screen) Stay; None
@@ -22,6 +24,8 @@ enum class Motion { None, Move, Align, Stay };
 struct Display {
     bool visible = true;
     std::optional<int> value;
+
+    friend bool operator==(const Display&, const Display&) = default;
 };
 
 // Everything an operation tick reads from and writes to the controls of its screen, as
@@ -47,6 +51,8 @@ struct Controls {
     // The tick has ended the run: no further tick may run (the line that halts stops at
     // its results).
     bool runEnded = false;
+
+    friend bool operator==(const Controls&, const Controls&) = default;
 };
 
 // Indices of the steering boxes of a row.

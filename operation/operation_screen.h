@@ -65,6 +65,17 @@ class OperationScreen : public Window {
     // The values of the controls as the last load or tick left them.
     const Controls& controls() const { return controls_; }
 
+    // Ties a control to its value. A check box's state is read before each tick and
+    // shown after it; visibility, options and displays are the tick's to set.
+    void bindBox(QAbstractButton* box, Box& value);
+    void bindShowAll(QAbstractButton* box);
+    void bindOption(QRadioButton* option, Motion motion, bool* visible = nullptr);
+    void bindShown(QWidget* w, bool& visible);
+    void bindNumber(QLineEdit* box, std::optional<int>& value);
+    void bindDisplay(QWidget* caption, QLineEdit* box, Display& display);
+    // The values the controls are tied to, for a part of the screen that ties its own.
+    Controls& boundControls() { return controls_; }
+
   signals:
     // Next, or the tick itself near the end of the strip, asks for the results screen.
     void resultsRequested();
@@ -75,15 +86,6 @@ class OperationScreen : public Window {
     virtual void tickRules(TickContext& t) = 0;
     // What the coming tick can add to the run's counters, as the controls stand.
     virtual ComingTick comingTick(const Controls& c) const = 0;
-
-    // Ties a control to its value. A check box's state is read before each tick and
-    // shown after it; visibility, options and displays are the tick's to set.
-    void bindBox(QAbstractButton* box, Box& value);
-    void bindShowAll(QAbstractButton* box);
-    void bindOption(QRadioButton* option, Motion motion, bool* visible = nullptr);
-    void bindShown(QWidget* w, bool& visible);
-    void bindNumber(QLineEdit* box, std::optional<int>& value);
-    void bindDisplay(QWidget* caption, QLineEdit* box, Display& display);
 
     // The trainee's aids, which the rules know nothing of, in one row from at: the check
     // box chkSight "Sight squares", the button cmdPause and the speeds optSpeed1, optSpeed2

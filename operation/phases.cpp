@@ -1,5 +1,6 @@
 #include "operation/phases.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "operation/palette.h"
@@ -58,15 +59,16 @@ bool endOfSearchReached(const SimulationState& s) {
     return true;
 }
 
-void clockStep(SimulationState& s) {
+void clockStep(SimulationState& s, int ticksPerSecond) {
     s.tickCount = static_cast<i16>(s.tickCount + 1);
-    s.elapsedSeconds = static_cast<i16>(std::floor(s.tickCount / 2.0));
-    s.elapsedMinutes = static_cast<i16>(std::floor(s.tickCount / 120.0));
+    const double perSecond = ticksPerSecond;
+    s.elapsedSeconds = static_cast<i16>(std::floor(s.tickCount / perSecond));
+    s.elapsedMinutes = static_cast<i16>(std::floor(s.tickCount / (60.0 * perSecond)));
 }
 
-void clockPhase(SimulationState& s) {
+void clockPhase(SimulationState& s, int ticksPerSecond) {
     s.scrollY = static_cast<i16>(s.scrollY - 1);
-    clockStep(s);
+    clockStep(s, ticksPerSecond);
 }
 
 void scatterDrawingPhase(const SimulationState& s, Canvas& canvas) {
@@ -148,6 +150,10 @@ EndCheck endCheck(const SimulationState& s, int resultsBelow, int noticeBelow) {
     return {.showResults = s.scrollY < resultsBelow, .showNotice = s.scrollY < noticeBelow};
 }
 
+EndCheck stripEndCheck(const SimulationState& s) {
+    return endCheck(s, 0, 10);
+}
+
 void drawShownPatch(Canvas& canvas, int x, int y) {
     canvas.circle(x, y, 1);
     drawCluster(canvas, x, y, Cluster::Nine);
@@ -172,13 +178,29 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll) {
     }
 }
 
-void patchSightingPhase(const SimulationState& s, SeenPatches& seen) {
+void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen) {
     seen.clear();
-    const int end = teamEnd(s);
+    if (lastMember < 1) {
+        return;
+    }
+    // Only the band of screen y that some sight square covers can hold a sighting: the
+    // team stands within a few sight squares of one line, the patches lie all over the
+    // field.
+    int top = s.searcherY[1];
+    int bottom = top;
+    for (int k = 2; k <= lastMember; ++k) {
+        top = std::min<int>(top, s.searcherY[k]);
+        bottom = std::max<int>(bottom, s.searcherY[k]);
+    }
+    top -= s.sightPx;
+    bottom += s.sightPx;
     for (int i = 1; i <= s.patchCount; ++i) {
         const int px = s.patchX[i];
         const int py = s.patchY[i] - s.scrollY;
-        for (int k = 1; k < end; ++k) {
+        if (py < top || py > bottom) {
+            continue;
+        }
+        for (int k = 1; k <= lastMember; ++k) {
             if (inSight(s, k, px, py)) {
                 seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});
             }

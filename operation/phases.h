@@ -37,14 +37,17 @@ void catchUpPhase(SimulationState& s);
 // searcher of the team is in line. Reads: scrollY, searcherY.
 bool endOfSearchReached(const SimulationState& s);
 
-// The clock without the scroll: one tick more and the seconds and minutes worked out for
-// a foot screen (2 ticks a second). Reads and writes: tickCount. Writes: elapsedSeconds,
-// elapsedMinutes.
-void clockStep(SimulationState& s);
+// Ticks of the clock in a simulated second: on foot, and by vehicle.
+inline constexpr int kFootTicksPerSecond = 2;
+inline constexpr int kVehicleTicksPerSecond = 6;
+
+// The clock without the scroll: one tick more and the seconds and minutes worked out at
+// ticksPerSecond. Reads and writes: tickCount. Writes: elapsedSeconds, elapsedMinutes.
+void clockStep(SimulationState& s, int ticksPerSecond = kFootTicksPerSecond);
 
 // Clock phase: the field moves 1 px down the view and the clock advances one tick.
 // Writes: scrollY, and what clockStep writes.
-void clockPhase(SimulationState& s);
+void clockPhase(SimulationState& s, int ticksPerSecond = kFootTicksPerSecond);
 
 // Scatter drawing phase: the dots of every scatter block whose origin lies near the view.
 // Reads: scatter blocks, scrollY.
@@ -78,11 +81,11 @@ void lineKeepingPhase(SimulationState& s);
 // patchY, patchCount, scrollY, searcher positions, the sight squares.
 void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll);
 
-// Patch sighting phase: what the patch drawing shows in the sight squares, in the order it
-// draws them, whether or not anything is drawn: every patch a searcher of the team can
-// see, with that searcher and the cluster it is drawn as. Reads what patchDrawingPhase
-// reads but ShowAll. Writes: seen (cleared first).
-void patchSightingPhase(const SimulationState& s, SeenPatches& seen);
+// Patch sighting phase: what the patch drawing shows in the sight squares, whether or not
+// anything is drawn: every patch that one of searchers (or vehicles) 1..lastMember can
+// see, with who sees it and the cluster it is drawn as for them. Reads what the patch
+// drawing reads but ShowAll. Writes: seen (cleared first).
+void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen);
 
 // What the end checks near the end of the strip call for, tested on scrollY before this
 // tick's clock phase: the results once the view has scrolled above resultsBelow, the end
@@ -92,6 +95,11 @@ struct EndCheck {
     bool showNotice = false;
 };
 EndCheck endCheck(const SimulationState& s, int resultsBelow, int noticeBelow);
+
+// The end of the strip as the screens that hand over to the results test it before their
+// clock phase: the results once the view has scrolled past field y 0, the end notice once
+// it is above 10. Reads: scrollY.
+EndCheck stripEndCheck(const SimulationState& s);
 
 // Shows a patch at (x, y) as ShowAll does: a circle of radius 1 and the nine-dot cluster.
 void drawShownPatch(Canvas& canvas, int x, int y);

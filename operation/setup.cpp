@@ -43,10 +43,10 @@ void parkSearchers(SimulationState& s) {
     }
 }
 
-void countPatchesInStrip(SimulationState& s) {
+void countPatchesInStrip(SimulationState& s, const Strip& strip) {
     int count = s.patchesInStrip;
     for (int i = 1; i <= s.patchCount; ++i) {
-        if (inSearchStrip(s, s.patchX[i])) {
+        if (strip.holds(s.patchX[i])) {
             ++count;
         }
     }
@@ -63,7 +63,7 @@ void footLoad(SimulationState& s) {
     placePatchesOnClumps(s);
     formLine(s);
     parkSearchers(s);
-    countPatchesInStrip(s);
+    countPatchesInStrip(s, searchStrip(s));
     startView(s);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/simulation_state.h"
+#include "state/strip.h"
 
 namespace vornell {
 
@@ -28,9 +29,9 @@ inline int firstParkedSearcher(const SimulationState& s) {
 // phase. Reads: searcherCount. Writes: searcherY.
 void parkSearchers(SimulationState& s);
 
-// Counts onto patchesInStrip the patches that lie in the search strip.
-// Reads: patchX, lineLeftX, sightPx, searcherCount. Writes: patchesInStrip.
-void countPatchesInStrip(SimulationState& s);
+// Counts onto patchesInStrip the patches that lie in strip: the search strip on foot, the
+// vehicles' strip by vehicle. Reads: patchX, patchCount. Writes: patchesInStrip.
+void countPatchesInStrip(SimulationState& s, const Strip& strip);
 
 // The view starts with the line at field y 2250, and the inner and middle sight squares
 // are set from the sight. Writes: scrollY, sightInnerPx, sightMiddlePx.

@@ -44,22 +44,36 @@ void countIfOutsideStrip(SimulationState& s, int x) {
     }
 }
 
-bool takePatchInSight(SimulationState& s, int k) {
+PatchSpot sprayPatch(SimulationState& s, int i, bool countOutside) {
+    const PatchSpot spot{.x = s.patchX[i], .y = s.patchY[i] - s.scrollY};
+    if (countOutside) {
+        countIfOutsideStrip(s, spot.x);
+    }
+    s.patchX[i] = kSprayedX;
+    s.patchesSprayed = static_cast<i16>(s.patchesSprayed + 1);
+    return spot;
+}
+
+std::optional<PatchSpot> sprayPatchInSight(SimulationState& s, int k) {
     if (s.sprayBusy[k] == 1) {
-        return false;
+        return std::nullopt;
     }
     const int i = firstPatchInSight(s, k);
     if (i == 0) {
+        return std::nullopt;
+    }
+    return sprayPatch(s, i, true);
+}
+
+bool takePatchInSight(SimulationState& s, int k) {
+    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k);
+    if (!spot) {
         return false;
     }
-    const int px = s.patchX[i];
-    s.sprayMarkX[k] = static_cast<i16>(px);
-    s.sprayMarkY[k] = static_cast<i16>(s.patchY[i] - s.scrollY);
-    countIfOutsideStrip(s, px);
-    s.patchX[i] = kSprayedX;
+    s.sprayMarkX[k] = static_cast<i16>(spot->x);
+    s.sprayMarkY[k] = static_cast<i16>(spot->y);
     s.sprayTicks[k] = kTreatmentTicks;
     s.sprayBusy[k] = 1;
-    s.patchesSprayed = static_cast<i16>(s.patchesSprayed + 1);
     return true;
 }
 

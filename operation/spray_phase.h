@@ -29,6 +29,25 @@ void ageSprayAction(SimulationState& s, int k, int lookOutTicks);
 // Reads and writes: sprayTicks[k]. Writes: sprayBusy[k], sprayCheckTicks[k].
 bool endSprayActionIfDone(SimulationState& s, int k);
 
+// Where a patch lay on the view when it was sprayed.
+struct PatchSpot {
+    int x = 0;
+    int y = 0;
+};
+
+// Sprays patch i where it lies: it leaves the field (x 1000) and is counted, and counted
+// as outside the strip too when countOutside and it lies there. Returns where it lay on
+// the view. Reads: patchX[i], patchY[i], scrollY, the strip. Writes: patchX[i],
+// patchesSprayed, patchesOutside.
+PatchSpot sprayPatch(SimulationState& s, int i, bool countOutside);
+
+// The patch in sight of every spray action on foot: the lowest-numbered patch in searcher
+// k's sight square is sprayed (outside the strip counted), unless k is already at a patch.
+// Returns where it lay, or nothing when no patch was taken. Reads: sprayBusy[k], the
+// patches, scrollY, searcher k's position, sightPx, the strip. Writes what sprayPatch
+// writes.
+std::optional<PatchSpot> sprayPatchInSight(SimulationState& s, int k);
+
 // Takes the lowest-numbered patch in searcher k's sight square, when k is not already
 // treating one: the patch leaves the field and is counted (outside the strip too, where
 // it lies there), and a treatment of 120 ticks starts. Returns whether a patch was taken.

@@ -54,6 +54,24 @@ Result5::Result5(SimulationState& s) : s_(s) {
     connect(end, &QPushButton::clicked, this, &Result5::endClicked);
     auto* debrief = addButton(this, "cmdDebrief", "Debrief", {584, 528, 81, 33}, {.points = 9.75});
     connect(debrief, &QPushButton::clicked, this, &Result5::debriefClicked);
+    // The session's buttons stand in the free places of the bottom rows.
+    struct SessionButton {
+        const char* name = nullptr;
+        const char* caption = nullptr;
+        QRect place;
+        void (Result5::*clicked)() = nullptr;
+    };
+    const SessionButton session[] = {
+        {"cmdNewRun", "New run", {248, 528, 81, 33}, &Result5::newRunClicked},
+        {"cmdRuns", "Runs", {336, 528, 81, 33}, &Result5::runsClicked},
+        {"cmdSaveReport", "Save report...", {552, 472, 113, 33}, &Result5::saveReportClicked},
+        {"cmdSaveCsv", "Save CSV...", {680, 472, 81, 33}, &Result5::saveCsvClicked},
+    };
+    for (const auto& b : session) {
+        auto* button = addButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
+                                 b.place, {.points = 9.75});
+        connect(button, &QPushButton::clicked, this, b.clicked);
+    }
     clickOnReturn(this, {end});
     // Beside the last row of the first figures, in room they leave free; hidden until a run
     // that used an aid says so.

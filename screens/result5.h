@@ -34,6 +34,11 @@ class Result5 : public Window {
     void endClicked();
     // Debrief: the map of what the run found and missed.
     void debriefClicked();
+    // The session's buttons: another run, the table of the session's runs, and the files.
+    void newRunClicked();
+    void runsClicked();
+    void saveReportClicked();
+    void saveCsvClicked();
 
   private:
     SimulationState& s_;

@@ -53,8 +53,7 @@ ScreenChain::ScreenChain(std::uint32_t seed) : seed_(seed) {}
 ScreenChain::~ScreenChain() = default;
 
 void ScreenChain::start() {
-    if (title_) {
-        bringToFront(title_.get());
+    if (broughtForward(title_.get())) {
         return;
     }
     title_ = std::make_unique<Title1>();
@@ -64,8 +63,7 @@ void ScreenChain::start() {
 }
 
 void ScreenChain::showExpl2() {
-    if (expl_) {
-        bringToFront(expl_.get());
+    if (broughtForward(expl_.get())) {
         return;
     }
     const std::optional<std::uint32_t> typed = title_->fieldSeed();
@@ -85,8 +83,7 @@ void ScreenChain::showExpl2() {
 }
 
 void ScreenChain::showSelect3() {
-    if (select_) {
-        bringToFront(select_.get());
+    if (broughtForward(select_.get())) {
         return;
     }
     select_ = std::make_unique<Select3>(state_);
@@ -97,8 +94,7 @@ void ScreenChain::showSelect3() {
 }
 
 void ScreenChain::showFootOperation() {
-    if (operation_) {
-        bringToFront(operation_.get());
+    if (broughtForward(operation_.get())) {
         return;
     }
     const FootOrganisation organisation = select_->footChoice();
@@ -106,8 +102,7 @@ void ScreenChain::showFootOperation() {
 }
 
 void ScreenChain::showVehicleOperation() {
-    if (operation_) {
-        bringToFront(operation_.get());
+    if (broughtForward(operation_.get())) {
         return;
     }
     openOperation(makeVehicleScreen(state_, rng_), std::nullopt);
@@ -130,8 +125,7 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
 }
 
 void ScreenChain::showResults() {
-    if (results_) {
-        bringToFront(results_.get());
+    if (broughtForward(results_.get())) {
         return;
     }
     results_ = std::make_unique<Result5>(state_);
@@ -147,8 +141,7 @@ void ScreenChain::showResults() {
 
 // The debrief reads the log once, as it opens; the log is kept no longer.
 void ScreenChain::showDebrief() {
-    if (debrief_) {
-        bringToFront(debrief_.get());
+    if (broughtForward(debrief_.get())) {
         return;
     }
     if (operation_) {
@@ -159,6 +152,14 @@ void ScreenChain::showDebrief() {
     debrief_->load();
     debrief_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(debrief_.get());
+}
+
+bool ScreenChain::broughtForward(QWidget* w) {
+    if (w == nullptr) {
+        return false;
+    }
+    bringToFront(w);
+    return true;
 }
 
 void ScreenChain::opened(QWidget* w) {
@@ -196,6 +197,7 @@ void ScreenChain::bringToFront(QWidget* w) {
         w->activateWindow();
     }
     top_ = w;
+    emit broughtToFront(w);
 }
 
 void ScreenChain::endProgram() {

@@ -38,6 +38,8 @@ class ScreenChain : public QObject {
     void start();
 
     SimulationState& state() { return state_; }
+    // The seed the run plays (once the title screen's Next has read its field code).
+    std::uint32_t seed() const { return seed_; }
     const SimulationState& state() const { return state_; }
 
     // The window most recently shown or brought to the front by the program.
@@ -60,6 +62,8 @@ class ScreenChain : public QObject {
     void programEnded();
     // A window has opened for the first time, its load done.
     void windowOpened(QWidget* window);
+    // A window has been shown or brought to the front: it is now the top window.
+    void broughtToFront(QWidget* window);
 
   private:
     void showExpl2();
@@ -72,6 +76,9 @@ class ScreenChain : public QObject {
     void openOperation(std::unique_ptr<OperationScreen> screen,
                        std::optional<FootOrganisation> foot);
     void bringToFront(QWidget* w);
+    // A window of the chain opens once: shown again, it is only brought to the front.
+    // Returns whether w was already open (and is now in front).
+    bool broughtForward(QWidget* w);
     void opened(QWidget* w);
     void windowClosing(QWidget* w);
     // The chain's last window opened: the one the trainee works in. The debrief stands

@@ -19,9 +19,9 @@ inline bool anyAidUsed(const RunAids& a) {
     return a.sightSquares || a.pauses > 0 || a.fastestSpeed > 1;
 }
 
-// One line naming the aids used ("Aids used: sight squares, paused 2 times, speed up to
-// x4"), or an empty text when none was.
-inline std::string aidsNote(const RunAids& a) {
+// The aids used, in a few words ("sight squares, paused 2 times, speed up to x4"), or an
+// empty text when none was.
+inline std::string aidsUsed(const RunAids& a) {
     std::string used;
     const auto add = [&used](const std::string& aid) { used += (used.empty() ? "" : ", ") + aid; };
     if (a.sightSquares) {
@@ -35,7 +35,14 @@ inline std::string aidsNote(const RunAids& a) {
     if (a.fastestSpeed > 1) {
         add("speed up to x" + std::to_string(a.fastestSpeed));
     }
-    return used.empty() ? used : "Aids used: " + used;
+    return used;
+}
+
+// The note the results and the debrief show: "Aids: " and the aids used, or an empty text
+// when none was.
+inline std::string aidsNote(const RunAids& a) {
+    const std::string used = aidsUsed(a);
+    return used.empty() ? used : "Aids: " + used;
 }
 
 }  // namespace vornell

@@ -61,16 +61,6 @@ void placeVehicles(SimulationState& s) {
     }
 }
 
-void countPatchesInVehicleStrip(SimulationState& s) {
-    int count = s.patchesInStrip;
-    for (int p = 1; p <= s.patchCount; ++p) {
-        if (inVehicleStrip(s, s.patchX[p])) {
-            ++count;
-        }
-    }
-    s.patchesInStrip = static_cast<i16>(count);
-}
-
 void reanchorPhase(SimulationState& s) {
     if (vehiclesInUse(s) == 1) {
         if (s.searcherY[1] == kReanchorY) {
@@ -89,8 +79,8 @@ bool stopPhase(SimulationState& s, int k) {
     // remaining time rather than adding to it.
     for (int p = 1; p <= s.patchCount; ++p) {
         if (inSight(s, k, s.patchX[p], s.patchY[p] - s.scrollY)) {
-            s.patchX[p] = kSprayedX;
-            s.patchesSprayed = static_cast<i16>(s.patchesSprayed + 1);
+            // A vehicle's finds are not counted against the strip.
+            sprayPatch(s, p, false);
             s.sprayTicks[k] = kStopPerFind;
             s.sprayBusy[k] = 1;
         }
@@ -115,13 +105,6 @@ bool endNoticeDue(const SimulationState& s) {
         }
     }
     return n == 0;
-}
-
-void vehicleClockPhase(SimulationState& s) {
-    s.scrollY = static_cast<i16>(s.scrollY - 1);
-    s.tickCount = static_cast<i16>(s.tickCount + 1);
-    s.elapsedSeconds = static_cast<i16>(std::floor(s.tickCount / 6.0));
-    s.elapsedMinutes = static_cast<i16>(std::floor(s.tickCount / 360.0));
 }
 
 void vehicleDrawingPhase(const SimulationState& s, Canvas& canvas) {
@@ -154,20 +137,6 @@ void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool sho
             drawSeen(1, px, py);
         }
         drawSeen(2, px, py);
-    }
-}
-
-void vehiclePatchSightingPhase(const SimulationState& s, SeenPatches& seen) {
-    seen.clear();
-    const int n = vehiclesInUse(s);
-    for (int p = 1; p <= s.patchCount; ++p) {
-        const int px = s.patchX[p];
-        const int py = s.patchY[p] - s.scrollY;
-        for (int k = 1; k <= n; ++k) {
-            if (inSight(s, k, px, py)) {
-                seen.push_back({.patch = p, .searcher = k, .cluster = clusterFor(s, k, px, py)});
-            }
-        }
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "operation/sight.h"
 #include "platform/canvas.h"
 #include "state/simulation_state.h"
 #include "state/strip.h"
@@ -34,10 +33,6 @@ bool inVehicleStrip(const SimulationState& s, int x);
 // Reads: searcherCount, sightPx. Writes: searcherX[1..2], searcherY[1..2].
 void placeVehicles(SimulationState& s);
 
-// Set-up: counts onto patchesInStrip the patches that lie in the vehicles' strip.
-// Reads: patchX, patchCount, sightPx, searcherCount. Writes: patchesInStrip.
-void countPatchesInVehicleStrip(SimulationState& s);
-
 // View re-anchoring: a vehicle that has slipped down to screen y 490 is brought back up
 // and the view moves back over the field by the same amount, so that no vehicle's place
 // on the field changes. One vehicle jumps back to 120 (the view by 370 px); with two, the
@@ -63,11 +58,6 @@ bool stopPhase(SimulationState& s, int k);
 // Reads: scrollY, searcherY[1..2], searcherCount.
 bool endNoticeDue(const SimulationState& s);
 
-// The clock on the vehicle's time base: the field moves 1 px down the view and the clock
-// advances one tick of 1/6 s. Reads and writes: scrollY, tickCount. Writes:
-// elapsedSeconds (6 ticks a second), elapsedMinutes (360 ticks a minute).
-void vehicleClockPhase(SimulationState& s);
-
 // Draws each vehicle in use as a vertical line 4 px wide, from 2 px above its y to 4 px
 // below, vehicle 1 in light cyan and vehicle 2 in light red; the pen and colours are then
 // left at 1 px and black. Reads: searcherX[1..2], searcherY[1..2], searcherCount.
@@ -78,11 +68,5 @@ void vehicleDrawingPhase(const SimulationState& s, Canvas& canvas);
 // vehicle 2's sight square is then drawn again, graded by its nearness to vehicle 2.
 // Reads: patchX, patchY, patchCount, scrollY, the vehicles, the sight squares.
 void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll);
-
-// Patch sighting: what the patch drawing shows in the vehicles' sight squares, whether or
-// not anything is drawn: every patch that vehicle 1, then vehicle 2, can see, with the
-// cluster it is drawn as for that vehicle. Reads what vehiclePatchDrawingPhase reads but
-// ShowAll. Writes: seen (cleared first).
-void vehiclePatchSightingPhase(const SimulationState& s, SeenPatches& seen);
 
 }  // namespace vornell

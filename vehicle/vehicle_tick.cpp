@@ -32,7 +32,7 @@ void loadVehicles(SimulationState& s, Controls& c) {
     for (int k = vehiclesInUse(s) + 1; k <= 2; ++k) {
         c.spray[k].visible = false;
     }
-    countPatchesInVehicleStrip(s);
+    countPatchesInStrip(s, vehicleStrip(s));
     startView(s);
 }
 
@@ -45,7 +45,7 @@ void tickVehicles(TickContext& t) {
         t.controls.endNotice = true;
     }
     clearView(t);
-    vehicleClockPhase(s);
+    clockPhase(s, kVehicleTicksPerSecond);  // one tick is 1/6 s
     showClock(t.controls, s);
     if (t.canvas != nullptr) {
         scatterDrawingPhase(s, *t.canvas);
@@ -54,7 +54,7 @@ void tickVehicles(TickContext& t) {
         vehiclePatchDrawingPhase(s, *t.canvas, t.controls.showAll);
     }
     if (t.seen != nullptr) {
-        vehiclePatchSightingPhase(s, *t.seen);
+        patchSightingPhase(s, vehiclesInUse(s), *t.seen);
     }
 }
 

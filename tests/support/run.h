@@ -7,9 +7,11 @@
 #include <random>
 #include <string>
 
+#include "engine/headless_run.h"
 #include "operation/operation_screen.h"
 #include "screens/screen_chain.h"
 #include "state/simulation_state.h"
+#include "support/record_hash.h"
 #include "support/ui.h"
 
 namespace vornell::test {
@@ -62,6 +64,19 @@ inline void clickSomeButtons(std::mt19937& pick, const QList<QAbstractButton*>& 
     }
 }
 
+// The selection screen's clicks that make selection.
+inline Choice choiceFor(const Selection& selection) {
+    static const char* const foot[] = {"", "", "", "", "optfour", "optFive", "optSix"};
+    static const char* const vehicles[] = {"", "optOne", "optTwo"};
+    return {.vehicle = selection.vehicle,
+            .team = selection.team == 0 ? ""
+                    : selection.vehicle ? vehicles[selection.team]
+                                        : foot[selection.team],
+            .sprayer = selection.sprayer,
+            .cont = selection.cont,
+            .sight = selection.sight};
+}
+
 inline Run startRun(std::uint32_t seed, const Choice& choice) {
     Run run;
     run.chain = std::make_unique<ScreenChain>(seed);
@@ -85,41 +100,6 @@ inline Run startRun(std::uint32_t seed, const Choice& choice) {
     test::click(select, choice.vehicle ? "cmdNextV" : "cmdNext");
     run.screen = run.chain->operationScreen();
     return run;
-}
-
-// FNV-1a over the values of the record, in declaration order.
-class RecordHasher {
-  public:
-    std::uint64_t value() const { return h_; }
-
-    void operator()(i16 v) { mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
-    void operator()(double v) {
-        mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 1024.0)));
-    }
-    template <class Sequence>
-    void operator()(const Sequence& values) {
-        mix(values.size());
-        for (const auto& v : values) {
-            (*this)(v);
-        }
-    }
-
-  private:
-    void mix(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= (v >> (8 * i)) & 0xffu;
-            h_ *= 1099511628211ull;
-        }
-    }
-
-    std::uint64_t h_ = 1469598103934665603ull;
-};
-
-// A hash of every field of the record but the generated field, for golden-run tests.
-inline std::uint64_t recordHash(const SimulationState& s) {
-    RecordHasher hasher;
-    visitFields(s, FieldSet::Run, [&hasher](const char*, const auto& v) { hasher(v); });
-    return hasher.value();
 }
 
 }  // namespace vornell::test

@@ -7,7 +7,7 @@ namespace vornell::scenario {
 namespace {
 
 std::string sizeText(qint64 bytes) {
-    constexpr qint64 kMb = 1024 * 1024;
+    constexpr qint64 kMb = qint64{1024} * 1024;
     return bytes % kMb == 0 ? std::to_string(bytes / kMb) + " MB"
                             : std::to_string(bytes) + " bytes";
 }
@@ -16,7 +16,7 @@ std::string sizeText(qint64 bytes) {
 
 ScenarioInput readScenario(QIODevice& in, qint64 limit) {
     ScenarioInput input;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     for (;;) {
         const qint64 n = in.read(chunk.data(), static_cast<qint64>(chunk.size()));
         if (n < 0) {

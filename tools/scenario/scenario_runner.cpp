@@ -23,6 +23,7 @@
 #include "operation/operation_screen.h"
 #include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
+#include "session_windows/session.h"
 #include "tools/scenario/json_writer.h"
 
 namespace vornell::scenario {
@@ -172,6 +173,16 @@ Scenario parse(const QByteArray& text) {
     return scenario;
 }
 
+// No one sits at the runner's screen: a save is cancelled at its file dialog, and a new
+// field takes the clock's seed, as the program's does.
+SessionDialogs runnerDialogs() {
+    SessionDialogs d = standardDialogs();
+    d.choosePath = [](QWidget*, SaveKind, const QString&) { return std::optional<QString>(); };
+    d.askName = [](QWidget*, const QString& current) { return std::optional<QString>(current); };
+    d.tell = [](QWidget*, const QString&) {};
+    return d;
+}
+
 // A step that could not be carried out.
 struct StepError {
     std::string why;
@@ -204,12 +215,15 @@ struct Control {
 
 class Runner {
   public:
-    Runner(std::uint32_t seed, std::ostream& trace) : chain_(seed), trace_(trace) {
-        chain_.start();
+    Runner(std::uint32_t seed, std::ostream& trace)
+        : session_(seed, runnerDialogs()), trace_(trace) {
+        // A new run's windows may take the addresses of the last run's.
+        QObject::connect(&session_, &Session::runStarted, [this] { controls_.clear(); });
+        session_.start();
     }
 
     void run(int index, const Step& step) {
-        if (chain_.ended()) {
+        if (session_.ended()) {
             throw StepError{"the program has ended"};
         }
         std::visit([&](const auto& s) { carryOut(index, s); }, step);
@@ -217,7 +231,7 @@ class Runner {
 
   private:
     void carryOut(int index, const Click& click) {
-        QWidget* window = click.window.isEmpty() ? chain_.top() : openWindow(click.window);
+        QWidget* window = click.window.isEmpty() ? session_.top() : openWindow(click.window);
         QWidget* control = findControl(window, click.control);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             button->click();
@@ -229,7 +243,7 @@ class Runner {
     }
 
     void carryOut(int index, const Drag& drag) {
-        auto* slider = dynamic_cast<ThumbSlider*>(findControl(chain_.top(), drag.control));
+        auto* slider = dynamic_cast<ThumbSlider*>(findControl(session_.top(), drag.control));
         if (!slider) {
             throw StepError{drag.control.toStdString() + " is not a slider"};
         }
@@ -242,7 +256,7 @@ class Runner {
     }
 
     void carryOut(int index, const Tick& tick) {
-        OperationScreen* screen = chain_.operationScreen();
+        OperationScreen* screen = session_.chain().operationScreen();
         if (!screen) {
             throw StepError{"no operation screen is open"};
         }
@@ -257,7 +271,7 @@ class Runner {
     // Replaces the whole text as a person selecting it and typing over it would: the box's
     // own length limit applies and its edit and change handlers run.
     void carryOut(int index, const Type& type) {
-        auto* box = qobject_cast<QLineEdit*>(findControl(chain_.top(), type.control));
+        auto* box = qobject_cast<QLineEdit*>(findControl(session_.top(), type.control));
         if (!box) {
             throw StepError{type.control.toStdString() + " is not a text box"};
         }
@@ -272,7 +286,7 @@ class Runner {
     void carryOut(int index, const DumpField&) { writeLine(index, std::nullopt, true); }
 
     void carryOut(int index, const Shot& shot) {
-        QWidget* window = chain_.top();
+        QWidget* window = session_.top();
         if (!window->grab().save(shot.file, "PNG")) {
             throw StepError{"could not save " + shot.file.toStdString()};
         }
@@ -280,7 +294,7 @@ class Runner {
     }
 
     QWidget* openWindow(const QString& name) const {
-        for (QWidget* w : chain_.windows()) {
+        for (QWidget* w : session_.windows()) {
             if (w->objectName() == name) {
                 return w;
             }
@@ -331,10 +345,10 @@ class Runner {
             json.value(static_cast<long long>(*tick));
         }
         json.key("top");
-        json.value(chain_.top()->objectName().toStdString());
+        json.value(session_.top()->objectName().toStdString());
         json.key("windows");
         json.beginArray();
-        for (QWidget* w : chain_.windows()) {
+        for (QWidget* w : session_.windows()) {
             json.value(w->objectName().toStdString());
         }
         json.endArray();
@@ -342,12 +356,12 @@ class Runner {
         writeState(json, field);
         json.key("controls");
         json.beginObject();
-        for (QWidget* w : chain_.windows()) {
+        for (QWidget* w : session_.windows()) {
             json.key(w->objectName().toStdString());
             writeControls(json, w);
         }
         json.endObject();
-        if (chain_.ended()) {
+        if (session_.ended()) {
             json.key("ended");
             json.value(true);
         }
@@ -358,7 +372,7 @@ class Runner {
 
     void writeState(JsonWriter& json, bool field) {
         json.beginObject();
-        visitFields(chain_.state(), field ? FieldSet::RunAndField : FieldSet::Run,
+        visitFields(session_.chain().state(), field ? FieldSet::RunAndField : FieldSet::Run,
                     [&json](const char* name, const auto& v) {
                         json.key(name);
                         writeValue(json, v);
@@ -405,7 +419,7 @@ class Runner {
         json.endObject();
     }
 
-    ScreenChain chain_;
+    Session session_;
     std::ostream& trace_;
     std::map<QWidget*, std::vector<Control>> controls_;
 };

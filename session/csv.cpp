@@ -1,0 +1,93 @@
+#include "session/csv.h"
+
+namespace vornell {
+
+QString csvField(const QString& value) {
+    const bool quoted = value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) ||
+                        value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
+    if (!quoted) {
+        return value;
+    }
+    QString doubled = value;
+    doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QByteArray csvRow(const QStringList& fields) {
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString& f : fields) {
+        written.push_back(csvField(f));
+    }
+    return written.join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+QStringList runColumns() {
+    QStringList columns{QStringLiteral("Run"),
+                        QStringLiteral("Finished"),
+                        QStringLiteral("Trainee"),
+                        QStringLiteral("Field code"),
+                        QStringLiteral("Organisation"),
+                        QStringLiteral("Team"),
+                        QStringLiteral("Dedicated sprayer"),
+                        QStringLiteral("Sight - m")};
+    for (const Figure& f : kResultFigures) {
+        columns.push_back(QString::fromLatin1(f.caption));
+    }
+    columns << QStringLiteral("Strip swept") << QStringLiteral("Missed though seen")
+            << QStringLiteral("Missed never seen") << QStringLiteral("Typical crew found %")
+            << QStringLiteral("Perfect crew found %");
+    return columns;
+}
+
+QByteArray csvHeader() {
+    return csvRow(runColumns());
+}
+
+QStringList runFields(const RunRecord& r, const QString& trainee) {
+    QStringList fields{QString::number(r.number),
+                       r.finished.toOffsetFromUtc(r.finished.offsetFromUtc()).toString(Qt::ISODate),
+                       trainee,
+                       r.fieldCode,
+                       organisationName(r.organisation),
+                       QString::number(r.team),
+                       r.dedicatedSprayer ? QStringLiteral("yes") : QStringLiteral("no"),
+                       r.sightMetres > 0 ? QString::number(r.sightMetres) : QString()};
+    for (const Figure& f : kResultFigures) {
+        fields.push_back(r.results.*f.text);
+    }
+    fields << r.debrief.swept << r.debrief.missedSeen << r.debrief.missedUnseen
+           << referenceText(r.typicalFound) << referenceText(r.perfectFound);
+    return fields;
+}
+
+std::optional<QByteArray> withRowsAdded(const QByteArray& old,
+                                        const std::vector<QByteArray>& rows) {
+    QByteArray text;
+    if (old.isEmpty()) {
+        text = csvHeader();
+    } else {
+        // A spreadsheet may have saved the file again with bare line feeds or a byte-order
+        // mark; the header's fields are what makes it a runs file.
+        QByteArray first = old.left(old.indexOf('\n') < 0 ? old.size() : old.indexOf('\n'));
+        if (first.startsWith("\xEF\xBB\xBF")) {
+            first.remove(0, 3);
+        }
+        if (first.endsWith('\r')) {
+            first.chop(1);
+        }
+        if (first + "\r\n" != csvHeader()) {
+            return std::nullopt;
+        }
+        text = old;
+        if (!text.endsWith('\n')) {
+            text += "\r\n";
+        }
+    }
+    for (const QByteArray& row : rows) {
+        text += row;
+    }
+    return text;
+}
+
+}  // namespace vornell

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Starts the real vornell program in an X server of its own and plays a session as a
+# person would: a run to its results, New run on the same field, which must replace every
+# window of the run by a title screen without ending the program, a second run, the table
+# of runs, then End, which must end the process.
+#   real_window_session_test.sh PROGRAM SHOTS_DIR
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool missing: run script/bootstrap" >&2; exit 1; }
+done
+
+displayfile=$(mktemp)
+Xvfb -displayfd 4 -screen 0 1600x1024x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  [ -s "$displayfile" ] && break
+  sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$displayfile")"
+export QT_QPA_PLATFORM=xcb
+
+"$program" >/dev/null 2>&1 &
+app=$!
+
+# The id of the visible window captioned exactly $1, waiting for it to appear.
+window() {
+  for _ in $(seq "${tries:-150}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window '$1' did not appear" >&2
+  return 1
+}
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+# Clicks ($2, $3) of window $1 until the window captioned $4 appears; prints its id.
+advance() {
+  for _ in 1 2 3 4; do
+    click "$1" "$2" "$3"
+    if id=$(tries=40 window "$4" 2>/dev/null); then
+      sleep 0.3
+      echo "$id"
+      return 0
+    fi
+  done
+  echo "window '$4' did not appear" >&2
+  return 1
+}
+alive() { kill -0 "$app" 2>/dev/null || { echo "the program ended: $1" >&2; exit 1; }; }
+
+# Title to results on a moving line of five, the sight slider left as it is.
+run_to_results() {
+  local title expl select operate
+  title=$(window Title)
+  sleep 0.3
+  expl=$(advance "$title" 696 528 Explanation)
+  select=$(advance "$expl" 752 520 Select)
+  click "$select" 536 32    # Foot - click
+  click "$select" 540 112   # Five
+  click "$select" 690 344   # Searchers continue
+  operate=$(advance "$select" 728 528 "Operate - All spray - move when not spraying.")
+  sleep 1
+  advance "$operate" 744 544 Results
+}
+
+results=$(run_to_results)
+newrun=$(advance "$results" 288 544 "New run")
+import -window "$newrun" "$shots/new-run.png"
+title=$(advance "$newrun" 64 96 Title)
+sleep 0.5
+alive "New run ended it"
+for caption in Results Explanation Select "Operate - All spray - move when not spraying." "New run"; do
+  gone "$caption" || { echo "'$caption' is still open after New run" >&2; exit 1; }
+done
+
+results=$(run_to_results)
+runs=$(advance "$results" 376 544 "Runs this session")
+import -window "$runs" "$shots/runs.png"
+alive "Runs ended it"
+click "$results" 720 544   # End
+for _ in $(seq 50); do
+  if ! kill -0 "$app" 2>/dev/null; then
+    app=""
+    echo "session: New run replaced the run's windows, Runs opened, End ended the program"
+    exit 0
+  fi
+  sleep 0.1
+done
+echo "End did not end the program" >&2
+exit 1
