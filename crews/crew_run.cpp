@@ -13,12 +13,17 @@ std::optional<int> wholeNumber(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// The strip is done: the tick has shown the end notice or opened the results screen. A
-// vehicle run whose stops leave no vehicle on its start line never shows the notice, so
-// there the strip is also done once every vehicle has left the patches behind.
+// The strip is done: the screens that open the results by themselves near the end of the
+// strip have opened them; the moving line shows its end notice once the whole line is in
+// place at the end. The vehicles' notice shows once either vehicle nears the end, and
+// never when their stops leave neither on its start line, so by vehicle the strip is done
+// once every vehicle's sight has left the patches behind.
 bool stripDone(const HeadlessRun& run) {
-    if (run.resultsRequested() || run.stripEnded() || !run.running()) {
+    if (run.resultsRequested() || !run.running()) {
         return true;
+    }
+    if (run.organisation() == Organisation::AllSprayMoveOn) {
+        return run.stripEnded();
     }
     if (run.organisation() != Organisation::Vehicles) {
         return false;
