@@ -144,6 +144,52 @@ bool clickableChecked(Organisation o, const Controls& c, std::string_view name) 
     return false;
 }
 
+void setClickableChecked(Organisation o, Controls& c, std::string_view name, bool checked) {
+    const Target t = targetOf(o, name);
+    switch (t.kind) {
+        case Target::Kind::None:
+            return;
+        case Target::Kind::Spray:
+            c.spray[t.k].checked = checked;
+            return;
+        case Target::Kind::Steer:
+            c.steer[t.k][t.which].checked = checked;
+            return;
+        case Target::Kind::Stay:
+            c.stay[t.k].checked = checked;
+            return;
+        case Target::Kind::ShowAll:
+            c.showAll = checked;
+            return;
+        case Target::Kind::Option:
+            if (checked) {
+                c.motion = t.motion;
+            } else if (c.motion == t.motion) {
+                c.motion = Motion::None;
+            }
+            return;
+    }
+}
+
+std::optional<Organisation> organisationOfScreen(std::string_view name) {
+    if (name == "Operate4AllSpSch") {
+        return Organisation::AllSprayMoveOn;
+    }
+    if (name == "operate4AllSpHalt") {
+        return Organisation::AllSprayHalt;
+    }
+    if (name == "operate4DedHalt") {
+        return Organisation::DedicatedHalt;
+    }
+    if (name == "operate4DedSch") {
+        return Organisation::DedicatedMoveOn;
+    }
+    if (name == "Vehicle4") {
+        return Organisation::Vehicles;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> clickableNames(Organisation o) {
     std::vector<std::string> names{"chkShow", "optMove"};
     if (onFoot(o)) {

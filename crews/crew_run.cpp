@@ -57,7 +57,7 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
         }
         for (const std::string& name : crew->decide(watch.current())) {
             if (applyClick(o, run.controls(), name)) {
-                ++out.clicks;
+                out.clicks.push_back({.beforeTick = ticks + 1, .control = name});
             }
         }
         if (!run.tick()) {

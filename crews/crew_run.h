@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "crews/crew.h"
 #include "debrief/figures.h"
@@ -10,6 +12,14 @@
 #include "state/run_log.h"
 
 namespace vornell {
+
+// One click a crew made: the control, and the tick (from 1) before which it came.
+struct CrewClick {
+    int beforeTick = 0;
+    std::string control;
+
+    friend bool operator==(const CrewClick&, const CrewClick&) = default;
+};
 
 // A whole run played by a reference crew, headless: what the results screen and the
 // debrief would show for it.
@@ -20,10 +30,10 @@ struct CrewRun {
     int patchesInStrip = 0;
     int patchesSprayed = 0;  // found/sprayed, outside the strip included
     int patchesOutside = 0;
-    int minutes = 0;    // time taken, as the results count it
-    int ticks = 0;      // ticks of TimeMove the crew played
-    bool held = false;  // the run held at a counter's limit before its end
-    int clicks = 0;     // clicks the crew made
+    int minutes = 0;                // time taken, as the results count it
+    int ticks = 0;                  // ticks of TimeMove the crew played
+    bool held = false;              // the run held at a counter's limit before its end
+    std::vector<CrewClick> clicks;  // every click the crew made, in order
     // The debrief's figures: how much of the strip the sight squares swept, and what became
     // of the strip's patches (found, missed though seen, missed never seen).
     DebriefFigures debrief;

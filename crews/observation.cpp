@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "operation/phases.h"
 #include "vehicle/vehicle_phases.h"
 
 namespace vornell {
@@ -17,6 +18,16 @@ bool onView(int x, int y) {
 }
 
 }  // namespace
+
+SeenPatches sightedNow(Organisation o, const SimulationState& s) {
+    SeenPatches seen;
+    if (o == Organisation::Vehicles) {
+        vehiclePatchSightingPhase(s, seen);
+    } else {
+        patchSightingPhase(s, seen);
+    }
+    return seen;
+}
 
 bool tickWasHalted(Organisation o, const Controls& c) {
     if (o != Organisation::AllSprayHalt && o != Organisation::DedicatedHalt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "crews/click.h"
@@ -103,19 +104,21 @@ std::vector<Waiting> waitingPatches(const Observation& v) {
 // while the field moves: the one that would leave sight first goes first. On the moving
 // screen the line never waits and the results come at a fixed tick, so the sprayer serves
 // as many patches as it can: the nearest walk first.
-void callTheSprayer(const Observation& v, const std::vector<Waiting>& waiting,
-                    std::vector<std::string>& clicks) {
+std::optional<Waiting> callTheSprayer(const Observation& v, const std::vector<Waiting>& waiting,
+                                      std::vector<std::string>& clicks) {
     if (waiting.empty() || !crewing::sprayerFree(v.controls)) {
-        return;
+        return std::nullopt;
     }
     const Waiting* first = &waiting.front();
     if (v.organisation == Organisation::DedicatedMoveOn) {
         first = &*std::ranges::min_element(waiting, {}, &Waiting::walk);
     }
     const int k = first->searcher;
-    if (!v.controls.spray[k].checked && v.controls.spray[k].visible) {
-        clicks.push_back(sprayName(k));
+    if (v.controls.spray[k].checked || !v.controls.spray[k].visible) {
+        return std::nullopt;
     }
+    clicks.push_back(sprayName(k));
+    return *first;
 }
 
 // The ticks of treatment still to run before the sprayer can take a request.
@@ -153,18 +156,19 @@ void holdWithStay(const Observation& v, const std::vector<Waiting>& waiting,
 // held while the patch would leave its sight before the sprayer is free, and only while
 // the patch stays on the view (a held searcher slips down it).
 void holdWithStayBoxes(const Observation& v, const std::vector<Waiting>& waiting,
-                       const std::vector<std::string>& sprayClicks,
-                       std::vector<std::string>& clicks) {
-    const int busy = requestLeft(v.controls) + (requestLeft(v.controls) > 0 ? kTreatmentTicks : 0) +
-                     treatmentLeft(v.controls) + 1;
+                       const std::optional<Waiting>& called, std::vector<std::string>& clicks) {
+    // The ticks until the sprayer can take the next request: the request made now, or the
+    // one under way, its treatment, and the tick that takes the next.
+    const int request = called ? called->walk : requestLeft(v.controls);
+    const int busy = request + (request > 0 ? kTreatmentTicks : 0) + treatmentLeft(v.controls) + 1;
     for (int k = 1; k <= std::min(v.team, kSprayerRequests); ++k) {
         const Box& stay = v.controls.stay[k];
-        const bool called = std::ranges::find(sprayClicks, sprayName(k)) != sprayClicks.end();
+        const bool calling = called && called->searcher == k;
         bool hold = false;
         for (const Waiting& w : waiting) {
             const int slack = stay.checked ? w.slack : w.slack - 1;
             hold =
-                hold || (w.searcher == k && !called && slack < busy && w.y + 2 < kFieldViewBottom);
+                hold || (w.searcher == k && !calling && slack < busy && w.y + 2 < kFieldViewBottom);
         }
         if (stay.visible && stay.checked != hold) {
             clicks.push_back(stayName(k));
@@ -196,12 +200,11 @@ std::vector<std::string> PerfectCrew::decide(const Observation& v) {
     std::vector<std::string> clicks;
     if (dedicated(v)) {
         const std::vector<Waiting> waiting = waitingPatches(v);
-        callTheSprayer(v, waiting, clicks);
+        const std::optional<Waiting> called = callTheSprayer(v, waiting, clicks);
         if (v.organisation == Organisation::DedicatedHalt) {
             holdWithStay(v, waiting, clicks);
         } else {
-            const std::vector<std::string> calls = clicks;
-            holdWithStayBoxes(v, waiting, calls, clicks);
+            holdWithStayBoxes(v, waiting, called, clicks);
         }
     } else {
         sprayWhatIsSeen(v, clicks);

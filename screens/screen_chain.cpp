@@ -1,12 +1,13 @@
 #include "screens/screen_chain.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "debrief/debrief.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
-#include "field/field_code.h"
 #include "engine/operation.h"
+#include "field/field_code.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "halting_line/operate4_all_sp_halt.h"
 #include "operation/operation_screen.h"
@@ -117,6 +118,7 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
         return;
     }
     operation_ = std::move(screen);
+    organisation_ = foot ? organisationOf(*foot) : Organisation::Vehicles;
     connect(operation_.get(), &OperationScreen::resultsRequested, this, &ScreenChain::showResults);
     select_->fixChoices();
     operation_->load();
@@ -131,6 +133,8 @@ void ScreenChain::showResults() {
         bringToFront(results_.get());
         return;
     }
+    // The log has observed the load and every tick that ran so far.
+    ticksAtResults_ = std::max(0, runLog_.observations - 1);
     results_ = std::make_unique<Result5>(state_);
     results_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);

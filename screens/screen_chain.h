@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/organisation.h"
 #include "platform/rng.h"
 #include "screens/select3.h"
 #include "state/run_log.h"
@@ -48,6 +49,13 @@ class ScreenChain : public QObject {
     // The log of the run, kept from the operation screen's load until the debrief opens.
     const RunLog& runLog() const { return runLog_; }
 
+    // The seed the run plays, the field code's once the title screen's Next has taken it.
+    std::uint32_t seed() const { return seed_; }
+    // The organisation of the run's operation screen, once one has opened.
+    std::optional<Organisation> organisation() const { return organisation_; }
+    // The ticks the operation screen had run when the results screen first opened.
+    std::optional<int> ticksAtResults() const { return ticksAtResults_; }
+
     bool ended() const { return ended_; }
     // Ends the program: every window closes and programEnded is emitted once.
     void endProgram();
@@ -78,6 +86,8 @@ class ScreenChain : public QObject {
     QWidget* top_ = nullptr;
     std::vector<QWidget*> windows_;
     bool ended_ = false;
+    std::optional<Organisation> organisation_;
+    std::optional<int> ticksAtResults_;
 
     std::unique_ptr<Title1> title_;
     std::unique_ptr<Expl2> expl_;
