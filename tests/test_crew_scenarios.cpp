@@ -21,23 +21,33 @@ const CrewCase kCases[] = {
     {"MovingLinePerfect",
      R"({"click": "cmdFoot"}, {"click": "optFive"}, {"click": "chkContinue"},
         {"drag": "hsbDist", "value": 15}, {"click": "cmdNext"})",
-     {.team = 5, .cont = true, .sight = 15}, "perfect", CrewKind::Perfect},
+     {.team = 5, .cont = true, .sight = 15},
+     "perfect",
+     CrewKind::Perfect},
     {"HaltingLineTypical",
      R"({"click": "cmdFoot"}, {"click": "optSix"}, {"drag": "hsbDist", "value": 10},
         {"click": "cmdNext"})",
-     {.team = 6, .sight = 10}, "typical", CrewKind::Typical},
+     {.team = 6, .sight = 10},
+     "typical",
+     CrewKind::Typical},
     {"DedicatedHaltPerfect",
      R"({"click": "cmdFoot"}, {"click": "optSix"}, {"click": "chkSprayer"},
         {"drag": "hsbDist", "value": 20}, {"click": "cmdNext"})",
-     {.team = 6, .sprayer = true, .sight = 20}, "perfect", CrewKind::Perfect},
+     {.team = 6, .sprayer = true, .sight = 20},
+     "perfect",
+     CrewKind::Perfect},
     {"DedicatedMoveOnPerfect",
      R"({"click": "cmdFoot"}, {"click": "optFive"}, {"click": "chkSprayer"},
         {"click": "chkContinue"}, {"drag": "hsbDist", "value": 15}, {"click": "cmdNext"})",
-     {.team = 5, .sprayer = true, .cont = true, .sight = 15}, "perfect", CrewKind::Perfect},
+     {.team = 5, .sprayer = true, .cont = true, .sight = 15},
+     "perfect",
+     CrewKind::Perfect},
     {"TwoVehiclesTypical",
      R"({"click": "cmdVehicle"}, {"click": "optTwo"}, {"drag": "hsbVDist", "value": 30},
         {"click": "cmdNextV"})",
-     {.vehicle = true, .team = 2, .sight = 30}, "typical", CrewKind::Typical},
+     {.vehicle = true, .team = 2, .sight = 30},
+     "typical",
+     CrewKind::Typical},
 };
 
 constexpr std::uint32_t kSeed = 2024;
@@ -121,8 +131,8 @@ TEST(CrewScenarioTrace, ReplaysAsAnOrdinaryScenario) {
 }
 
 TEST(CrewScenarioTrace, AnUnknownCrewIsMalformed) {
-    const test::Trace trace = test::play(
-        R"({"seed": 1, "steps": [{"tick": 3, "crew": "expert"}]})");
+    const test::Trace trace =
+        test::play(R"({"seed": 1, "steps": [{"tick": 3, "crew": "expert"}]})");
     EXPECT_EQ(trace.exitCode, 1);
     EXPECT_NE(trace.messages.find("\"crew\""), std::string::npos);
 }

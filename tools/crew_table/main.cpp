@@ -3,9 +3,9 @@
 //
 //   vornell-crew-table [CODES] [FIRST_SEED]
 //
-// Prints one Markdown row per organisation, team and sight: the mean share of the strip's
-// patches each crew found, the lowest share the perfect crew found, and the share of runs
-// in which the perfect crew found at least 98 %.
+// Prints one Markdown row per organisation, team and sight: the share of all the strip
+// patches of those fields that each crew found, the lowest share the perfect crew found in
+// one run, how many of its runs found at least 98 %, and the crews' mean minutes.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -26,8 +26,10 @@ struct Row {
 };
 
 struct Figures {
-    double perfectMean = 0;
-    double typicalMean = 0;
+    long long inStrip = 0;
+    long long perfectFound = 0;
+    long long typicalInStrip = 0;
+    long long typicalFound = 0;
     double perfectLowest = 100;
     int perfectAt98 = 0;
     int counted = 0;
@@ -47,11 +49,12 @@ int main(int argc, char* argv[]) {
     const int codes = argc > 1 ? std::atoi(argv[1]) : 200;
     const std::uint32_t first = argc > 2 ? static_cast<std::uint32_t>(std::atoll(argv[2])) : 1;
     std::vector<Row> rows;
-    const std::array<std::pair<const char*, Selection>, 5> organisations{{
+    const std::array<std::pair<const char*, Selection>, 6> organisations{{
         {"All spray, line moves on (6)", {.team = 6, .cont = true}},
         {"All spray, line halts (6)", {.team = 6}},
         {"Dedicated sprayer, halt (6)", {.team = 6, .sprayer = true}},
         {"Dedicated sprayer, move on (6)", {.team = 6, .sprayer = true, .cont = true}},
+        {"One vehicle", {.vehicle = true, .team = 1}},
         {"Two vehicles", {.vehicle = true, .team = 2}},
     }};
     for (const auto& [name, selection] : organisations) {
@@ -90,8 +93,10 @@ int main(int argc, char* argv[]) {
         for (int c = 0; c < codes; ++c) {
             const auto& pair = runs[r * codes + c];
             const double p = share(pair[0]);
-            f.perfectMean += p;
-            f.typicalMean += share(pair[1]);
+            f.inStrip += pair[0].patchesInStrip;
+            f.perfectFound += pair[0].patchesSprayed - pair[0].patchesOutside;
+            f.typicalInStrip += pair[1].patchesInStrip;
+            f.typicalFound += pair[1].patchesSprayed - pair[1].patchesOutside;
             f.perfectLowest = std::min(f.perfectLowest, p);
             f.perfectAt98 += p >= 98.0 ? 1 : 0;
             f.perfectMinutes += pair[0].minutes;
@@ -100,7 +105,8 @@ int main(int argc, char* argv[]) {
         }
         const double n = f.counted;
         std::printf("| %s | %d | %.1f | %.1f | %.1f | %d / %d | %.0f | %.0f |\n", rows[r].name,
-                    rows[r].selection.sight, f.perfectMean / n, f.typicalMean / n, f.perfectLowest,
+                    rows[r].selection.sight, 100.0 * f.perfectFound / std::max(1LL, f.inStrip),
+                    100.0 * f.typicalFound / std::max(1LL, f.typicalInStrip), f.perfectLowest,
                     f.perfectAt98, f.counted, f.perfectMinutes / n, f.typicalMinutes / n);
     }
     return 0;
