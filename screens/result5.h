@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/results.h"
 #include "platform/window.h"
 #include "state/simulation_state.h"
 
@@ -22,13 +23,19 @@ class Result5 : public Window {
     // The run's field code, shown for the trainee to note and play again.
     void showFieldCode(const QString& code);
 
+    // The figures as the load showed them.
+    const ResultTexts& shownResults() const { return shown_; }
+
   signals:
     void endClicked();
     // Debrief: the map of what the run found and missed.
     void debriefClicked();
+    // Compare: the run beside the reference crews' runs of the same field.
+    void compareClicked();
 
   private:
     SimulationState& s_;
+    ResultTexts shown_;
     QLineEdit* txtArea_;
     QLineEdit* txtPatches_;
     QLineEdit* txtTime_;

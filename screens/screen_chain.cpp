@@ -13,6 +13,7 @@
 #include "operation/operation_screen.h"
 #include "operation/run_observation.h"
 #include "platform/window.h"
+#include "reference/reference.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
 #include "screens/title1.h"
@@ -139,6 +140,7 @@ void ScreenChain::showResults() {
     results_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
     connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
+    connect(results_.get(), &Result5::compareClicked, this, &ScreenChain::showReference);
     results_->load();
     opened(results_.get());
 }
@@ -156,6 +158,29 @@ void ScreenChain::showDebrief() {
     debrief_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     debrief_->load();
     opened(debrief_.get());
+}
+
+// The crews play the trainee's field, organisation, team and sight to the end of the
+// trainee's run, once; the window stands beside the chain, so closing it closes only it.
+void ScreenChain::showReference() {
+    if (reference_) {
+        bringToFront(reference_.get());
+        return;
+    }
+    if (!results_ || !organisation_) {
+        return;
+    }
+    reference_ = std::make_unique<Reference>(TraineeRun{
+        .seed = seed_,
+        .selection = selectionPlayed(*organisation_, state_),
+        .ticks = ticksAtResults_.value_or(0),
+        .results = results_->shownResults(),
+        .log = runLog_,
+    });
+    reference_->load();
+    windows_.push_back(reference_.get());
+    bringToFront(reference_.get());
+    emit windowOpened(reference_.get());
 }
 
 void ScreenChain::opened(QWidget* w) {

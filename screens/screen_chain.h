@@ -17,6 +17,7 @@ class QWidget;
 namespace vornell {
 
 class Debrief;
+class Reference;
 class Expl2;
 class OperationScreen;
 class Result5;
@@ -48,6 +49,8 @@ class ScreenChain : public QObject {
     OperationScreen* operationScreen() const { return operation_.get(); }
     // The log of the run, kept from the operation screen's load until the debrief opens.
     const RunLog& runLog() const { return runLog_; }
+    // The Reference window, once Compare on the results screen has opened it.
+    Reference* reference() const { return reference_.get(); }
 
     // The seed the run plays, the field code's once the title screen's Next has taken it.
     std::uint32_t seed() const { return seed_; }
@@ -72,6 +75,7 @@ class ScreenChain : public QObject {
     void showVehicleOperation();
     void showResults();
     void showDebrief();
+    void showReference();
     // Opens the operation screen of a foot organisation, or of the vehicles without one.
     void openOperation(std::unique_ptr<OperationScreen> screen,
                        std::optional<FootOrganisation> foot);
@@ -95,6 +99,7 @@ class ScreenChain : public QObject {
     std::unique_ptr<OperationScreen> operation_;
     std::unique_ptr<Result5> results_;
     std::unique_ptr<Debrief> debrief_;
+    std::unique_ptr<Reference> reference_;
 };
 
 // The operation screen for a foot organisation.
