@@ -441,3 +441,54 @@ TEST(CrewRun, PlaysOnToTheTraineesEndWhenThatIsLater) {
 
 }  // namespace
 }  // namespace vornell
+
+namespace vornell {
+namespace {
+
+// What the crews see is what the view draws: every patch listed lies in the sight square of
+// the member named, on the view, drawn as the cluster named; ShowAll adds nothing; and a
+// halted tick, which draws nothing, leaves the last picture, less the patches found.
+TEST(ViewWatch, SeesOnlyWhatTheViewDraws) {
+    for (const Selection& selection :
+         {Selection{.team = 6, .sight = 20}, Selection{.vehicle = true, .team = 2, .sight = 30}}) {
+        HeadlessRun run(8, selection);
+        run.controls().showAll = true;
+        ViewWatch watch(run.organisation());
+        watch.afterLoad(run.record(), run.controls());
+        EXPECT_TRUE(watch.current().patches.empty());
+        // The typical crew leaves drawn patches standing while a halt goes on.
+        std::unique_ptr<Crew> crew = makeCrew(CrewKind::Typical, 8);
+        int halted = 0;
+        int keptThroughHalts = 0;
+        for (int t = 0; t < 1500 && run.running(); ++t) {
+            for (const std::string& name : crew->decide(watch.current())) {
+                applyClick(run.organisation(), run.controls(), name);
+            }
+            const std::vector<ViewPatch> before = watch.current().patches;
+            run.tick();
+            const Observation& v = watch.afterTick(run.record(), run.controls(), run.seen());
+            const SimulationState& s = run.record();
+            if (tickWasHalted(run.organisation(), run.controls())) {
+                ++halted;
+                std::vector<ViewPatch> expected = before;
+                std::erase_if(expected,
+                              [&s](const ViewPatch& p) { return s.patchX[p.patch] == kSprayedX; });
+                EXPECT_EQ(v.patches, expected);
+                keptThroughHalts += static_cast<int>(expected.size());
+                continue;
+            }
+            for (const ViewPatch& p : v.patches) {
+                EXPECT_TRUE(inSight(s, p.searcher, p.x, p.y));
+                EXPECT_EQ(p.x, s.patchX[p.patch]);
+                EXPECT_EQ(p.y, s.patchY[p.patch] - s.scrollY);
+                EXPECT_EQ(p.cluster, clusterFor(s, p.searcher, p.x, p.y));
+                EXPECT_TRUE(p.y >= 0 && p.y <= kFieldViewBottom && p.x <= kFieldViewRight);
+            }
+        }
+        EXPECT_EQ(halted > 0, !selection.vehicle);
+        EXPECT_EQ(keptThroughHalts > 0, !selection.vehicle);
+    }
+}
+
+}  // namespace
+}  // namespace vornell
