@@ -4,6 +4,8 @@
 #include <random>
 
 #include "crews/click.h"
+#include "crews/crew.h"
+#include "crews/observation.h"
 #include "support/run.h"
 
 namespace vornell {
@@ -80,6 +82,34 @@ TEST_P(CrewClicks, EveryControlClicksAsOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Organisations, CrewClicks, testing::ValuesIn(kOrganisations),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Stay on the halting dedicated screen shows only during a treatment: the perfect crew
+// plays the real screen until it shows, then Stay, Move and Align are clicked.
+TEST(CrewClick, StayAsOnTheHaltingDedicatedScreen) {
+    const Organisation o = Organisation::DedicatedHalt;
+    test::Run run = test::startRun(4242, {.team = "optSix", .sprayer = true, .sight = 15});
+    ViewWatch watch(o);
+    watch.afterLoad(run.state(), run.screen->controls());
+    std::unique_ptr<Crew> crew = makeCrew(CrewKind::Perfect, 4242);
+    auto* stay = run.screen->findChild<QAbstractButton*>(QStringLiteral("optStay"));
+    for (int t = 0; t < 2000 && stay->isHidden(); ++t) {
+        for (const std::string& name : crew->decide(watch.current())) {
+            run.click(name);
+        }
+        run.tick();
+        watch.afterTick(run.state(), run.screen->controls(), sightedNow(o, run.state()));
+    }
+    ASSERT_FALSE(stay->isHidden());
+    for (const char* name : {"optStay", "optStay", "optMove", "optAlign", "optStay"}) {
+        Controls values = shownControls(*run.screen, o);
+        ASSERT_TRUE(applyClick(o, values, name));
+        run.click(name);
+        for (const char* option : {"optStay", "optMove", "optAlign"}) {
+            EXPECT_EQ(clickableChecked(o, values, option), test::checked(run.screen, option))
+                << "after " << name << ", " << option;
+        }
+    }
+}
 
 // Names a screen does not have take no click and change nothing.
 TEST(CrewClick, NamesAScreenDoesNotHave) {
