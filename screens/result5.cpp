@@ -72,6 +72,9 @@ Result5::Result5(SimulationState& s) : s_(s) {
                                  b.place, {.points = 9.75});
         connect(button, &QPushButton::clicked, this, b.clicked);
     }
+    auto* compare = addButton(this, "cmdCompare", "Compare", {488, 528, 81, 33}, {.points = 9.75});
+    compare->setToolTip(QStringLiteral("Your run beside two reference crews on the same field"));
+    connect(compare, &QPushButton::clicked, this, &Result5::compareClicked);
     clickOnReturn(this, {end});
     // Beside the last row of the first figures, in room they leave free; hidden until a run
     // that used an aid says so.
@@ -89,7 +92,8 @@ void Result5::showFieldCode(const QString& code) {
 }
 
 void Result5::load() {
-    const ResultTexts r = computeResults(s_);
+    shown_ = computeResults(s_);
+    const ResultTexts& r = shown_;
     txtArea_->setText(r.area);
     txtPatches_->setText(r.patches);
     txtCont_->setText(r.cont);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/results.h"
 #include "platform/window.h"
 #include "state/simulation_state.h"
 
@@ -26,6 +27,8 @@ class Result5 : public Window {
     // Says beside the figures how far along the strip the run came, when it ended short
     // of the end; a run that reached the end shows nothing more.
     void showShortRun(int reachedPercent);
+    // The figures as the load showed them.
+    const ResultTexts& shownResults() const { return shown_; }
 
     // Which aids the run used, beside the figures; nothing shows for a run without any.
     void showAids(const QString& note);
@@ -39,9 +42,12 @@ class Result5 : public Window {
     void runsClicked();
     void saveReportClicked();
     void saveCsvClicked();
+    // Compare: the run beside the reference crews' runs of the same field.
+    void compareClicked();
 
   private:
     SimulationState& s_;
+    ResultTexts shown_;
     QLineEdit* txtArea_;
     QLineEdit* txtPatches_;
     QLineEdit* txtTime_;

@@ -1,6 +1,7 @@
 #include "screens/screen_chain.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "debrief/debrief.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
@@ -13,6 +14,7 @@
 #include "operation/operation_screen.h"
 #include "operation/run_observation.h"
 #include "platform/window.h"
+#include "reference/reference.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
 #include "screens/title1.h"
@@ -114,6 +116,7 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
         return;
     }
     operation_ = std::move(screen);
+    organisation_ = foot ? organisationOf(*foot) : Organisation::Vehicles;
     connect(operation_.get(), &OperationScreen::resultsRequested, this, &ScreenChain::showResults);
     select_->fixChoices();
     operation_->load();
@@ -128,10 +131,13 @@ void ScreenChain::showResults() {
     if (broughtForward(results_.get())) {
         return;
     }
+    // The log has observed the load and every tick that ran so far.
+    ticksAtResults_ = std::max(0, runLog_.observations - 1);
     results_ = std::make_unique<Result5>(state_);
     results_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
     connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
+    connect(results_.get(), &Result5::compareClicked, this, &ScreenChain::showReference);
     results_->load();
     const int startY = runLog_.team.vehicles ? kVehicleStartY : kLineY;
     results_->showShortRun(stripReachedPercent(state_, runLog_.team.members, startY));
@@ -162,6 +168,28 @@ bool ScreenChain::broughtForward(QWidget* w) {
     return true;
 }
 
+// The crews play the trainee's field, organisation, team and sight to the end of the
+// trainee's run, once; the window stands beside the chain, so closing it closes only it.
+void ScreenChain::showReference() {
+    if (broughtForward(reference_.get())) {
+        return;
+    }
+    if (!results_ || !organisation_) {
+        return;
+    }
+    reference_ = std::make_unique<Reference>(TraineeRun{
+        .seed = seed_,
+        .selection = selectionPlayed(*organisation_, state_),
+        .ticks = ticksAtResults_.value_or(0),
+        .results = results_->shownResults(),
+        .log = runLog_,
+    });
+    reference_->load();
+    windows_.push_back(reference_.get());
+    bringToFront(reference_.get());
+    emit windowOpened(reference_.get());
+}
+
 void ScreenChain::opened(QWidget* w) {
     windows_.push_back(w);
     if (auto* window = qobject_cast<Window*>(w)) {
@@ -182,7 +210,8 @@ void ScreenChain::windowClosing(QWidget* w) {
 
 QWidget* ScreenChain::newestOfChain() const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-        if (*it != debrief_.get()) {
+        // The debrief and the reference crews stand beside the chain.
+        if (*it != debrief_.get() && *it != reference_.get()) {
             return *it;
         }
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/organisation.h"
 #include "platform/rng.h"
 #include "screens/select3.h"
 #include "state/run_aids.h"
@@ -17,6 +18,7 @@ class QWidget;
 namespace vornell {
 
 class Debrief;
+class Reference;
 class Expl2;
 class OperationScreen;
 class Result5;
@@ -53,6 +55,13 @@ class ScreenChain : public QObject {
     // The aids the trainee used on the operation screen, kept beside the record as the log
     // is; aidsNote() words them for the results, the debrief and a report.
     const RunAids& runAids() const { return runAids_; }
+    // The Reference window, once Compare on the results screen has opened it.
+    Reference* reference() const { return reference_.get(); }
+
+    // The organisation of the run's operation screen, once one has opened.
+    std::optional<Organisation> organisation() const { return organisation_; }
+    // The ticks the operation screen had run when the results screen first opened.
+    std::optional<int> ticksAtResults() const { return ticksAtResults_; }
 
     bool ended() const { return ended_; }
     // Ends the program: every window closes and programEnded is emitted once.
@@ -72,6 +81,7 @@ class ScreenChain : public QObject {
     void showVehicleOperation();
     void showResults();
     void showDebrief();
+    void showReference();
     // Opens the operation screen of a foot organisation, or of the vehicles without one.
     void openOperation(std::unique_ptr<OperationScreen> screen,
                        std::optional<FootOrganisation> foot);
@@ -94,6 +104,8 @@ class ScreenChain : public QObject {
     QWidget* top_ = nullptr;
     std::vector<QWidget*> windows_;
     bool ended_ = false;
+    std::optional<Organisation> organisation_;
+    std::optional<int> ticksAtResults_;
 
     std::unique_ptr<Title1> title_;
     std::unique_ptr<Expl2> expl_;
@@ -101,6 +113,7 @@ class ScreenChain : public QObject {
     std::unique_ptr<OperationScreen> operation_;
     std::unique_ptr<Result5> results_;
     std::unique_ptr<Debrief> debrief_;
+    std::unique_ptr<Reference> reference_;
 };
 
 // The operation screen for a foot organisation.

@@ -15,6 +15,7 @@
 #include "field/field_code.h"
 #include "operation/operation_screen.h"
 #include "platform/rng.h"
+#include "reference/reference.h"
 #include "screens/result5.h"
 #include "screens/screen_chain.h"
 #include "session/csv.h"
@@ -157,6 +158,18 @@ void Session::chainOpened(QWidget* w) {
         debriefOpened();
         connect(debrief, &Debrief::saveReportClicked, this,
                 [this, debrief] { saveReport(debrief); });
+    } else if (auto* reference = qobject_cast<Reference*>(w)) {
+        // The crews may have played already as the window opened, or play later.
+        noteCrews(*reference);
+        connect(reference, &Reference::crewsPlayed, this,
+                [this, reference] { noteCrews(*reference); });
+    }
+}
+
+void Session::noteCrews(const Reference& reference) {
+    if (current_) {
+        noteReference(*current_, reference.foundPercent(CrewKind::Typical),
+                      reference.foundPercent(CrewKind::Perfect));
     }
 }
 

@@ -18,6 +18,7 @@ class QWidget;
 namespace vornell {
 
 class NewRun;
+class Reference;
 class RunsModel;
 class RunsWindow;
 class ScreenChain;
@@ -101,6 +102,8 @@ class Session : public QObject {
     void chainOpened(QWidget* w);
     void recordRun();
     void debriefOpened();
+    // The reference crews' share found, into the run they were played for.
+    void noteCrews(const Reference& reference);
     void showOwnWindow(QWidget* w);
     void chainEnded();
     std::optional<QString> askFile(QWidget* from, SaveKind kind, const QString& name);

@@ -133,24 +133,27 @@ TEST(ScreenChain, EveryCaptionFitsOnTheFirstThreeScreens) {
 namespace vornell {
 namespace {
 
-// The frame's close button on each window of a whole run, the debrief open beside the
-// results: the results (the window the trainee works in) end the program and stop the
-// run; a window beneath them only goes, the run ticking on; the debrief closes alone and
-// its button opens it again.
+// The frame's close button on each window of a whole run, the debrief and the reference
+// crews open beside the results: the results (the window the trainee works in) end the
+// program and stop the run; a window beneath them only goes, the run ticking on; the
+// debrief and the reference close alone and their buttons open them again.
 TEST(ScreenChain, CloseButtonOnEveryKindOfWindow) {
     struct Row {
         const char* window;
         bool ends;
+        const char* opener = nullptr;  // the results' button that opens it again
     };
     for (const Row& row :
          {Row{"Title1", false}, Row{"Expl2", false}, Row{"Select3", false},
-          Row{"Operate4AllSpSch", false}, Row{"Result5", true}, Row{"Debrief", false}}) {
+          Row{"Operate4AllSpSch", false}, Row{"Result5", true}, Row{"Debrief", false, "cmdDebrief"},
+          Row{"Reference", false, "cmdCompare"}}) {
         auto run = test::startRun(8, test::Choice{.team = "optfour", .cont = true, .sight = 10});
         run.tick(10);
         run.click("cmdNext");
         QWidget* results = run.chain->top();
         test::click(results, "cmdDebrief");
-        ASSERT_EQ(run.chain->windows().size(), 6u);
+        test::click(results, "cmdCompare");
+        ASSERT_EQ(run.chain->windows().size(), 7u);
         QWidget* closed = nullptr;
         for (QWidget* w : run.chain->windows()) {
             if (w->objectName() == QLatin1String(row.window)) {
@@ -173,11 +176,11 @@ TEST(ScreenChain, CloseButtonOnEveryKindOfWindow) {
         }
         run.tick(3);
         EXPECT_EQ(run.state().tickCount, ticks + 3) << row.window;
-        if (closed == run.chain->windows().back()) {
-            test::click(results, "cmdDebrief");
+        if (row.opener != nullptr) {
+            test::click(results, row.opener);
             EXPECT_TRUE(closed->isVisible());
             EXPECT_EQ(run.chain->top(), closed);
-            EXPECT_EQ(run.chain->windows().size(), 6u);
+            EXPECT_EQ(run.chain->windows().size(), 7u);
         }
     }
 }

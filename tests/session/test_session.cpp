@@ -11,6 +11,7 @@
 
 #include "debrief/debrief.h"
 #include "field/field_code.h"
+#include "reference/reference.h"
 #include "screens/result5.h"
 #include "session_windows/new_run.h"
 #include "session_windows/runs_model.h"
@@ -202,6 +203,23 @@ TEST(SessionRuns, EachRunIsRecordedAsShown) {
     EXPECT_EQ(session.runs()[1].fieldCode, r.fieldCode);
     EXPECT_EQ(session.runs()[1].organisation, Organisation::Vehicles);
     EXPECT_EQ(session.runs()[0].typicalFound, 64);
+}
+
+// Compare plays the reference crews, and the session's record of the run takes their
+// share found, as the reference window shows it.
+TEST(SessionRuns, CompareFillsTheCrewsColumns) {
+    test::ScriptedDialogs answers;
+    Session session(2024u, answers.dialogs());
+    session.start();
+    test::playSessionRun(session, {.team = "optFive", .cont = true, .sight = 15}, 300);
+    ASSERT_EQ(session.runs().size(), 1u);
+    EXPECT_FALSE(session.runs()[0].typicalFound);
+    test::click(session.top(), "cmdCompare");
+    const Reference* reference = session.chain().reference();
+    ASSERT_NE(reference, nullptr);
+    ASSERT_TRUE(reference->foundPercent(CrewKind::Perfect));
+    EXPECT_EQ(session.runs()[0].typicalFound, reference->foundPercent(CrewKind::Typical));
+    EXPECT_EQ(session.runs()[0].perfectFound, reference->foundPercent(CrewKind::Perfect));
 }
 
 // Figures sort as numbers ("9" before "10"), and a figure shown as "-" before all of them.

@@ -20,6 +20,9 @@
 #include <type_traits>
 #include <variant>
 
+#include "crews/click.h"
+#include "crews/crew.h"
+#include "crews/observation.h"
 #include "operation/operation_screen.h"
 #include "platform/thumb_slider.h"
 #include "screens/screen_chain.h"
@@ -41,6 +44,7 @@ struct Drag {
 struct Tick {
     int count;
     bool quiet;
+    std::optional<CrewKind> crew;  // a reference crew clicks before each tick
 };
 struct Type {
     QString control;
@@ -110,7 +114,7 @@ Step parseStep(const QJsonValue& value, int index) {
         return Drag{requireString(o, "drag", index), v.toInt()};
     }
     if (o.contains(QLatin1String("tick"))) {
-        allowOnly(o, {"tick", "quiet"}, index);
+        allowOnly(o, {"tick", "quiet", "crew"}, index);
         const QJsonValue n = o.value(QLatin1String("tick"));
         if (!isWholeNumber(n) || n.toDouble() < 1 || n.toDouble() > 10'000'000) {
             throw Malformed{"step " + std::to_string(index) +
@@ -120,7 +124,19 @@ Step parseStep(const QJsonValue& value, int index) {
         if (!quiet.isUndefined() && !quiet.isBool()) {
             throw Malformed{"step " + std::to_string(index) + ": \"quiet\" must be true or false"};
         }
-        return Tick{n.toInt(), quiet.toBool(false)};
+        std::optional<CrewKind> crew;
+        if (o.contains(QLatin1String("crew"))) {
+            const QString kind = o.value(QLatin1String("crew")).toString();
+            if (kind == QLatin1String("perfect")) {
+                crew = CrewKind::Perfect;
+            } else if (kind == QLatin1String("typical")) {
+                crew = CrewKind::Typical;
+            } else {
+                throw Malformed{"step " + std::to_string(index) +
+                                ": \"crew\" must be \"perfect\" or \"typical\""};
+            }
+        }
+        return Tick{n.toInt(), quiet.toBool(false), crew};
     }
     if (o.contains(QLatin1String("type"))) {
         allowOnly(o, {"type", "text"}, index);
@@ -217,8 +233,13 @@ class Runner {
   public:
     Runner(std::uint32_t seed, std::ostream& trace)
         : session_(seed, runnerDialogs()), trace_(trace) {
-        // A new run's windows may take the addresses of the last run's.
-        QObject::connect(&session_, &Session::runStarted, [this] { controls_.clear(); });
+        // A new run's windows may take the addresses of the last run's; its crews and
+        // their view start afresh with it.
+        QObject::connect(&session_, &Session::runStarted, [this] {
+            controls_.clear();
+            watch_.reset();
+            crews_.clear();
+        });
         session_.start();
     }
 
@@ -260,11 +281,47 @@ class Runner {
         if (!screen) {
             throw StepError{"no operation screen is open"};
         }
+        const auto organisation =
+            organisationOfScreen(screen->objectName().toStdString()).value_or(Organisation{});
+        if (!watch_) {
+            watch_.emplace(organisation);
+            watch_->afterLoad(session_.chain().state(), screen->controls());
+        }
         for (int t = 1; t <= tick.count; ++t) {
+            if (tick.crew) {
+                crewClicks(index, t, *tick.crew, *screen, organisation);
+            }
             screen->timerTick();
+            watch_->afterTick(session_.chain().state(), screen->controls(),
+                              sightedNow(organisation, session_.chain().state()));
             if (!tick.quiet || t == tick.count) {
                 writeLine(index, t, false);
             }
+        }
+    }
+
+    // The crew looks at the view as the screen shows it now and clicks, each click a real
+    // one on the screen's control with a trace line of its own.
+    void crewClicks(int index, int t, CrewKind kind, OperationScreen& screen,
+                    Organisation organisation) {
+        auto [it, fresh] = crews_.try_emplace(kind);
+        if (fresh) {
+            it->second = makeCrew(kind, session_.chain().seed());
+        }
+        Observation view = watch_->current();
+        for (const std::string& name : clickableNames(organisation)) {
+            if (auto* box = screen.findChild<QAbstractButton*>(QString::fromStdString(name))) {
+                setClickableChecked(organisation, view.controls, name, box->isChecked());
+            }
+        }
+        for (const std::string& name : it->second->decide(view)) {
+            const QString control = QString::fromStdString(name);
+            if (auto* button = qobject_cast<QAbstractButton*>(findControl(&screen, control))) {
+                button->click();
+            }
+            const bool onTop = session_.top() == &screen;
+            writeLine(index, t, false,
+                      CrewClick{name, onTop ? std::string() : screen.objectName().toStdString()});
         }
     }
 
@@ -335,7 +392,15 @@ class Runner {
         return it->second;
     }
 
-    void writeLine(int index, std::optional<int> tick, bool field) {
+    // A crew's click that a trace line follows: the control, and its window when that is
+    // not the top one.
+    struct CrewClick {
+        std::string control;
+        std::string window;
+    };
+
+    void writeLine(int index, std::optional<int> tick, bool field,
+                   const std::optional<CrewClick>& crew = std::nullopt) {
         JsonWriter json;
         json.beginObject();
         json.key("step");
@@ -343,6 +408,16 @@ class Runner {
         if (tick) {
             json.key("tick");
             json.value(static_cast<long long>(*tick));
+        }
+        if (crew) {
+            json.key("by");
+            json.value(std::string("crew"));
+            json.key("click");
+            json.value(crew->control);
+            if (!crew->window.empty()) {
+                json.key("window");
+                json.value(crew->window);
+            }
         }
         json.key("top");
         json.value(session_.top()->objectName().toStdString());
@@ -421,6 +496,9 @@ class Runner {
 
     Session session_;
     std::ostream& trace_;
+    // What the view has shown, kept from the first tick on, and the crews that have played.
+    std::optional<ViewWatch> watch_;
+    std::map<CrewKind, std::unique_ptr<Crew>> crews_;
     std::map<QWidget*, std::vector<Control>> controls_;
 };
 
