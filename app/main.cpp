@@ -6,7 +6,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The application name is the windows' WM_CLASS, which the desktop entry's
+    // StartupWMClass names; the desktop file name is the Wayland app id.
     QApplication::setApplicationName(QStringLiteral("Vornell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vornell.Vornell"));
     QApplication::setQuitOnLastWindowClosed(false);
     vornell::applyAppearance(app);
 

@@ -25,10 +25,10 @@ struct FigureRow {
     const char* note;
 };
 
-constexpr std::array<FigureRow, 8> kFigureRows{{
+constexpr std::array<FigureRow, kFigureRows> kFigureRowTexts{{
     {"Strip swept", "lblSwept", "txtSwept", "lblSweptNote",
-     "How much of the strip's 1000 m came within someone's sight square. The red on the map "
-     "is ground nobody could see."},
+     "How much of the strip's 1000 m came within someone's sight square. Red on the map: "
+     "gaps the line left; hatched: ground the run never reached."},
     {"Patches in the strip", "lblInStrip", "txtInStrip", "lblInStripNote",
      "Patches lying in the strip the line set out to search, as on the results."},
     {"Found in the strip", "lblFoundIn", "txtFoundIn", "lblFoundInNote",
@@ -36,8 +36,10 @@ constexpr std::array<FigureRow, 8> kFigureRows{{
     {"Strip patches found", "lblStripShare", "txtStripShare", "lblStripShareNote",
      "The share of the strip's patches that were found and sprayed, as on the results."},
     {"Missed though seen", "lblMissedSeen", "txtMissedSeen", "lblMissedSeenNote",
-     "Strip patches that came into someone's sight but were never sprayed: a Spray box not "
-     "checked in time."},
+     "Strip patches that came into someone's sight but were never sprayed."},
+    {"  of which Spray checked", "lblMissedAsked", "txtMissedAsked", "lblMissedAskedNote",
+     "A Spray box was checked while it showed, but it was out of that one's reach or they "
+     "(or the sprayer) were busy. The rest: Spray never checked."},
     {"Missed never seen", "lblMissedUnseen", "txtMissedUnseen", "lblMissedUnseenNote",
      "Strip patches that never came into anyone's sight: they lay where the line left gaps."},
     {"Found outside the strip", "lblFoundOut", "txtFoundOut", "lblFoundOutNote",
@@ -56,14 +58,16 @@ struct LegendRow {
 // The legend's captions, in the order of LegendKey. The tracks' and the stands' captions
 // depend on who walked the line and are set at the load.
 constexpr std::array<LegendRow, kLegendRows> kLegendCaptions{{
-    {"lblKeyGap", "Strip ground that never came within anyone's sight"},
+    {"lblKeyGap", "Strip ground the line passed that never came within anyone's sight"},
+    {"lblKeyUnreached", "Strip ground the run never reached: it ended before"},
     {"lblKeySwept", "Ground that came within someone's sight square"},
     {"lblKeyLanes", "Edges of the search strip and of each lane"},
     {"lblKeyTracks", ""},
     {"lblKeyStands", ""},
     {"lblKeyFoundIn", "Found and sprayed inside the strip"},
     {"lblKeyFoundOut", "Found and sprayed outside the strip"},
-    {"lblKeyMissedSeen", "Missed though seen: it came into someone's sight, never sprayed"},
+    {"lblKeyMissedSeen", "Missed though seen: in someone's sight, Spray never checked"},
+    {"lblKeyMissedAsked", "Missed though seen: Spray checked, out of reach or busy"},
     {"lblKeyMissedUnseen", "Missed never seen: never in anyone's sight (pale: off the strip)"},
 }};
 
@@ -97,8 +101,8 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
             lblStands_ = label;
         }
     }
-    for (std::size_t row = 0; row < kFigureRows.size(); ++row) {
-        const FigureRow& f = kFigureRows[row];
+    for (std::size_t row = 0; row < kFigureRowTexts.size(); ++row) {
+        const FigureRow& f = kFigureRowTexts[row];
         const int r = static_cast<int>(row);
         addLabel(this, QString::fromLatin1(f.label), QString::fromLatin1(f.caption),
                  figureCaptionPlace(r), {.bold = true});
@@ -129,9 +133,9 @@ void Debrief::load() {
     lblStands_->setText(standsCaption(log_.team));
     const std::vector<FieldRect> swept = sweptRects(log_);
     const DebriefTexts t = debriefTexts(debriefFigures(log_, swept));
-    const std::array<const QString*, 8> texts{&t.swept,        &t.inStrip,    &t.foundInStrip,
-                                              &t.stripShare,   &t.missedSeen, &t.missedUnseen,
-                                              &t.foundOutside, &t.seenShare};
+    const std::array<const QString*, kFigureRows> texts{
+        &t.swept,       &t.inStrip,      &t.foundInStrip, &t.stripShare, &t.missedSeen,
+        &t.missedAsked, &t.missedUnseen, &t.foundOutside, &t.seenShare};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         values_[i]->setText(*texts[i]);
     }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <array>
 
+#include "debrief/layout.h"
 #include "platform/window.h"
 #include "state/run_log.h"
 
@@ -36,7 +37,7 @@ class Debrief : public Window {
     QImage picture_;
     QLabel* lblTracks_;
     QLabel* lblStands_;
-    std::array<QLineEdit*, 8> values_{};
+    std::array<QLineEdit*, kFigureRows> values_{};
     QLineEdit* txtCode_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "debrief/figures.h"
@@ -105,6 +106,22 @@ void drawStand(QPainter& p, QPointF at, QRgb colour) {
     p.drawEllipse(at, 2.6, 2.6);
 }
 
+void drawCross(QPainter& p, QPointF at) {
+    const double r = 3.5;
+    for (const auto& [c, w] : {std::pair{0xffffffffu, 4.0}, {mapColour::missedSeen, 2.0}}) {
+        p.setPen(pen(c, w));
+        p.drawLine(QPointF(at.x() - r, at.y() - r), QPointF(at.x() + r, at.y() + r));
+        p.drawLine(QPointF(at.x() - r, at.y() + r), QPointF(at.x() + r, at.y() - r));
+    }
+}
+
+// Ground the run never reached: the ground's own colour, hatched, so that it reads apart
+// from the red of the gaps the line left.
+void fillUnreached(QPainter& p, const QRectF& r) {
+    p.fillRect(r, QColor::fromRgba(mapColour::ground));
+    p.fillRect(r, QBrush(QColor::fromRgba(mapColour::unreachedHatch), Qt::BDiagPattern));
+}
+
 void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool pale) {
     switch (fate) {
         case PatchFate::FoundInStrip:
@@ -122,15 +139,18 @@ void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool pale) {
                                     {at.x() - r, at.y()}});
             break;
         }
-        case PatchFate::MissedSeen: {
-            const double r = 3.5;
-            for (const auto& [c, w] : {std::pair{0xffffffffu, 4.0}, {mapColour::missedSeen, 2.0}}) {
-                p.setPen(pen(c, w));
-                p.drawLine(QPointF(at.x() - r, at.y() - r), QPointF(at.x() + r, at.y() + r));
-                p.drawLine(QPointF(at.x() - r, at.y() + r), QPointF(at.x() + r, at.y() - r));
-            }
+        case PatchFate::MissedSeen:
+            drawCross(p, at);
             break;
-        }
+        case PatchFate::MissedSeenAsked:
+            // The cross in a ring: Spray was asked for while it showed.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(pen(0xffffffffu, 3.2));
+            p.drawEllipse(at, 5.2, 5.2);
+            p.setPen(pen(mapColour::missedSeen, 1.4));
+            p.drawEllipse(at, 5.2, 5.2);
+            drawCross(p, at);
+            break;
         case PatchFate::MissedUnseen: {
             QColor c = QColor::fromRgba(mapColour::missedUnseen);
             if (pale) {
@@ -175,6 +195,11 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
     if (!strip.empty()) {
         p.fillRect(toMap(strip.left, kSectionTop, strip.right, kSectionBottom),
                    QColor::fromRgba(mapColour::stripGap));
+        const int reached = reachedFrom(log).value_or(kSectionBottom + 1);
+        if (reached > kSectionTop) {
+            fillUnreached(p, toMap(strip.left, kSectionTop, strip.right,
+                                   std::min(reached, kSectionBottom + 1) - 1));
+        }
     }
     for (const FieldRect& r : swept) {
         p.fillRect(toMap(r.left, r.top, r.right, r.bottom), QColor::fromRgba(mapColour::swept));
@@ -199,8 +224,9 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
         }
     }
     // The patches by fate, those missed though seen last, so that no other mark hides them.
-    for (PatchFate fate : {PatchFate::MissedUnseen, PatchFate::FoundOutside,
-                           PatchFate::FoundInStrip, PatchFate::MissedSeen}) {
+    for (PatchFate fate :
+         {PatchFate::MissedUnseen, PatchFate::FoundOutside, PatchFate::FoundInStrip,
+          PatchFate::MissedSeenAsked, PatchFate::MissedSeen}) {
         for (std::size_t i = 1; i < log.patches.size(); ++i) {
             const LoggedPatch& patch = log.patches[i];
             if (patchFate(log, patch) == fate) {
@@ -230,6 +256,12 @@ void drawLegendMark(QPainter& p, LegendKey key, const QRectF& r, const RunLog& l
     const QPointF mid = r.center();
     const QRectF swatch = r.adjusted(2, 2, -2, -2);
     switch (key) {
+        case LegendKey::StripUnreached:
+            fillUnreached(p, swatch);
+            p.setPen(pen(mapColour::edge, 1.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(swatch);
+            break;
         case LegendKey::StripUnswept:
         case LegendKey::Swept:
             p.fillRect(swatch, QColor::fromRgba(key == LegendKey::Swept ? mapColour::swept
@@ -273,6 +305,9 @@ void drawLegendMark(QPainter& p, LegendKey key, const QRectF& r, const RunLog& l
             break;
         case LegendKey::MissedSeen:
             drawPatchMark(p, mid, PatchFate::MissedSeen, false);
+            break;
+        case LegendKey::MissedSeenAsked:
+            drawPatchMark(p, mid, PatchFate::MissedSeenAsked, false);
             break;
         case LegendKey::MissedUnseen:
             drawPatchMark(p, mid - QPointF(6, 0), PatchFate::MissedUnseen, false);

@@ -21,6 +21,7 @@ inline constexpr QRgb foundIn = 0xff009a00u;
 inline constexpr QRgb foundOut = 0xff1e5aff;
 inline constexpr QRgb missedSeen = 0xffdc0000u;
 inline constexpr QRgb missedUnseen = 0xff000000u;
+inline constexpr QRgb unreachedHatch = 0xff8c8c8cu;  // over the ground the run never reached
 }  // namespace mapColour
 
 // The colour of member k's track: a searcher's or vehicle's own colour.

@@ -1,5 +1,7 @@
 #include "debrief/figures.h"
 
+#include <algorithm>
+
 namespace vornell {
 
 namespace {
@@ -22,7 +24,23 @@ std::optional<PatchFate> patchFate(const RunLog& log, const LoggedPatch& p) {
     if (!p.placed) {
         return std::nullopt;
     }
-    return p.seen ? PatchFate::MissedSeen : PatchFate::MissedUnseen;
+    if (!p.seen) {
+        return PatchFate::MissedUnseen;
+    }
+    return p.sprayAsked ? PatchFate::MissedSeenAsked : PatchFate::MissedSeen;
+}
+
+std::optional<int> reachedFrom(const RunLog& log) {
+    std::optional<int> front;
+    for (int k = 1; k <= log.team.members; ++k) {
+        for (const FieldPoint& at : log.tracks[k]) {
+            front = std::min(front.value_or(at.y), at.y);
+        }
+    }
+    if (!front) {
+        return std::nullopt;
+    }
+    return *front - std::max(log.sightPx, 0);
 }
 
 FieldPoint patchPlace(const LoggedPatch& p) {
@@ -56,6 +74,10 @@ DebriefFigures debriefFigures(const RunLog& log, const std::vector<FieldRect>& s
             case PatchFate::MissedSeen:
                 f.missedSeen += inStrip ? 1 : 0;
                 break;
+            case PatchFate::MissedSeenAsked:
+                f.missedSeen += inStrip ? 1 : 0;
+                f.missedAsked += inStrip ? 1 : 0;
+                break;
             case PatchFate::MissedUnseen:
                 f.missedUnseen += inStrip ? 1 : 0;
                 break;
@@ -71,6 +93,7 @@ DebriefTexts debriefTexts(const DebriefFigures& f) {
     t.foundInStrip = QString::number(f.foundInStrip);
     t.stripShare = percent(f.foundInStrip, f.inStrip);
     t.missedSeen = QString::number(f.missedSeen);
+    t.missedAsked = QString::number(f.missedAsked);
     t.missedUnseen = QString::number(f.missedUnseen);
     t.foundOutside = QString::number(f.foundOutside);
     t.seenShare = percent(f.found, f.seen);

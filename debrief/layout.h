@@ -52,6 +52,7 @@ inline constexpr int kArrowX = 186;
 // The legend: one row per key, its mark at the left and its caption beside it.
 enum class LegendKey {
     StripUnswept,
+    StripUnreached,
     Swept,
     Lanes,
     Tracks,
@@ -59,12 +60,13 @@ enum class LegendKey {
     FoundInStrip,
     FoundOutside,
     MissedSeen,
+    MissedSeenAsked,
     MissedUnseen,
 };
-inline constexpr int kLegendRows = 9;
+inline constexpr int kLegendRows = 11;
 inline constexpr int kLegendLeft = 256;
 inline constexpr int kLegendTop = 8;
-inline constexpr int kLegendRowHeight = 19;
+inline constexpr int kLegendRowHeight = 17;
 
 inline QRect legendMarkPlace(int row) {
     return {kLegendLeft, kLegendTop + row * kLegendRowHeight, 30, kLegendRowHeight - 2};
@@ -74,8 +76,10 @@ inline QRect legendTextPlace(int row) {
 }
 
 // The figures below the legend: a caption, the value and a line that explains it.
-inline constexpr int kFiguresTop = 196;
-inline constexpr int kFigureRowHeight = 44;
+inline constexpr int kFiguresTop = 197;
+inline constexpr int kFigureRowHeight = 39;
+inline constexpr int kFigureRows = 9;
+static_assert(kLegendTop + kLegendRows * kLegendRowHeight <= kFiguresTop);
 
 inline QRect figureCaptionPlace(int row) {
     return {kLegendLeft, kFiguresTop + row * kFigureRowHeight, 145, 37};
@@ -86,6 +90,7 @@ inline QRect figureValuePlace(int row) {
 inline QRect figureNotePlace(int row) {
     return {kLegendLeft + 216, kFiguresTop + row * kFigureRowHeight, 312, 37};
 }
+static_assert(kFiguresTop + (kFigureRows - 1) * kFigureRowHeight + 37 <= kClientHeight);
 
 // The run's field code, in the free row below the last figure.
 inline constexpr QRect kFieldCodeCaptionPlace{kLegendLeft, 548, 145, 22};

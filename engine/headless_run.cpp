@@ -71,9 +71,10 @@ bool HeadlessRun::tick() {
                   .seen = &seen_,
                   .onResults = [this] { showResults(); }};
     seen_.clear();
+    const SprayAsked asked = sprayAsked(controls_);
     operationTick(organisation_, t);
     if (log_) {
-        observeRun(*log_, *s_);
+        observeRun(*log_, *s_, asked);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -29,6 +30,27 @@ void store(i16& field, const Figure& f) {
 }
 
 }  // namespace
+
+int stripReachedPercent(const SimulationState& s, int members, int startY) {
+    constexpr int kStartScroll = 2050;
+    constexpr int kTravel = 2000;  // to scrollY 50, where the end notice is due
+    int front = s.scrollY + startY;
+    for (int k = 1; k <= std::min(members, kSearchers); ++k) {
+        front = k == 1 ? s.scrollY + s.searcherY[k] : std::min(front, s.scrollY + s.searcherY[k]);
+    }
+    const int travelled = kStartScroll + startY - front;
+    return std::clamp(travelled * 100 / kTravel, 0, 100);
+}
+
+QString shortRunText(int reachedPercent) {
+    if (reachedPercent >= 100) {
+        return {};
+    }
+    return QStringLiteral(
+               "Run ended at %1 % of the strip: the figures per km\u00b2 assume the rest goes "
+               "the same")
+        .arg(reachedPercent);
+}
 
 QString generalForm(float v) {
     return QString::number(static_cast<double>(v), 'g', 7);

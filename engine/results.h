@@ -31,6 +31,16 @@ struct ResultTexts {
 // reposMinutes (each left as it was where its figure is undefined).
 ResultTexts computeResults(SimulationState& s);
 
+// How far a run came along the strip's 1000 m (2000 px of the view's travel), in whole
+// percent, floor, at most 100: from the team member furthest up the field, members 1..
+// members whose line started at screen y startY when the view stood at 2050 (with none,
+// from the view itself). 100 is the ground at which the end notice is due.
+// Reads: scrollY, searcherY.
+int stripReachedPercent(const SimulationState& s, int members, int startY);
+
+// What the results say of a run that ended short of the end of the strip; empty at 100 %.
+QString shortRunText(int reachedPercent);
+
 // A single-precision value in general decimal form: up to seven significant digits, no
 // trailing zeros ("83", "3.06", "0.6").
 QString generalForm(float v);

@@ -59,6 +59,7 @@ void OperationScreen::timerTick() {
         return;
     }
     readControls();
+    const SprayAsked asked = sprayAsked(controls_);
     TickContext t{
         .s = s_, .rng = rng_, .controls = controls_, .canvas = &canvas_, .onResults = [this] {
             emit resultsRequested();
@@ -69,7 +70,7 @@ void OperationScreen::timerTick() {
         timeMove_->stop();
     }
     if (log_ != nullptr) {
-        observeRun(*log_, s_);
+        observeRun(*log_, s_, asked);
     }
     update();
 }

@@ -24,6 +24,29 @@ bool inSomeSight(const SimulationState& s, int members, int x, int y) {
     return false;
 }
 
+// A checked Spray box that took nothing on this tick: its member is looking out in vain,
+// or waits for a sprayer that is busy elsewhere.
+bool someAskTookNothing(const RunLog& log, const SimulationState& s, const SprayAsked& asked) {
+    for (int k = 1; k <= log.team.members; ++k) {
+        if (asked[k] && !log.busy[k] && s.sprayBusy[k] != 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a member who sees the patch at (x, y) had its Spray box checked while busy with
+// another patch.
+bool askedWhileBusy(const RunLog& log, const SimulationState& s, const SprayAsked& asked, int x,
+                    int y) {
+    for (int k = 1; k <= log.team.members; ++k) {
+        if (asked[k] && (log.busy[k] || s.sprayBusy[k] == 1) && inSight(s, k, x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 LogTeam footLogTeam(const SimulationState& s, bool sprayer) {
@@ -46,8 +69,10 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
     observeRun(log, s);
 }
 
-void observeRun(RunLog& log, const SimulationState& s) {
+void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) {
     const int members = log.team.members;
+    const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
+    const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
     for (int k = 1; k <= members; ++k) {
         log.tracks[k].push_back({s.searcherX[k], s.scrollY + s.searcherY[k]});
     }
@@ -63,12 +88,26 @@ void observeRun(RunLog& log, const SimulationState& s) {
                 p.found = true;
                 p.foundAt = {p.lastX, s.patchY[i]};
             }
-        } else if (!p.seen && inSomeSight(s, members, x, s.patchY[i] - s.scrollY)) {
+        } else if ((!p.seen || (anyAsk && !p.sprayAsked)) &&
+                   inSomeSight(s, members, x, s.patchY[i] - s.scrollY)) {
             p.seen = true;
+            p.sprayAsked = p.sprayAsked || idleAsk ||
+                           askedWhileBusy(log, s, asked, x, s.patchY[i] - s.scrollY);
         }
         p.lastX = x;
     }
+    for (int k = 1; k <= members; ++k) {
+        log.busy[k] = s.sprayBusy[k] == 1;
+    }
     ++log.observations;
+}
+
+SprayAsked sprayAsked(const Controls& c) {
+    SprayAsked asked{};
+    for (int k = 1; k <= kSearchers; ++k) {
+        asked[k] = c.spray[k].checked;
+    }
+    return asked;
 }
 
 }  // namespace vornell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "operation/controls.h"
 #include "state/run_log.h"
 #include "state/simulation_state.h"
 
@@ -21,8 +22,16 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s);
 // One observation, after a tick: each member's place on the ground, the finds (a patch
 // whose x has become 1000 since the last observation was sprayed where it lay), and the
 // patches that now lie in some member's sight square, at the places the patch drawing
-// uses. ShowAll plays no part: only the sight squares count as seeing.
-// Reads: searcherX, searcherY, scrollY, sightPx, sprayerX, sprayerY, patchX, patchY.
-void observeRun(RunLog& log, const SimulationState& s);
+// uses. ShowAll plays no part: only the sight squares count as seeing. A patch in sight is
+// noted as asked for when a Spray box checked as the tick began took nothing (its member
+// neither was nor became busy with a patch), or when the box of a member who sees it was
+// checked while that member was busy with another.
+// Reads: searcherX, searcherY, scrollY, sightPx, sprayerX, sprayerY, patchX, patchY,
+// sprayBusy.
+void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked = {});
+
+// Which Spray boxes are checked, as a tick is about to read them: a tick may uncheck the
+// box of an action it ends, so the log takes them before it.
+SprayAsked sprayAsked(const Controls& c);
 
 }  // namespace vornell

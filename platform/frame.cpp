@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/app_icon.h"
 #include "platform/caption_controls.h"
 #include "platform/thumb_slider.h"
 
@@ -48,6 +49,7 @@ void applyAppearance(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kFontFamily));
     app.setFont(uiFont(8.0));
+    QApplication::setWindowIcon(programIcon());
 }
 
 QFont uiFont(double points, bool bold) {

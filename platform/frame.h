@@ -30,8 +30,8 @@ inline const QColor windowFace{212, 208, 200};   // windows with no colour of th
 inline const QColor controlFace{212, 208, 200};  // controls with no colour of their own
 }  // namespace colour
 
-// Sets the style, palette and font substitution every window of the program is drawn
-// with. Call once, after the QApplication exists.
+// Sets the style, palette, font substitution and icon every window of the program is
+// drawn with. Call once, after the QApplication exists.
 void applyAppearance(QApplication& app);
 
 // The screens' font at a point size. Sizes are taken at 96 dots per inch and set in

@@ -1,5 +1,6 @@
 #include "screens/result5.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,6 +45,10 @@ Result5::Result5(SimulationState& s) : s_(s) {
     txtCode_ =
         addTextBox(this, "txtCode", QString(), {136, 528, 97, 33}, {.points = 9.75, .bold = true});
     txtCode_->setAccessibleName(QStringLiteral("Field code"));
+    // Beside the first figures, in room the figures leave free; hidden unless a run ended
+    // short of the end of the strip.
+    lblShortRun_ = addLabel(this, "lblShortRun", "", {392, 24, 281, 41});
+    lblShortRun_->hide();
     auto* end = addButton(this, "cmdEnd", "End", {680, 528, 81, 33}, {.points = 9.75});
     connect(end, &QPushButton::clicked, this, &Result5::endClicked);
     auto* debrief = addButton(this, "cmdDebrief", "Debrief", {584, 528, 81, 33}, {.points = 9.75});
@@ -67,6 +72,12 @@ void Result5::load() {
     txtPest_->setText(r.pest);
     txtRepos_->setText(r.repos);
     txtTotTime_->setText(r.total);
+}
+
+void Result5::showShortRun(int reachedPercent) {
+    const QString text = shortRunText(reachedPercent);
+    lblShortRun_->setText(text);
+    lblShortRun_->setVisible(!text.isEmpty());
 }
 
 }  // namespace vornell

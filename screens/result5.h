@@ -3,6 +3,7 @@
 #include "platform/window.h"
 #include "state/simulation_state.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace vornell {
@@ -21,6 +22,10 @@ class Result5 : public Window {
 
     // The run's field code, shown for the trainee to note and play again.
     void showFieldCode(const QString& code);
+
+    // Says beside the figures how far along the strip the run came, when it ended short
+    // of the end; a run that reached the end shows nothing more.
+    void showShortRun(int reachedPercent);
 
   signals:
     void endClicked();
@@ -41,6 +46,7 @@ class Result5 : public Window {
     QLineEdit* txtDensity2_;
     QLineEdit* txtPest_;
     QLineEdit* txtCode_;
+    QLabel* lblShortRun_;
 };
 
 }  // namespace vornell

@@ -5,8 +5,9 @@
 #include "debrief/debrief.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
-#include "field/field_code.h"
 #include "engine/operation.h"
+#include "engine/results.h"
+#include "field/field_code.h"
 #include "foot/operate4_all_sp_sch.h"
 #include "halting_line/operate4_all_sp_halt.h"
 #include "operation/operation_screen.h"
@@ -16,6 +17,7 @@
 #include "screens/result5.h"
 #include "screens/title1.h"
 #include "vehicle/vehicle4.h"
+#include "vehicle/vehicle_phases.h"
 
 namespace vornell {
 
@@ -136,6 +138,8 @@ void ScreenChain::showResults() {
     connect(results_.get(), &Result5::endClicked, this, &ScreenChain::endProgram);
     connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
     results_->load();
+    const int startY = runLog_.team.vehicles ? kVehicleStartY : kLineY;
+    results_->showShortRun(stripReachedPercent(state_, runLog_.team.members, startY));
     opened(results_.get());
 }
 
@@ -157,10 +161,28 @@ void ScreenChain::showDebrief() {
 void ScreenChain::opened(QWidget* w) {
     windows_.push_back(w);
     if (auto* window = qobject_cast<Window*>(w)) {
-        connect(window, &Window::closing, this, &ScreenChain::endProgram);
+        connect(window, &Window::closing, this, [this, w] { windowClosing(w); });
     }
     bringToFront(w);
     emit windowOpened(w);
+}
+
+// The frame's close button ends the program only on the window the trainee works in;
+// any other window merely goes (a later Next or Debrief shows it again), so that the run
+// is not lost by closing a window that is in the way.
+void ScreenChain::windowClosing(QWidget* w) {
+    if (w == newestOfChain()) {
+        endProgram();
+    }
+}
+
+QWidget* ScreenChain::newestOfChain() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        if (*it != debrief_.get()) {
+            return *it;
+        }
+    }
+    return nullptr;
 }
 
 void ScreenChain::bringToFront(QWidget* w) {

@@ -69,6 +69,10 @@ class ScreenChain : public QObject {
                        std::optional<FootOrganisation> foot);
     void bringToFront(QWidget* w);
     void opened(QWidget* w);
+    void windowClosing(QWidget* w);
+    // The chain's last window opened: the one the trainee works in. The debrief stands
+    // beside the chain and is never it.
+    QWidget* newestOfChain() const;
 
     // The seed the run plays: the clock's, or the one of the code typed on the title screen.
     std::uint32_t seed_;

@@ -20,6 +20,11 @@ const QColor kTeamOption{0, 255, 255};
 const QColor kSprayerBox{128, 255, 128};
 const QColor kHaltBox{255, 255, 128};
 
+// Where the sight that is set is told: under the foot slider, or under the vehicle
+// slider's box, in room that no control of the screen uses.
+constexpr QRect kSightSetFoot{392, 494, 273, 33};
+constexpr QRect kSightSetVehicle{40, 352, 273, 33};
+
 }  // namespace
 
 Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
@@ -75,6 +80,8 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     txtDist_ = addTextBox(this, "txtDist", "Text1", {488, 408, 81, 33}, bold);
     hsbDist_ = addSlider(this, "hsbDist", {392, 456, 273, 33}, 5, 25, 5);
     cmdNext_ = addButton(this, "cmdNext", "Next", {688, 512, 81, 33}, small);
+    lblSightSet_ = addLabel(this, "lblSightSet", "", kSightSetFoot, small);
+    showSightSet();
     // The display boxes are named after the labels beside them.
     txtVehicles_->setAccessibleName(lblVehicles_->text());
     txtVDist_->setAccessibleName(lblPtchDistV_->text());
@@ -87,6 +94,7 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     // Foot or vehicle: the other button goes for good.
     connect(cmdFoot_, &QPushButton::clicked, this, [this] {
         cmdVehicle_->hide();
+        lblSightSet_->setGeometry(kSightSetFoot);
         for (QWidget* w : std::initializer_list<QWidget*>{
                  cmdNext_, lblDist_, lblTeam_, lblsearchers_, hsbDist_, optfour_, optFive_, optSix_,
                  txtSearchers_, txtTeam_, txtDist_, lblHaltCont_, chkContinue_, chkHalt_}) {
@@ -95,6 +103,7 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     });
     connect(cmdVehicle_, &QPushButton::clicked, this, [this] {
         cmdFoot_->hide();
+        lblSightSet_->setGeometry(kSightSetVehicle);
         for (QWidget* w :
              std::initializer_list<QWidget*>{cmdNextV_, hsbVDist_, optOne_, optTwo_, lblPtchDistV_,
                                              lblVehicles_, txtVDist_, txtVehicles_}) {
@@ -138,6 +147,16 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
             [this](int value) { dragSight(txtDist_, value); });
     connect(hsbVDist_, &QScrollBar::sliderMoved, this,
             [this](int value) { dragSight(txtVDist_, value); });
+    // A slider moved some other way than by its thumb (a click on the track, a key, the
+    // wheel) shows a thumb that may stand where no sight is set: from then on the label
+    // beside it says what is set. A run whose sliders are only dragged never shows it.
+    for (QScrollBar* slider : {hsbDist_, hsbVDist_}) {
+        connect(slider, &QScrollBar::valueChanged, this, [this, slider] {
+            if (!slider->isSliderDown()) {
+                lblSightSet_->show();
+            }
+        });
+    }
 
     connect(cmdNext_, &QPushButton::clicked, this, &Select3::footNextClicked);
     connect(cmdNextV_, &QPushButton::clicked, this, [this] {
@@ -184,6 +203,18 @@ void Select3::chooseVehicles(int count) {
 void Select3::dragSight(QLineEdit* box, int value) {
     chooseSight(s_, value);
     showNumber(box, s_.sightDistance);
+    showSightSet();
+}
+
+QString sightSetText(int sightDistance) {
+    if (sightDistance <= 0) {
+        return QStringLiteral("Drag the slider's thumb to set the sight");
+    }
+    return QStringLiteral("Sight: %1 m").arg(sightDistance);
+}
+
+void Select3::showSightSet() {
+    lblSightSet_->setText(sightSetText(s_.sightDistance));
 }
 
 }  // namespace vornell

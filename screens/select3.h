@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "engine/organisation.h"
 #include "platform/rng.h"
 #include "platform/window.h"
@@ -13,6 +15,9 @@ class QRadioButton;
 class QScrollBar;
 
 namespace vornell {
+
+// What the label beside the sight sliders says: the distance set, or how to set one.
+QString sightSetText(int sightDistance);
 
 // The selection screen: foot or vehicle, team size, dedicated sprayer, halt or continue
 // and the sight distance. Its load counts the clumps and makes the scatter blocks.
@@ -39,6 +44,7 @@ class Select3 : public Window {
     void chooseTeam(int size);
     void chooseVehicles(int count);
     void dragSight(QLineEdit* box, int value);
+    void showSightSet();
 
     SimulationState& s_;
     QPushButton* cmdVehicle_;
@@ -67,6 +73,7 @@ class Select3 : public Window {
     QLineEdit* txtDist_;
     QScrollBar* hsbDist_;
     QPushButton* cmdNext_;
+    QLabel* lblSightSet_;  // shown once a slider has moved without its thumb being dragged
 };
 
 }  // namespace vornell

@@ -30,9 +30,12 @@ struct LoggedPatch {
     FieldPoint at;        // where it lay when the log started
     bool placed = false;  // false for a patch the load left at (0, 0)
     bool seen = false;    // it once lay in some searcher's or vehicle's sight square
-    bool found = false;   // it was sprayed
-    FieldPoint foundAt;   // where it lay when it was sprayed
-    int lastX = 0;        // its x at the last observation
+    // While it showed, a Spray box was checked that did not take it: the searcher whose box
+    // it was had nothing in reach or was busy with another patch, or the sprayer was busy.
+    bool sprayAsked = false;
+    bool found = false;  // it was sprayed
+    FieldPoint foundAt;  // where it lay when it was sprayed
+    int lastX = 0;       // its x at the last observation
 };
 
 // The run's log, kept beside the record while an operation screen runs: where every
@@ -46,6 +49,12 @@ struct RunLog {
     std::vector<FieldPoint> sprayerTrack;  // empty without a dedicated sprayer
     std::vector<LoggedPatch> patches;      // 1..patchCount (index 0 unused)
     int observations = 0;
+    // Which members were busy with a patch at the last observation (index 0 unused).
+    std::array<bool, kSearchers + 1> busy{};
 };
+
+// Which members' Spray boxes were checked as a tick began (index 0 unused): what the log
+// cannot read from the record while a request waits for a busy sprayer.
+using SprayAsked = std::array<bool, kSearchers + 1>;
 
 }  // namespace vornell

@@ -12,6 +12,8 @@ expect_files() {
   for f in usr/bin/vornell \
            usr/share/applications/org.vornell.Vornell.desktop \
            usr/share/icons/hicolor/scalable/apps/org.vornell.Vornell.svg \
+           usr/share/icons/hicolor/16x16/apps/org.vornell.Vornell.svg \
+           usr/share/icons/hicolor/24x24/apps/org.vornell.Vornell.svg \
            usr/share/metainfo/org.vornell.Vornell.metainfo.xml; do
     if [ ! -f "$root/$f" ]; then
       echo "missing in $root: $f" >&2
@@ -24,6 +26,9 @@ expect_files() {
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 expect_files "$work/stage"
 desktop-file-validate "$work/stage/usr/share/applications/org.vornell.Vornell.desktop"
+# The class the program's windows carry, so that a dock groups them under the entry.
+grep -qx 'StartupWMClass=Vornell' "$work/stage/usr/share/applications/org.vornell.Vornell.desktop" ||
+  { echo "the desktop entry names no StartupWMClass=Vornell" >&2; exit 1; }
 appstreamcli validate --no-net --pedantic \
   "$work/stage/usr/share/metainfo/org.vornell.Vornell.metainfo.xml" >/dev/null
 

@@ -78,6 +78,9 @@ drag() {
 shot() { import -window "$1" "$shots/$2.png"; }
 
 title=$(window Title)
+# The windows carry the class that the desktop entry's StartupWMClass names.
+xdotool search --class '^Vornell$' 2>/dev/null | grep -qx "$title" ||
+  { echo "the title window's WM_CLASS is not Vornell" >&2; exit 1; }
 sleep 0.3
 shot "$title" title
 expl=$(advance "$title" 696 528 Explanation)

@@ -119,3 +119,37 @@ TEST(Canvas, LinesInPenWidthOneAndFour) {
 
 }  // namespace
 }  // namespace vornell
+
+#include <QApplication>
+#include <QSet>
+
+#include "platform/app_icon.h"
+
+namespace vornell {
+namespace {
+
+// Every window takes the program's icon; the small sizes are a drawing of their own, not
+// the large one shrunk, and they use few colours, so the shapes stay apart at 16 px.
+TEST(ProgramIcon, WindowsCarryItAndTheSmallSizesAreTheirOwnDrawing) {
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const QIcon icon = programIcon();
+    for (int size : {16, 24, 32, 48, 256}) {
+        EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
+    }
+    const QImage small = programIconImage(16);
+    const QImage shrunk =
+        programIconImage(128).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_NE(small.convertToFormat(QImage::Format_ARGB32),
+              shrunk.convertToFormat(QImage::Format_ARGB32));
+    // A searcher's colour fills whole pixels of the small drawing.
+    int cyan = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            cyan += small.pixelColor(x, y) == QColor(0, 255, 255) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(cyan, 4);
+}
+
+}  // namespace
+}  // namespace vornell

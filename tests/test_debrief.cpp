@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ LoggedPatch patch(int x, int y, bool seen, bool found) {
     p.found = found;
     p.foundAt = p.at;
     p.lastX = found ? kSprayedX : x;
+    return p;
+}
+
+LoggedPatch asked(LoggedPatch p) {
+    p.sprayAsked = true;
     return p;
 }
 
@@ -142,6 +148,8 @@ TEST(PatchFate, FoundInOrOutsideTheStripByWhereItWasSprayedEdgesIncluded) {
         {patch(90, 1000, true, true), PatchFate::FoundInStrip},
         {patch(91, 1000, true, true), PatchFate::FoundOutside},
         {patch(70, 1000, true, false), PatchFate::MissedSeen},
+        {asked(patch(70, 1000, true, false)), PatchFate::MissedSeenAsked},
+        {asked(patch(70, 1000, true, true)), PatchFate::FoundInStrip},
         {patch(70, 1000, false, false), PatchFate::MissedUnseen},
         {patch(0, 0, false, false), std::nullopt},
         // Left unplaced at field (0, 0) and sprayed long after the search: off the strip.
@@ -153,31 +161,35 @@ TEST(PatchFate, FoundInOrOutsideTheStripByWhereItWasSprayedEdgesIncluded) {
 }
 
 TEST(DebriefFigures, CountTheStripsPatchesByFateAndEverySeenOne) {
-    RunLog log = straightLine(2, 10);                      // strip x 50..90
-    log.patches.push_back(patch(60, 1500, true, true));    // found in the strip
-    log.patches.push_back(patch(85, 700, true, true));     // found in the strip
-    log.patches.push_back(patch(40, 900, true, true));     // found outside
-    log.patches.push_back(patch(75, 1200, true, false));   // missed though seen
-    log.patches.push_back(patch(30, 1300, true, false));   // seen off the strip, missed
-    log.patches.push_back(patch(88, 400, false, false));   // missed never seen
-    log.patches.push_back(patch(300, 800, false, false));  // off the strip, never seen
-    log.patches.push_back(patch(0, 0, false, false));      // unplaced
+    RunLog log = straightLine(2, 10);                            // strip x 50..90
+    log.patches.push_back(patch(60, 1500, true, true));          // found in the strip
+    log.patches.push_back(patch(85, 700, true, true));           // found in the strip
+    log.patches.push_back(patch(40, 900, true, true));           // found outside
+    log.patches.push_back(patch(75, 1200, true, false));         // missed though seen
+    log.patches.push_back(asked(patch(80, 1100, true, false)));  // seen, Spray checked
+    log.patches.push_back(asked(patch(20, 1100, true, false)));  // the same off the strip
+    log.patches.push_back(patch(30, 1300, true, false));         // seen off the strip, missed
+    log.patches.push_back(patch(88, 400, false, false));         // missed never seen
+    log.patches.push_back(patch(300, 800, false, false));        // off the strip, never seen
+    log.patches.push_back(patch(0, 0, false, false));            // unplaced
     const DebriefFigures f = debriefFigures(log, sweptRects(log));
-    EXPECT_EQ(f.inStrip, 4);
+    EXPECT_EQ(f.inStrip, 5);
     EXPECT_EQ(f.foundInStrip, 2);
-    EXPECT_EQ(f.missedSeen, 1);
+    EXPECT_EQ(f.missedSeen, 2);
+    EXPECT_EQ(f.missedAsked, 1);
     EXPECT_EQ(f.missedUnseen, 1);
     EXPECT_EQ(f.foundOutside, 1);
     EXPECT_EQ(f.found, 3);
-    EXPECT_EQ(f.seen, 5);
+    EXPECT_EQ(f.seen, 7);
     const DebriefTexts t = debriefTexts(f);
-    EXPECT_EQ(t.inStrip, "4");
+    EXPECT_EQ(t.inStrip, "5");
     EXPECT_EQ(t.foundInStrip, "2");
-    EXPECT_EQ(t.stripShare, "50 %");
-    EXPECT_EQ(t.missedSeen, "1");
+    EXPECT_EQ(t.stripShare, "40 %");
+    EXPECT_EQ(t.missedSeen, "2");
+    EXPECT_EQ(t.missedAsked, "1");
     EXPECT_EQ(t.missedUnseen, "1");
     EXPECT_EQ(t.foundOutside, "1");
-    EXPECT_EQ(t.seenShare, "60 %");
+    EXPECT_EQ(t.seenShare, "42 %");
 }
 
 // No team, or no sight: nothing to share out, and nothing breaks.
@@ -228,6 +240,35 @@ TEST(DebriefMap, ShowsTheGapInTheStripSweptGroundAndEachPatchByItsFate) {
     // 200 field px, 50 map px.
     EXPECT_DOUBLE_EQ(toMap(0, kSectionTop).y() - toMap(0, kMapFieldTop).y(), 20.0);
     EXPECT_DOUBLE_EQ(toMap(200, 0).x() - toMap(0, 0).x(), 50.0);
+}
+
+// A line that stopped at field y 1200: the strip ahead of its last squares (y 1180 and
+// up, with sightPx 20) is ground the run never reached, hatched over the ground's colour,
+// where a gap the line left is red. The mark of a patch asked for is ringed.
+TEST(DebriefMap, GroundNeverReachedIsHatchedApartFromTheGaps) {
+    RunLog log = straightLine(2, 20, 1200);
+    driftOff(log, 2, 130, 1600, 1400);
+    log.patches.push_back(asked(patch(300, 1800, true, false)));
+    EXPECT_EQ(reachedFrom(log), 1180);
+    const QImage picture = debriefPicture(log, sweptRects(log));
+    EXPECT_EQ(mapPixel(picture, 95, 1500), mapColour::stripGap);
+    EXPECT_EQ(mapPixel(picture, 48, 1190), mapColour::swept);
+    std::set<QRgb> ahead;
+    for (int y = 300; y < 1170; y += 4) {
+        for (int x : {48, 56, 64, 72, 88, 96, 104, 112}) {  // clear of the lanes' edges
+            ahead.insert(mapPixel(picture, x, y));
+        }
+    }
+    EXPECT_EQ(ahead, (std::set<QRgb>{mapColour::ground, mapColour::unreachedHatch}));
+    // The ring around the cross, 5 map px left of the patch; a patch not asked for has none.
+    EXPECT_EQ(mapPixel(picture, 300, 1800), mapColour::missedSeen);
+    EXPECT_NE(mapPixel(picture, 300 - 20.5, 1800), mapColour::ground);
+    log.patches.back().sprayAsked = false;
+    EXPECT_EQ(mapPixel(debriefPicture(log, sweptRects(log)), 300 - 20.5, 1800), mapColour::ground);
+
+    RunLog none;
+    none.team.members = 1;
+    EXPECT_EQ(reachedFrom(none), std::nullopt);
 }
 
 TEST(DebriefMap, AnEmptyRunDrawsBareGround) {
@@ -284,16 +325,24 @@ TEST(Debrief, OpensOnceFromItsButtonBesideEndAndComesToTheFrontAgain) {
     EXPECT_EQ(test::text(debrief, "txtSwept"), swept);
 }
 
-TEST(Debrief, ClosingItEndsTheProgramLikeEveryWindow) {
+TEST(Debrief, ClosingItClosesOnlyItAndDebriefOpensItAgain) {
     auto run = startRun(12, Choice{.vehicle = true, .team = "optOne", .sight = 20});
     run.tick(50);
     run.click("cmdNext");
-    test::click(run.chain->top(), "cmdDebrief");
-    run.chain->top()->close();
-    EXPECT_TRUE(run.chain->ended());
+    QWidget* results = run.chain->top();
+    test::click(results, "cmdDebrief");
+    QWidget* debrief = run.chain->top();
+    const QImage picture = static_cast<Debrief*>(debrief)->picture();
+    debrief->close();
+    EXPECT_FALSE(run.chain->ended());
+    EXPECT_FALSE(debrief->isVisible());
     for (QWidget* w : run.chain->windows()) {
-        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(w->isVisible(), w != debrief) << w->objectName().toStdString();
     }
+    test::click(results, "cmdDebrief");
+    EXPECT_TRUE(debrief->isVisible());
+    EXPECT_EQ(run.chain->top(), debrief);
+    EXPECT_EQ(static_cast<Debrief*>(debrief)->picture(), picture);
 }
 
 // Whole runs of every organisation with a trainee spraying what shows: the debrief's

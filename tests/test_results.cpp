@@ -107,3 +107,71 @@ TEST(Results, GeneralForm) {
 
 }  // namespace
 }  // namespace vornell
+
+#include "support/run.h"
+
+namespace vornell {
+namespace {
+
+// How far the run came, from its frontmost member: the foot line starts at screen y 200
+// and the vehicles at 120, with the view at 2050, and the end is 2000 px further on.
+TEST(StripReached, FromTheFrontmostMemberOnTheField) {
+    struct Row {
+        const char* why;
+        int members, startY, scroll, y1, y2;
+        int percent;
+    };
+    for (const Row& row : {
+             Row{"foot, at the start", 2, 200, 2050, 200, 200, 0},
+             Row{"foot, half way", 2, 200, 1050, 200, 200, 50},
+             Row{"foot, one px short of 23 %", 2, 200, 1591, 200, 200, 22},
+             Row{"foot, 23 %", 2, 200, 1590, 200, 200, 23},
+             Row{"foot, a searcher behind", 2, 200, 1050, 260, 200, 50},
+             Row{"foot, at the end notice", 2, 200, 50, 200, 200, 100},
+             Row{"foot, past the end", 2, 200, -30, 200, 200, 100},
+             Row{"vehicle that stood 100 ticks", 1, 120, 1050, 220, -10, 45},
+             Row{"second vehicle further on", 2, 120, 1050, 220, 120, 50},
+             Row{"no team: the view", 0, 200, 1050, -10, -10, 50},
+         }) {
+        SimulationState s;
+        s.scrollY = static_cast<i16>(row.scroll);
+        s.searcherY[1] = static_cast<i16>(row.y1);
+        s.searcherY[2] = static_cast<i16>(row.y2);
+        EXPECT_EQ(stripReachedPercent(s, row.members, row.startY), row.percent) << row.why;
+    }
+    EXPECT_EQ(shortRunText(23).toStdString(),
+              "Run ended at 23 % of the strip: the figures per km\u00b2 assume the rest goes the "
+              "same");
+    EXPECT_TRUE(shortRunText(100).isEmpty());
+}
+
+// The results of a run ended early say so beside the figures; those of a run that reached
+// the end (the halting line opens them by itself there) look as they always did.
+TEST(StripReached, ResultsOfAShortRunSaySo) {
+    auto foot = test::startRun(8, test::Choice{.team = "optfour", .cont = true, .sight = 10});
+    foot.tick(1000);
+    foot.click("cmdNext");
+    QWidget* results = foot.chain->top();
+    EXPECT_TRUE(test::shown(results, "lblShortRun"));
+    EXPECT_EQ(test::text(results, "lblShortRun"),
+              "Run ended at 50 % of the strip: the figures per km\u00b2 assume the rest goes the "
+              "same");
+    EXPECT_TRUE(results->rect().contains(test::control(results, "lblShortRun")->geometry()));
+
+    auto vehicle = test::startRun(8, test::Choice{.vehicle = true, .team = "optOne", .sight = 5});
+    vehicle.click("chk1Spray");
+    vehicle.tick(1000);
+    vehicle.click("cmdNext");
+    EXPECT_EQ(vehicle.state().searcherY[1], 210);
+    EXPECT_EQ(test::text(vehicle.chain->top(), "lblShortRun").substr(0, 30),
+              "Run ended at 45 % of the strip");
+
+    auto halting = test::startRun(8, test::Choice{.team = "optfour", .sight = 10});
+    halting.tick(2100);
+    QWidget* own = halting.chain->top();
+    ASSERT_EQ(own->objectName(), "Result5");
+    EXPECT_FALSE(test::shown(own, "lblShortRun"));
+}
+
+}  // namespace
+}  // namespace vornell

@@ -139,6 +139,63 @@ TEST(RunLog, SeesExactlyToTheEdgeOfTheSightSquare) {
     EXPECT_FALSE(line.log.patches[ahead].seen);
 }
 
+// Which patches in sight the log notes as asked for: a checked Spray box that took nothing
+// (its member neither was nor became busy) counts for every patch showing; a busy member's
+// checked box counts for the patches in its own square only; no box, no note.
+TEST(RunLog, NotesAPatchAsAskedForWhenACheckedSprayBoxCouldNotTakeIt) {
+    struct Row {
+        const char* why;
+        int box;  // whose Spray box is checked as the tick begins; 0 for none
+        bool busyBefore;
+        bool busyAfter;
+        bool nearAsked;  // note for the patch in searcher 1's square
+        bool farAsked;   // note for the patch in searcher 2's square
+    };
+    for (const Row& row : {
+             Row{"no box checked", 0, false, false, false, false},
+             Row{"looking out in vain", 1, false, false, true, true},
+             Row{"took another patch this tick", 1, false, true, true, false},
+             Row{"busy, box still checked", 1, true, true, true, false},
+             Row{"busy until this tick", 1, true, false, true, false},
+             Row{"busy searcher 2 sees the far patch", 2, true, true, false, true},
+         }) {
+        LoggedLine line;
+        const int near = line.f.patchAt(70, 190);  // in searcher 1's square only
+        const int far = line.f.patchAt(110, 215);  // in searcher 2's square only
+        line.start();
+        line.log.busy[row.box] = row.busyBefore;
+        line.log.busy[0] = false;
+        line.f.s.sprayBusy[row.box] = static_cast<i16>(row.busyAfter ? 1 : 0);
+        line.f.s.sprayBusy[0] = 0;
+        SprayAsked asked{};
+        asked[row.box] = row.box != 0;
+        line.f.s.scrollY = static_cast<i16>(line.f.s.scrollY - 1);
+        observeRun(line.log, line.f.s, asked);
+        EXPECT_TRUE(line.log.patches[near].seen) << row.why;
+        EXPECT_EQ(line.log.patches[near].sprayAsked, row.nearAsked) << row.why;
+        EXPECT_EQ(line.log.patches[far].sprayAsked, row.farAsked) << row.why;
+        EXPECT_EQ(line.log.busy[row.box], row.box != 0 && row.busyAfter) << row.why;
+    }
+}
+
+// A patch out of every sight is never noted, however the boxes stand; a note once made
+// stays when the patch goes out of sight again.
+TEST(RunLog, AsksForAPatchOnlyWhileItShows) {
+    LoggedLine line;
+    const int ahead = line.f.patchAt(90, -300);
+    const int near = line.f.patchAt(70, 190);
+    line.start();
+    SprayAsked asked{};
+    asked[1] = true;
+    observeRun(line.log, line.f.s, asked);
+    EXPECT_FALSE(line.log.patches[ahead].sprayAsked);
+    EXPECT_TRUE(line.log.patches[near].sprayAsked);
+    line.f.searcherAt(1, 300, 200);
+    line.f.searcherAt(2, 340, 200);
+    line.tick();
+    EXPECT_TRUE(line.log.patches[near].sprayAsked);
+}
+
 // A run with the log and the same run without it: the same record and the same view after
 // every step, ticks and clicks alike. The log of the second run holds only its start.
 struct Organisation {

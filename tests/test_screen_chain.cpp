@@ -75,13 +75,25 @@ TEST(ScreenChain, SameSeedSameFieldThroughTheScreens) {
     EXPECT_EQ(a.state().patchCount, b.state().patchCount);
 }
 
-TEST(ScreenChain, ClosingAnyWindowEndsTheProgramOnce) {
+// Before any operation screen: closing a window beneath the newest only hides it, and the
+// Next that opened it shows it again; closing the newest ends the program, once.
+TEST(ScreenChain, ClosingAWindowBeneathHidesItClosingTheNewestEnds) {
     ScreenChain chain(3);
     QSignalSpy ended(&chain, &ScreenChain::programEnded);
     chain.start();
     click(chain.top(), "cmdNext");
     click(chain.top(), "cmdNext");
-    chain.windows()[1]->close();
+    QWidget* expl = chain.windows()[1];
+    expl->close();
+    EXPECT_FALSE(chain.ended());
+    EXPECT_FALSE(expl->isVisible());
+    EXPECT_TRUE(chain.windows()[2]->isVisible());
+    click(chain.windows()[0], "cmdNext");
+    EXPECT_TRUE(expl->isVisible());
+    EXPECT_EQ(chain.top(), expl);
+    EXPECT_EQ(chain.windows().size(), 3u);
+
+    chain.windows()[2]->close();
     EXPECT_TRUE(chain.ended());
     EXPECT_EQ(ended.count(), 1);
     for (QWidget* w : chain.windows()) {
@@ -121,21 +133,71 @@ TEST(ScreenChain, EveryCaptionFitsOnTheFirstThreeScreens) {
 namespace vornell {
 namespace {
 
-// The frame's close button on any window of a whole run ends the program, stops the run
-// and closes every window.
-TEST(ScreenChain, CloseButtonOnEveryWindowEndsTheProgram) {
-    for (std::size_t which = 0; which < 5; ++which) {
+// The frame's close button on each window of a whole run, the debrief open beside the
+// results: the results (the window the trainee works in) end the program and stop the
+// run; a window beneath them only goes, the run ticking on; the debrief closes alone and
+// its button opens it again.
+TEST(ScreenChain, CloseButtonOnEveryKindOfWindow) {
+    struct Row {
+        const char* window;
+        bool ends;
+    };
+    for (const Row& row :
+         {Row{"Title1", false}, Row{"Expl2", false}, Row{"Select3", false},
+          Row{"Operate4AllSpSch", false}, Row{"Result5", true}, Row{"Debrief", false}}) {
         auto run = test::startRun(8, test::Choice{.team = "optfour", .cont = true, .sight = 10});
         run.tick(10);
         run.click("cmdNext");
-        ASSERT_EQ(run.chain->windows().size(), 5u);
-        QSignalSpy ended(run.chain.get(), &ScreenChain::programEnded);
-        run.chain->windows()[which]->close();
-        EXPECT_TRUE(run.chain->ended()) << which;
-        EXPECT_EQ(ended.count(), 1) << which;
-        EXPECT_FALSE(run.screen->running()) << which;
+        QWidget* results = run.chain->top();
+        test::click(results, "cmdDebrief");
+        ASSERT_EQ(run.chain->windows().size(), 6u);
+        QWidget* closed = nullptr;
         for (QWidget* w : run.chain->windows()) {
-            EXPECT_FALSE(w->isVisible()) << which << " " << w->objectName().toStdString();
+            if (w->objectName() == QLatin1String(row.window)) {
+                closed = w;
+            }
+        }
+        ASSERT_NE(closed, nullptr) << row.window;
+        QSignalSpy ended(run.chain.get(), &ScreenChain::programEnded);
+        const int ticks = run.state().tickCount;
+        closed->close();
+        EXPECT_EQ(run.chain->ended(), row.ends) << row.window;
+        EXPECT_EQ(ended.count(), row.ends ? 1 : 0) << row.window;
+        EXPECT_EQ(run.screen->running(), !row.ends) << row.window;
+        for (QWidget* w : run.chain->windows()) {
+            EXPECT_EQ(w->isVisible(), !row.ends && w != closed)
+                << row.window << ": " << w->objectName().toStdString();
+        }
+        if (row.ends) {
+            continue;
+        }
+        run.tick(3);
+        EXPECT_EQ(run.state().tickCount, ticks + 3) << row.window;
+        if (closed == run.chain->windows().back()) {
+            test::click(results, "cmdDebrief");
+            EXPECT_TRUE(closed->isVisible());
+            EXPECT_EQ(run.chain->top(), closed);
+            EXPECT_EQ(run.chain->windows().size(), 6u);
+        }
+    }
+}
+
+// While the operation screen is the newest window, its close button ends the program, as
+// End does; the windows beneath it only go.
+TEST(ScreenChain, CloseButtonOnTheOperationScreenEndsWhileItIsTheNewest) {
+    for (const test::Choice& choice :
+         {test::Choice{.team = "optfour", .cont = true, .sight = 10},
+          test::Choice{.vehicle = true, .team = "optOne", .sight = 20}}) {
+        auto run = test::startRun(8, choice);
+        run.tick(5);
+        run.chain->windows()[2]->close();
+        EXPECT_FALSE(run.chain->ended());
+        EXPECT_TRUE(run.screen->isVisible());
+        run.screen->close();
+        EXPECT_TRUE(run.chain->ended());
+        EXPECT_FALSE(run.screen->running());
+        for (QWidget* w : run.chain->windows()) {
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
     }
 }

@@ -36,10 +36,11 @@ TEST(Select3, LoadShowsOnlyTheTwoPathsAndTheSpacingNote) {
         EXPECT_TRUE(shown(at.select, name)) << name;
     }
     for (const char* name :
-         {"lblVehicles", "txtVehicles", "optOne",       "optTwo",       "lblPtchDistV", "hsbVDist",
-          "txtVDist",    "cmdNextV",    "lblTeam",      "txtTeam",      "optfour",      "optFive",
-          "optSix",      "chkSprayer",  "lblsearchers", "txtSearchers", "lblHaltCont",  "chkHalt",
-          "chkContinue", "lblDist",     "txtDist",      "hsbDist",      "cmdNext"}) {
+         {"lblVehicles",  "txtVehicles", "optOne",   "optTwo",      "lblPtchDistV",
+          "hsbVDist",     "txtVDist",    "cmdNextV", "lblTeam",     "txtTeam",
+          "optfour",      "optFive",     "optSix",   "chkSprayer",  "lblsearchers",
+          "txtSearchers", "lblHaltCont", "chkHalt",  "chkContinue", "lblDist",
+          "txtDist",      "hsbDist",     "cmdNext",  "lblSightSet"}) {
         EXPECT_FALSE(shown(at.select, name)) << name;
     }
     EXPECT_TRUE(checked(at.select, "chkHalt"));
@@ -195,6 +196,55 @@ TEST(Select3, ArrowsReallyMoveTheSlider) {
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 4, 16));
     EXPECT_EQ(slider->value(), 6);
     EXPECT_EQ(at.chain.state().sightDistance, 0);
+}
+
+// The label that tells the sight set stays hidden while the sliders are only dragged, so
+// that such a selection looks as it always did; once a slider moves without a drag (the
+// track, the arrows, the keys) it shows what is set, under the slider in use.
+TEST(Select3, SightSetLabelShowsOnceASliderMovesWithoutADrag) {
+    struct Row {
+        const char* path = nullptr;
+        const char* slider = nullptr;
+        QRect place;
+    };
+    for (const Row& row : {Row{"cmdFoot", "hsbDist", {392, 494, 273, 33}},
+                           Row{"cmdVehicle", "hsbVDist", {40, 352, 273, 33}}}) {
+        AtSelection at;
+        click(at.select, row.path);
+        auto* label = test::control<QLabel>(at.select, "lblSightSet");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(), row.place) << row.path;
+        test::drag(at.select, row.slider, 15);
+        test::drag(at.select, row.slider, 12);
+        EXPECT_FALSE(shown(at.select, "lblSightSet")) << row.path;
+        EXPECT_EQ(text(at.select, "lblSightSet"), "Sight: 12 m") << row.path;
+
+        auto* slider = test::control<QScrollBar>(at.select, row.slider);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 4, 16));
+        EXPECT_EQ(slider->value(), 13) << row.path;
+        EXPECT_TRUE(shown(at.select, "lblSightSet")) << row.path;
+        EXPECT_EQ(text(at.select, "lblSightSet"), "Sight: 12 m") << row.path;
+        test::drag(at.select, row.slider, 20);
+        EXPECT_EQ(text(at.select, "lblSightSet"), "Sight: 20 m") << row.path;
+        EXPECT_TRUE(shown(at.select, "lblSightSet")) << row.path;
+    }
+}
+
+// The trap the label is for: a click on the track before any drag sets no sight.
+TEST(Select3, SightSetLabelSaysToDragWhileNoSightIsSet) {
+    AtSelection at;
+    click(at.select, "cmdFoot");
+    EXPECT_EQ(text(at.select, "lblSightSet"), "Drag the slider's thumb to set the sight");
+    auto* slider = test::control<QScrollBar>(at.select, "hsbDist");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(at.chain.state().sightDistance, 0);
+    EXPECT_TRUE(shown(at.select, "lblSightSet"));
+    EXPECT_EQ(text(at.select, "lblSightSet"), "Drag the slider's thumb to set the sight");
+    QTest::keyClick(slider, Qt::Key_Space);
+    EXPECT_EQ(at.chain.state().sightDistance, 6);
+    EXPECT_EQ(text(at.select, "lblSightSet"), "Sight: 6 m");
+    EXPECT_EQ(sightSetText(25), "Sight: 25 m");
 }
 
 TEST(Select3, VehiclePathSetsCountAndSight) {

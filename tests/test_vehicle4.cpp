@@ -236,13 +236,19 @@ TEST(VehicleReanchoring, TheViewStandsStillWhileAVehicleStandsOnTheLine) {
     EXPECT_EQ(run.s.searcherY[2], 115);  // the driving vehicle climbs the view
 }
 
-TEST(VehicleReanchoring, StopsNotAMultipleOf370KeepTheEndNoticeAwayAndNextStillWorks) {
+// A look-out of 90 ticks leaves the vehicle at y 210 for good, never at 120 again: the end
+// notice comes when it reaches the ground where a vehicle that never stopped gets it, 90
+// ticks later than without the stop (the first tick sees scrollY 2050, the 2001st 50).
+TEST(VehicleReanchoring, StopsNotAMultipleOf370PutTheEndNoticeOffByTheirLength) {
     auto run = startRun(12345, Choice{.vehicle = true, .team = "optOne", .sight = 40});
     run.click("chk1Spray");
-    run.tick(2300);
+    run.tick(2090);
     EXPECT_EQ(run.state().searcherY[1], 210);
-    EXPECT_LT(run.state().scrollY, 0);
+    EXPECT_EQ(run.state().patchesSprayed, 0);
+    EXPECT_EQ(run.state().scrollY, -40);
     EXPECT_FALSE(test::shown(run.screen, "lblOver"));
+    run.tick();
+    EXPECT_TRUE(test::shown(run.screen, "lblOver"));
     run.click("cmdNext");
     EXPECT_EQ(run.chain->top()->objectName(), "Result5");
     EXPECT_EQ(test::text(run.chain->top(), "txtArea"), "8");

@@ -121,24 +121,39 @@ TEST(VehiclePlacement, LanesTwiceTheSightApartAndAnUnusedVehicleParked) {
     EXPECT_EQ(none.searcherY, (SearcherArray{0, -10, -10, 0, 0, 0, 0}));
 }
 
-TEST(VehicleEndNotice, DueNearTheTopWhileAVehicleInUseIsAt120) {
+// The notice is due near the top of the patch band once a vehicle in use has come as far
+// up the field as one that never stopped: at y 120 on the view, or lower on the view after
+// its stops once the view has moved on by as much.
+TEST(VehicleEndNotice, DueOnceAVehicleInUseHasReachedTheGroundOfTheEnd) {
     struct Row {
+        const char* why;
         int vehicles;
         int scroll;
         int y1, y2;
         bool due;
     };
-    for (const Row& row :
-         {Row{1, 50, 120, -10, true}, Row{1, 51, 120, -10, false}, Row{1, 20, 121, -10, false},
-          Row{2, 50, 300, 120, true}, Row{2, 50, 119, 121, false}, Row{1, 50, 300, 120, false},
-          Row{0, 50, -10, -10, true}, Row{0, 51, -10, -10, false}}) {
+    for (const Row& row : {
+             Row{"at 120, view at 50", 1, 50, 120, -10, true},
+             Row{"at 120, view at 51", 1, 51, 120, -10, false},
+             Row{"second vehicle at 120", 2, 50, 300, 120, true},
+             Row{"second vehicle not in use", 1, 50, 300, 120, false},
+             Row{"no vehicle in use", 0, 50, -10, -10, true},
+             Row{"no vehicle, view at 51", 0, 51, -10, -10, false},
+             Row{"stood 1 tick, not there yet", 1, 50, 121, -10, false},
+             Row{"stood 1 tick, there", 1, 49, 121, -10, true},
+             Row{"stood 100 ticks, one short", 1, -49, 220, -10, false},
+             Row{"stood 100 ticks, there", 1, -50, 220, -10, true},
+             Row{"above 120 while the other stood on the line", 2, 50, 119, 121, true},
+             Row{"both lower, neither there", 2, 40, 131, 140, false},
+             Row{"both lower, the second there", 2, 40, 140, 130, true},
+             Row{"far down the view, view past the top", 1, -320, 490, -10, true},
+         }) {
         SimulationState s;
         s.searcherCount = static_cast<i16>(row.vehicles);
         s.scrollY = static_cast<i16>(row.scroll);
         s.searcherY[1] = static_cast<i16>(row.y1);
         s.searcherY[2] = static_cast<i16>(row.y2);
-        EXPECT_EQ(endNoticeDue(s), row.due) << row.vehicles << " vehicles, scroll " << row.scroll
-                                            << ", y " << row.y1 << "/" << row.y2;
+        EXPECT_EQ(endNoticeDue(s), row.due) << row.why;
     }
 }
 

@@ -102,12 +102,15 @@ bool stopPhase(SimulationState& s, int k) {
 }
 
 bool endNoticeDue(const SimulationState& s) {
-    if (s.scrollY > 50) {
+    if (s.scrollY > kEndNoticeScroll) {
         return false;
     }
+    // A vehicle that has stood for a while is lower on the view than 120, but it still
+    // reaches the ground at which a vehicle that never stopped gets the notice: its place
+    // on the field is what counts. At y 120 this is the plain test of the view.
     const int n = vehiclesInUse(s);
     for (int k = 1; k <= n; ++k) {
-        if (s.searcherY[k] == kVehicleStartY) {
+        if (s.scrollY + s.searcherY[k] <= kEndNoticeScroll + kVehicleStartY) {
             return true;
         }
     }

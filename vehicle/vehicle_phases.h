@@ -18,6 +18,7 @@ inline constexpr int kReanchorY = 490;       // a standing vehicle that reaches 
 inline constexpr int kLookOutWindow = 90;    // 15 s looking round after Spray is checked
 inline constexpr int kStopPerFind = 360;     // 60 s for the officer to treat a patch
 inline constexpr int kParkedVehicleY = -10;  // a vehicle that is not in use
+inline constexpr int kEndNoticeScroll = 50;  // the view near the top of the patch band
 
 // The number of vehicles in use: searcherCount, at most two. With no count chosen no
 // vehicle drives, and the run only scrolls the field.
@@ -55,8 +56,10 @@ void reanchorPhase(SimulationState& s);
 // patchX, patchesSprayed.
 bool stopPhase(SimulationState& s, int k);
 
-// End notice: due once the view is near the top of the patch band while a vehicle in use
-// is at its starting screen y (or when no vehicle is in use to hold the view back).
+// End notice: due once the view is near the top of the patch band (scrollY <= 50) while a
+// vehicle in use has come as far up the field as one that never stopped, scrollY +
+// searcherY[k] <= 170 (at its starting screen y 120, or lower after stops once the view
+// has carried it there), or when no vehicle is in use to hold the view back.
 // Reads: scrollY, searcherY[1..2], searcherCount.
 bool endNoticeDue(const SimulationState& s);
 
