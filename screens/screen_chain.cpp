@@ -12,6 +12,7 @@
 #include "halting_line/operate4_all_sp_halt.h"
 #include "operation/operation_screen.h"
 #include "operation/run_observation.h"
+#include "planner/planner.h"
 #include "platform/window.h"
 #include "screens/expl2.h"
 #include "screens/result5.h"
@@ -59,6 +60,7 @@ void ScreenChain::start() {
     }
     title_ = std::make_unique<Title1>();
     connect(title_.get(), &Title1::nextClicked, this, &ScreenChain::showExpl2);
+    connect(title_.get(), &Title1::plannerClicked, this, &ScreenChain::showPlanner);
     title_->load(state_, rng_, seed_);
     opened(title_.get());
 }
@@ -158,6 +160,17 @@ void ScreenChain::showDebrief() {
     opened(debrief_.get());
 }
 
+// The planner starts from the field the title would play: the typed code's, or the load's.
+// It draws nothing from the run's generator, so the run is the same whether it was opened.
+void ScreenChain::showPlanner() {
+    if (planner_) {
+        bringToFront(planner_.get());
+        return;
+    }
+    planner_ = std::make_unique<Planner>(title_->fieldSeed().value_or(seed_));
+    opened(planner_.get());
+}
+
 void ScreenChain::opened(QWidget* w) {
     windows_.push_back(w);
     if (auto* window = qobject_cast<Window*>(w)) {
@@ -178,7 +191,7 @@ void ScreenChain::windowClosing(QWidget* w) {
 
 QWidget* ScreenChain::newestOfChain() const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-        if (*it != debrief_.get()) {
+        if (*it != debrief_.get() && *it != planner_.get()) {
             return *it;
         }
     }

@@ -18,6 +18,7 @@ namespace vornell {
 class Debrief;
 class Expl2;
 class OperationScreen;
+class Planner;
 class Result5;
 class Title1;
 
@@ -47,6 +48,8 @@ class ScreenChain : public QObject {
     OperationScreen* operationScreen() const { return operation_.get(); }
     // The log of the run, kept from the operation screen's load until the debrief opens.
     const RunLog& runLog() const { return runLog_; }
+    // The planner, once the title's Planner has opened it.
+    Planner* planner() const { return planner_.get(); }
 
     bool ended() const { return ended_; }
     // Ends the program: every window closes and programEnded is emitted once.
@@ -64,14 +67,15 @@ class ScreenChain : public QObject {
     void showVehicleOperation();
     void showResults();
     void showDebrief();
+    void showPlanner();
     // Opens the operation screen of a foot organisation, or of the vehicles without one.
     void openOperation(std::unique_ptr<OperationScreen> screen,
                        std::optional<FootOrganisation> foot);
     void bringToFront(QWidget* w);
     void opened(QWidget* w);
     void windowClosing(QWidget* w);
-    // The chain's last window opened: the one the trainee works in. The debrief stands
-    // beside the chain and is never it.
+    // The chain's last window opened: the one the trainee works in. The debrief and the
+    // planner stand beside the chain and are never it.
     QWidget* newestOfChain() const;
 
     // The seed the run plays: the clock's, or the one of the code typed on the title screen.
@@ -89,6 +93,7 @@ class ScreenChain : public QObject {
     std::unique_ptr<OperationScreen> operation_;
     std::unique_ptr<Result5> results_;
     std::unique_ptr<Debrief> debrief_;
+    std::unique_ptr<Planner> planner_;
 };
 
 // The operation screen for a foot organisation.

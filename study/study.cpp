@@ -76,17 +76,17 @@ QString crewName(CrewKind kind) {
     return kind == CrewKind::Perfect ? QStringLiteral("perfect") : QStringLiteral("typical");
 }
 
-RunFigures runFigures(const CrewRun& run, int people) {
+RunFigures resultFigures(const ResultTexts& r, int patchesInStrip, int patchesSprayed,
+                         int patchesOutside, int people) {
     RunFigures f;
-    const ResultTexts& r = run.results;
     f.areaHa = wholeNumber(r.area);
-    f.patchesInStrip = run.patchesInStrip;
-    f.timeMin = run.minutes;
-    f.found = run.patchesSprayed;
-    f.foundOutside = run.patchesOutside;
-    f.foundPercent = run.foundPercent;
-    if (run.patchesInStrip > 0) {
-        f.share = 100.0 * (run.patchesSprayed - run.patchesOutside) / run.patchesInStrip;
+    f.patchesInStrip = patchesInStrip;
+    f.timeMin = wholeNumber(r.time).value_or(0);
+    f.found = patchesSprayed;
+    f.foundOutside = patchesOutside;
+    f.foundPercent = wholeNumber(r.perc);
+    if (patchesInStrip > 0) {
+        f.share = 100.0 * (patchesSprayed - patchesOutside) / patchesInStrip;
     }
     f.minutesPerSqKm = wholeNumber(r.timeSqKm);
     f.reposMin = wholeNumber(r.repos);
@@ -94,12 +94,24 @@ RunFigures runFigures(const CrewRun& run, int people) {
     f.densityPerSqKm = wholeNumber(r.density);
     f.pesticideL = decimalNumber(r.pest);
     if (f.areaHa && *f.areaHa > 0) {
-        f.sprayedLPerSqKm = (run.patchesSprayed - run.patchesOutside) * kHectaresPerSqKm /
-                            *f.areaHa * kLitresPerPatch;
+        f.sprayedLPerSqKm =
+            (patchesSprayed - patchesOutside) * kHectaresPerSqKm / *f.areaHa * kLitresPerPatch;
     }
     if (f.totalMinPerSqKm) {
         f.personHoursPerSqKm = *f.totalMinPerSqKm * people / kMinutesPerHour;
     }
+    return f;
+}
+
+int peopleOf(const Selection& selection) {
+    return selection.team;
+}
+
+RunFigures runFigures(const CrewRun& run, int people) {
+    RunFigures f = resultFigures(run.results, run.patchesInStrip, run.patchesSprayed,
+                                 run.patchesOutside, people);
+    f.timeMin = run.minutes;
+    f.foundPercent = run.foundPercent;
     const DebriefFigures& d = run.debrief;
     if (d.stripHasArea && d.cover.stripPx > 0) {
         f.sweptPercent =

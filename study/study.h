@@ -85,6 +85,15 @@ struct RunFigures {
 
 RunFigures runFigures(const CrewRun& run, int people);
 
+// The figures of any run from what its results screen shows and its patch counts, people
+// working: a trainee's own run as well as a crew's (the debrief's figures left at 0).
+RunFigures resultFigures(const ResultTexts& results, int patchesInStrip, int patchesSprayed,
+                         int patchesOutside, int people);
+
+// Who works in an organisation: the whole team on foot, the sprayer included; one officer
+// per vehicle.
+int peopleOf(const Selection& selection);
+
 // Plays one run of a study.
 RunFigures playStudyRun(const StudyRunKey& key);
 

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/window.h"
+#include "study/study.h"
+#include "study/summary.h"
+
+class QCheckBox;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScatterSeries;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+
+namespace vornell {
+
+class CellsModel;
+
+// A trainee's own run of this session, marked on the charts beside the study's cells.
+struct TraineeRun {
+    QString label;  // how the mark's tip names it ("Run 2: Five, all spray, halt, 15 m")
+    Selection selection;
+    RunFigures figures;
+};
+
+// "Planner": a study of many seeded runs per organisation and sight, played in a pool of
+// threads while the window stays live, shown as charts of what was found against what it
+// cost, a sortable table of every cell and the field codes played. Beside the chain:
+// closing it closes only this window (and stops its study, keeping what finished).
+class Planner : public Window {
+    Q_OBJECT
+
+  public:
+    explicit Planner(std::uint32_t masterSeed, QWidget* parent = nullptr);
+    ~Planner() override;
+
+    // Where a file is to be saved: the standard dialog unless a test puts its own. Returns
+    // the path chosen, empty when the user cancelled; chosenFilter gets the filter picked.
+    using SaveChooser =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
+                              const QString& filters, QString* chosenFilter)>;
+    void setSaveChooser(SaveChooser chooser);
+
+    // Marks a run of the session's trainee on the charts.
+    void addTraineeRun(const TraineeRun& run);
+    const std::vector<TraineeRun>& traineeRuns() const { return trainee_; }
+
+    // The study the choices describe, or none with the reason shown.
+    std::optional<StudyPlan> chosenPlan() const;
+
+    void startStudy();
+    void cancelStudy();
+    bool studyRunning() const;
+    // The study playing or last played, none before the first.
+    const StudyRunner* runner() const { return runner_.get(); }
+    // The cells as the charts and the table last showed them.
+    const std::vector<CellSummary>& cells() const { return cells_; }
+
+    // Brings progress, charts and table up to what has finished (the window's timer does
+    // this while a study plays).
+    void refresh();
+
+    QChartView* foundChart() const { return views_[0]; }
+    QChartView* costChart() const { return views_[1]; }
+    QChartView* fieldChart() const { return views_[2]; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* makeChoices();
+    QWidget* makeResults();
+    void choicesChanged();
+    void setChoicesEnabled(bool enabled);
+    void poll();
+    void studyFinished();
+    void redrawCharts();
+    void drawFound(QChart& chart);
+    void drawCost(QChart& chart);
+    void drawField(QChart& chart);
+    void showFields();
+    void saveRunsCsv();
+    void saveSummaryCsv();
+    void saveChart();
+    bool saveWith(const QString& path, const std::function<bool(QIODevice&, QString&)>& write);
+    void say(const QString& text, bool problem);
+    void pointHovered(QScatterSeries* series, const QPointF& point, bool state);
+
+    SaveChooser chooseSave_;
+    std::unique_ptr<StudyRunner> runner_;
+    std::vector<CellSummary> cells_;
+    std::vector<TraineeRun> trainee_;
+    QTimer poll_;
+    QElapsedTimer clock_;
+    qint64 lastRedraw_ = 0;
+    QHash<QScatterSeries*, QStringList> tips_;
+
+    QLineEdit* txtMasterCode_;
+    QLabel* lblCodeProblem_;
+    QSpinBox* spnFields_;
+    std::array<QCheckBox*, 3> chkTeam_{};
+    QCheckBox* chkAllSpray_;
+    QCheckBox* chkSprayer_;
+    QCheckBox* chkHalt_;
+    QCheckBox* chkContinue_;
+    QCheckBox* chkOneVehicle_;
+    QCheckBox* chkTwoVehicles_;
+    std::vector<QCheckBox*> chkSights_;
+    QCheckBox* chkTypical_;
+    QCheckBox* chkPerfect_;
+    QSpinBox* spnThreads_;
+    QLabel* lblRuns_;
+    QPushButton* cmdRun_;
+    QPushButton* cmdCancel_;
+    QProgressBar* barProgress_;
+    QLabel* lblProgress_;
+    QPushButton* cmdSaveCsv_;
+    QPushButton* cmdSaveSummary_;
+    QPushButton* cmdSaveChart_;
+    QLabel* lblStatus_;
+    QComboBox* cboCrew_;
+    QDoubleSpinBox* spnSweepWidth_;
+    QTabWidget* tabs_;
+    std::array<QChartView*, 3> views_{};
+    CellsModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QTableView* tblCells_;
+    QPlainTextEdit* txtFields_;
+    std::vector<QWidget*> choiceWidgets_;
+};
+
+}  // namespace vornell
