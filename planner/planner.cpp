@@ -32,6 +32,7 @@
 #include <cmath>
 
 #include "field/field_code.h"
+#include "planner/band_chart_view.h"
 #include "planner/cells_model.h"
 #include "planner/save_file.h"
 #include "study/field_curves.h"
@@ -88,22 +89,6 @@ QScatterSeries* scatter(const QString& name, const SeriesLook& look, double size
     return s;
 }
 
-// A 10-90 % band as a thin line in the colour of its series, kept out of the legend.
-void addBand(QChart& chart, const QColor& colour, QPointF from, QPointF to) {
-    auto* band = new QLineSeries;
-    QColor faint = colour;
-    faint.setAlpha(120);
-    QPen pen(faint);
-    pen.setWidthF(1.2);
-    band->setPen(pen);
-    band->append(from);
-    band->append(to);
-    chart.addSeries(band);
-    for (QLegendMarker* m : chart.legend()->markers(band)) {
-        m->setVisible(false);
-    }
-}
-
 QString cellText(const CellSummary& c) {
     return QStringLiteral("%1, %2 m, %3 crew, %4 runs")
         .arg(QString::fromUtf8(c.cell.organisation->name))
@@ -142,6 +127,7 @@ void setAxes(QChart& chart, const QString& xTitle, double xMax, const QString& y
     QValueAxis* x = axis(Qt::AlignBottom);
     QValueAxis* y = axis(Qt::AlignLeft);
     x->setTitleText(xTitle);
+    x->setTickCount(6);
     x->setRange(0, std::max(1.0, xMax * 1.05));
     x->applyNiceNumbers();
     y->setTitleText(yTitle);
@@ -152,6 +138,7 @@ void setAxes(QChart& chart, const QString& xTitle, double xMax, const QString& y
         y->setTickAnchor(0);
         y->setTickInterval(10);
     } else {
+        y->setTickCount(6);
         y->setRange(0, std::max(1.0, yMax * 1.05));
         y->applyNiceNumbers();
         y->setLabelFormat(QStringLiteral("%.1f"));
@@ -371,9 +358,9 @@ QWidget* Planner::makeResults() {
         // The legend shows each series' marker shape, not only its colour.
         chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
         QFont small = chart->legend()->font();
-        small.setPointSizeF(8);
+        small.setPixelSize(10);
         chart->legend()->setFont(small);
-        views_[i] = new QChartView(chart);
+        views_[i] = new BandChartView(chart);
         views_[i]->setObjectName(QString::fromLatin1(names[i]));
         views_[i]->setRenderHint(QPainter::Antialiasing);
         tabs_->addTab(views_[i], captions[i]);
@@ -585,8 +572,12 @@ void Planner::refresh() {
 
 void Planner::redrawCharts() {
     tips_.clear();
-    drawFound(*views_[0]->chart());
-    drawCost(*views_[1]->chart());
+    std::vector<Band> bands;
+    drawFound(*views_[0]->chart(), bands);
+    views_[0]->setBands(std::move(bands));
+    bands.clear();
+    drawCost(*views_[1]->chart(), bands);
+    views_[1]->setBands(std::move(bands));
     drawField(*views_[2]->chart());
 }
 
@@ -605,7 +596,7 @@ void Planner::pointHovered(QScatterSeries* series, const QPointF& point, bool st
     }
 }
 
-void Planner::drawFound(QChart& chart) {
+void Planner::drawFound(QChart& chart, std::vector<Band>& bands) {
     clearChart(chart);
     const auto crew = static_cast<CrewKind>(cboCrew_->currentData().toInt());
     chart.setTitle(QStringLiteral("Strip patches found against the time a square kilometre takes "
@@ -627,8 +618,8 @@ void Planner::drawFound(QChart& chart) {
             if (series == nullptr) {
                 series = scatter(methodName(m), look, kMarkerSize);
             }
-            addBand(chart, look.colour, {total.p10, share.mean}, {total.p90, share.mean});
-            addBand(chart, look.colour, {total.mean, share.p10}, {total.mean, share.p90});
+            bands.push_back({{total.p10, share.mean}, {total.p90, share.mean}, look.colour});
+            bands.push_back({{total.mean, share.p10}, {total.mean, share.p90}, look.colour});
             series->append(total.mean, share.mean);
             means.emplace_back(total.mean, share.mean);
             tips << cellText(c) +
@@ -666,7 +657,11 @@ void Planner::drawFound(QChart& chart) {
             best = p.y();
         }
     }
-    chart.addSeries(frontier);
+    if (frontier->count() > 0) {
+        chart.addSeries(frontier);
+    } else {
+        delete frontier;
+    }
     QScatterSeries* mine = nullptr;
     QStringList tips;
     for (const TraineeRun& r : trainee_) {
@@ -691,7 +686,7 @@ void Planner::drawFound(QChart& chart) {
             QStringLiteral("Strip patches found (%)"), 100);
 }
 
-void Planner::drawCost(QChart& chart) {
+void Planner::drawCost(QChart& chart, std::vector<Band>& bands) {
     clearChart(chart);
     const auto crew = static_cast<CrewKind>(cboCrew_->currentData().toInt());
     chart.setTitle(QStringLiteral("Pesticide sprayed and person-hours per square kilometre "
@@ -713,8 +708,8 @@ void Planner::drawCost(QChart& chart) {
             if (series == nullptr) {
                 series = scatter(methodName(m), look, kMarkerSize);
             }
-            addBand(chart, look.colour, {hours.p10, litres.mean}, {hours.p90, litres.mean});
-            addBand(chart, look.colour, {hours.mean, litres.p10}, {hours.mean, litres.p90});
+            bands.push_back({{hours.p10, litres.mean}, {hours.p90, litres.mean}, look.colour});
+            bands.push_back({{hours.mean, litres.p10}, {hours.mean, litres.p90}, look.colour});
             series->append(hours.mean, litres.mean);
             tips << cellText(c) + QStringLiteral("\n%1 person-hours/km², %2 l/km² sprayed")
                                       .arg(hours.mean, 0, 'f', 1)

@@ -32,7 +32,9 @@ class QTableView;
 
 namespace vornell {
 
+class BandChartView;
 class CellsModel;
+struct Band;
 
 // A trainee's own run of this session, marked on the charts beside the study's cells.
 struct TraineeRun {
@@ -78,9 +80,9 @@ class Planner : public Window {
     // this while a study plays).
     void refresh();
 
-    QChartView* foundChart() const { return views_[0]; }
-    QChartView* costChart() const { return views_[1]; }
-    QChartView* fieldChart() const { return views_[2]; }
+    BandChartView* foundChart() const { return views_[0]; }
+    BandChartView* costChart() const { return views_[1]; }
+    BandChartView* fieldChart() const { return views_[2]; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,8 +95,8 @@ class Planner : public Window {
     void poll();
     void studyFinished();
     void redrawCharts();
-    void drawFound(QChart& chart);
-    void drawCost(QChart& chart);
+    void drawFound(QChart& chart, std::vector<Band>& bands);
+    void drawCost(QChart& chart, std::vector<Band>& bands);
     void drawField(QChart& chart);
     void showFields();
     void saveRunsCsv();
@@ -139,7 +141,7 @@ class Planner : public Window {
     QComboBox* cboCrew_;
     QDoubleSpinBox* spnSweepWidth_;
     QTabWidget* tabs_;
-    std::array<QChartView*, 3> views_{};
+    std::array<BandChartView*, 3> views_{};
     CellsModel* model_;
     QSortFilterProxyModel* sorted_;
     QTableView* tblCells_;

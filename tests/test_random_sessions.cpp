@@ -108,6 +108,10 @@ class Session {
         std::erase_if(controls, [&](QWidget* w) {
             return w->objectName() == QLatin1String("cmdEnd") && percent(g) < 90;
         });
+        // The planner stands beside the run and changes nothing of it; its own tests drive
+        // it (its saves open the file dialog, which would wait for a person).
+        std::erase_if(controls,
+                      [](QWidget* w) { return w->objectName() == QLatin1String("cmdPlanner"); });
         if (controls.empty()) {
             return {Step::Tick, "", "", 1};
         }

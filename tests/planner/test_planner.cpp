@@ -23,6 +23,7 @@
 #include <QTest>
 #include <set>
 
+#include "planner/band_chart_view.h"
 #include "planner/planner.h"
 #include "screens/screen_chain.h"
 #include "study/study_csv.h"
