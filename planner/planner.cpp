@@ -56,7 +56,7 @@ constexpr double kDefaultSweepWidth = 10;
 // tell apart.
 struct SeriesLook {
     QColor colour;
-    QScatterSeries::MarkerShape shape;
+    QScatterSeries::MarkerShape shape = QScatterSeries::MarkerShapeCircle;
 };
 
 SeriesLook lookOf(SearchMethod m) {
@@ -111,8 +111,8 @@ QString durationText(double seconds) {
 
 // The axes of a chart, made once with it: from 0 to a little past the largest value shown
 // (a share's axis to 100 %).
-void setAxes(QChart& chart, const QString& xTitle, double xMax, const QString& yTitle,
-             double yMax) {
+void setAxes(QChart& chart, const QString& xTitle, double xMax, double emptyXMax,
+             const QString& yTitle, double yMax, double emptyYMax = 100) {
     const auto axis = [&chart](Qt::Alignment where) {
         const QList<QAbstractAxis*> found =
             chart.axes(where == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical);
@@ -128,7 +128,8 @@ void setAxes(QChart& chart, const QString& xTitle, double xMax, const QString& y
     QValueAxis* y = axis(Qt::AlignLeft);
     x->setTitleText(xTitle);
     x->setTickCount(6);
-    x->setRange(0, std::max(1.0, xMax * 1.05));
+    // An empty chart still shows the scale its points will come on.
+    x->setRange(0, xMax > 0 ? xMax * 1.05 : emptyXMax);
     x->applyNiceNumbers();
     y->setTitleText(yTitle);
     if (yMax == 100) {
@@ -139,7 +140,7 @@ void setAxes(QChart& chart, const QString& xTitle, double xMax, const QString& y
         y->setTickInterval(10);
     } else {
         y->setTickCount(6);
-        y->setRange(0, std::max(1.0, yMax * 1.05));
+        y->setRange(0, yMax > 0 ? yMax * 1.05 : emptyYMax);
         y->applyNiceNumbers();
         y->setLabelFormat(QStringLiteral("%.1f"));
     }
@@ -171,7 +172,7 @@ Planner::Planner(std::uint32_t masterSeed, QWidget* parent) : Window(parent) {
 
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &Planner::poll);
-    resize(1180, 760);
+    resize(1180, 720);
     choicesChanged();
     redrawCharts();
 }
@@ -249,7 +250,8 @@ QWidget* Planner::makeChoices() {
         sightGrid->addWidget(c, i / 4, i % 4);
         chkSights_.push_back(c);
     }
-    v->addWidget(sights);
+    // The group box owns its layout, as every widget owns what it is given.
+    v->addWidget(sights);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     auto* crews = new QGroupBox(QStringLiteral("Crews"));
     auto* crewRow = new QHBoxLayout(crews);
@@ -287,7 +289,7 @@ QWidget* Planner::makeChoices() {
     barProgress_->setObjectName(QStringLiteral("barProgress"));
     barProgress_->setRange(0, 1);
     barProgress_->setValue(0);
-    barProgress_->setFormat(QStringLiteral("%v of %m runs"));
+    barProgress_->setFormat(QStringLiteral("No study played yet"));
     v->addWidget(barProgress_);
     lblProgress_ = new QLabel;
     lblProgress_->setObjectName(QStringLiteral("lblProgress"));
@@ -496,6 +498,7 @@ void Planner::startStudy() {
     setChoicesEnabled(false);
     cmdRun_->setEnabled(false);
     cmdCancel_->setEnabled(true);
+    barProgress_->setFormat(QStringLiteral("%v of %m runs"));
     barProgress_->setRange(0, runner_->total());
     barProgress_->setValue(0);
     say(QString(), false);
@@ -682,7 +685,7 @@ void Planner::drawFound(QChart& chart, std::vector<Band>& bands) {
         connect(mine, &QScatterSeries::hovered, this,
                 [this, mine](const QPointF& p, bool s) { pointHovered(mine, p, s); });
     }
-    setAxes(chart, QStringLiteral("Total time per km², repositioning included (min)"), xMax,
+    setAxes(chart, QStringLiteral("Total time per km², repositioning included (min)"), xMax, 1000,
             QStringLiteral("Strip patches found (%)"), 100);
 }
 
@@ -745,8 +748,8 @@ void Planner::drawCost(QChart& chart, std::vector<Band>& bands) {
         connect(mine, &QScatterSeries::hovered, this,
                 [this, mine](const QPointF& p, bool s) { pointHovered(mine, p, s); });
     }
-    setAxes(chart, QStringLiteral("Person-hours per km²"), xMax,
-            QStringLiteral("Pesticide sprayed per km² (l)"), yMax);
+    setAxes(chart, QStringLiteral("Person-hours per km²"), xMax, 50,
+            QStringLiteral("Pesticide sprayed per km² (l)"), yMax, 5);
 }
 
 void Planner::drawField(QChart& chart) {
@@ -769,7 +772,7 @@ void Planner::drawField(QChart& chart) {
     dashed.setWidthF(2);
     dashed.setStyle(Qt::DashDotLine);
     random->setPen(dashed);
-    for (double s = 2 * kSightMin; s <= kMaxSpacing; s += 1) {
+    for (int s = 2 * kSightMin; s <= static_cast<int>(kMaxSpacing); ++s) {
         parallel->append(s, 100 * parallelSweepDetection(w, s));
         random->append(s, 100 * randomSearchDetection(w, s));
     }
@@ -800,7 +803,7 @@ void Planner::drawField(QChart& chart) {
         }
     }
     setAxes(chart, QStringLiteral("Spacing between searchers or vehicles (m)"), kMaxSpacing / 1.05,
-            QStringLiteral("Patches found (%)"), 100);
+            kMaxSpacing, QStringLiteral("Patches found (%)"), 100);
 }
 
 void Planner::addTraineeRun(const TraineeRun& run) {

@@ -16,12 +16,12 @@ enum class SearchMethod { AllSprayHalt, AllSprayContinue, SprayerHalt, SprayerCo
 // One organisation a study can play: a way of searching with its team, as the selection
 // screen would choose it, and the sights that screen's slider allows.
 struct StudyOrganisation {
-    const char* key;   // the name on the command line and in the CSV ("foot5-sprayer-halt")
-    const char* name;  // the name in the window ("Five, dedicated sprayer, halt")
-    SearchMethod method;
+    const char* key = "";   // on the command line and in the CSV ("foot5-sprayer-halt")
+    const char* name = "";  // in the window ("Five, dedicated sprayer, halt")
+    SearchMethod method = SearchMethod::AllSprayHalt;
     Selection selection;  // everything but the sight
-    int people;           // who works: the whole team on foot, one officer per vehicle
-    int sightMax;         // metres; every organisation starts at 5
+    int people = 0;       // who works: the whole team on foot, one officer per vehicle
+    int sightMax = 0;     // metres; every organisation starts at 5
 };
 
 inline constexpr int kSightMin = 5;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -31,7 +32,7 @@ void reportProgress(const vornell::StudyRunner& runner, Clock::time_point start,
     std::string left;
     if (done > 0 && done < total) {
         const double seconds = elapsed / done * (total - done);
-        left = ", about " + std::to_string(static_cast<long long>(seconds + 0.5)) + " s left";
+        left = ", about " + std::to_string(std::llround(seconds)) + " s left";
     }
     std::fprintf(stderr, "%svornell-plan: %d of %d runs%s%s", terminal ? "\r" : "", done, total,
                  left.c_str(), terminal ? "\033[K" : "\n");
