@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "study/study.h"
+#include "study/summary.h"
 
 namespace vornell {
 namespace {
@@ -82,6 +83,32 @@ BENCHMARK(BM_StudyThreads)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kSecond);
+
+// What the planner's window does once a second while a study plays: the summary of every
+// cell over the runs of the default study, all finished.
+void BM_SummariseDefaultStudy(benchmark::State& state) {
+    StudyPlan plan = benchPlan();
+    plan.fields = 100;
+    const std::vector<StudyRunKey> keys = studyRuns(plan);
+    std::vector<RunFigures> figures(keys.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        RunFigures& f = figures[i];
+        f.share = static_cast<double>(i % 101);
+        f.totalMinPerSqKm = static_cast<int>(200 + i % 700);
+        f.personHoursPerSqKm = static_cast<double>(i % 90);
+        f.sprayedLPerSqKm = static_cast<double>(i % 7);
+        f.sweptPercent = 99.0;
+    }
+    std::vector<const RunFigures*> finished(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        finished[i] = &figures[i];
+    }
+    for (auto _ : state) {
+        const std::vector<CellSummary> cells = summarise(keys, finished);
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+BENCHMARK(BM_SummariseDefaultStudy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vornell

@@ -2,6 +2,8 @@
 // progress on standard error; see --help.
 #include <unistd.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +57,8 @@ int main(int argc, char* argv[]) {
         return written ? 0 : 1;
     }
 
+    // A reader that goes away must give a failed write, reported, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     const int threads = a.threads > 0 ? a.threads : vornell::defaultStudyThreads();
     const bool terminal = isatty(STDERR_FILENO) == 1;
     const Clock::time_point start = Clock::now();
