@@ -10,10 +10,15 @@ void BandChartView::setBands(std::vector<Band> bands) {
     viewport()->update();
 }
 
+void BandChartView::setLabels(std::vector<PointLabel> labels) {
+    labels_ = std::move(labels);
+    viewport()->update();
+}
+
 void BandChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
     QChart* c = chart();
-    if (bands_.empty() || c->series().isEmpty()) {
+    if ((bands_.empty() && labels_.empty()) || c->series().isEmpty()) {
         return;
     }
     // Every series of the chart shares its two axes: any one maps values to places.
@@ -29,6 +34,16 @@ void BandChartView::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->setPen(pen);
         painter->drawLine(c->mapToScene(c->mapToPosition(b.from, reference)),
                           c->mapToScene(c->mapToPosition(b.to, reference)));
+    }
+    QFont small = painter->font();
+    small.setPixelSize(10);
+    small.setBold(true);
+    painter->setFont(small);
+    for (const PointLabel& l : labels_) {
+        // Up and to the right of the marker, clear of it.
+        const QPointF p = c->mapToScene(c->mapToPosition(l.at, reference)) + QPointF(6, -5);
+        painter->setPen(l.colour.darker(160));
+        painter->drawText(p, l.text);
     }
     painter->restore();
 }

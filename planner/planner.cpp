@@ -97,6 +97,12 @@ QString cellText(const CellSummary& c) {
         .arg(c.runs);
 }
 
+// Beside each point its team: the series tells the way of searching, the digit the team
+// ("5", or "2" vehicles), the tip and the table the rest.
+QString teamLabel(const CellSummary& c) {
+    return QString::number(c.cell.organisation->selection.team);
+}
+
 QString withThousands(int n) {
     return QLocale(QLocale::English).toString(n);
 }
@@ -576,11 +582,15 @@ void Planner::refresh() {
 void Planner::redrawCharts() {
     tips_.clear();
     std::vector<Band> bands;
-    drawFound(*views_[0]->chart(), bands);
+    std::vector<PointLabel> labels;
+    drawFound(*views_[0]->chart(), bands, labels);
     views_[0]->setBands(std::move(bands));
+    views_[0]->setLabels(std::move(labels));
     bands.clear();
-    drawCost(*views_[1]->chart(), bands);
+    labels.clear();
+    drawCost(*views_[1]->chart(), bands, labels);
     views_[1]->setBands(std::move(bands));
+    views_[1]->setLabels(std::move(labels));
     drawField(*views_[2]->chart());
 }
 
@@ -599,11 +609,11 @@ void Planner::pointHovered(QScatterSeries* series, const QPointF& point, bool st
     }
 }
 
-void Planner::drawFound(QChart& chart, std::vector<Band>& bands) {
+void Planner::drawFound(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels) {
     clearChart(chart);
     const auto crew = static_cast<CrewKind>(cboCrew_->currentData().toInt());
     chart.setTitle(QStringLiteral("Strip patches found against the time a square kilometre takes "
-                                  "(%1 crew; lines: 10-90 % of the fields)")
+                                  "(%1 crew; digits: team; lines: 10-90 % of the fields)")
                        .arg(crewName(crew)));
     double xMax = 0;
     std::vector<QPointF> means;
@@ -624,6 +634,7 @@ void Planner::drawFound(QChart& chart, std::vector<Band>& bands) {
             bands.push_back({{total.p10, share.mean}, {total.p90, share.mean}, look.colour});
             bands.push_back({{total.mean, share.p10}, {total.mean, share.p90}, look.colour});
             series->append(total.mean, share.mean);
+            labels.push_back({{total.mean, share.mean}, teamLabel(c), look.colour});
             means.emplace_back(total.mean, share.mean);
             tips << cellText(c) +
                         QStringLiteral("\nfound %1 % (10-90 %: %2-%3)\n%4 min/km² (%5-%6)")
@@ -689,11 +700,11 @@ void Planner::drawFound(QChart& chart, std::vector<Band>& bands) {
             QStringLiteral("Strip patches found (%)"), 100);
 }
 
-void Planner::drawCost(QChart& chart, std::vector<Band>& bands) {
+void Planner::drawCost(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels) {
     clearChart(chart);
     const auto crew = static_cast<CrewKind>(cboCrew_->currentData().toInt());
     chart.setTitle(QStringLiteral("Pesticide sprayed and person-hours per square kilometre "
-                                  "(%1 crew; lines: 10-90 % of the fields)")
+                                  "(%1 crew; digits: team; lines: 10-90 % of the fields)")
                        .arg(crewName(crew)));
     double xMax = 0;
     double yMax = 0;
@@ -714,6 +725,7 @@ void Planner::drawCost(QChart& chart, std::vector<Band>& bands) {
             bands.push_back({{hours.p10, litres.mean}, {hours.p90, litres.mean}, look.colour});
             bands.push_back({{hours.mean, litres.p10}, {hours.mean, litres.p90}, look.colour});
             series->append(hours.mean, litres.mean);
+            labels.push_back({{hours.mean, litres.mean}, teamLabel(c), look.colour});
             tips << cellText(c) + QStringLiteral("\n%1 person-hours/km², %2 l/km² sprayed")
                                       .arg(hours.mean, 0, 'f', 1)
                                       .arg(litres.mean, 0, 'f', 2);

@@ -35,6 +35,7 @@ namespace vornell {
 class BandChartView;
 class CellsModel;
 struct Band;
+struct PointLabel;
 
 // A trainee's own run of this session, marked on the charts beside the study's cells.
 struct TraineeRun {
@@ -95,8 +96,8 @@ class Planner : public Window {
     void poll();
     void studyFinished();
     void redrawCharts();
-    void drawFound(QChart& chart, std::vector<Band>& bands);
-    void drawCost(QChart& chart, std::vector<Band>& bands);
+    void drawFound(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels);
+    void drawCost(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels);
     void drawField(QChart& chart);
     void showFields();
     void saveRunsCsv();

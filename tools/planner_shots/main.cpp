@@ -6,6 +6,7 @@
 // a trainee, and saves the window with each chart and the table shown.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QThread>
@@ -30,7 +31,9 @@ int main(int argc, char* argv[]) {
     planner.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(30);
     planner.show();
     planner.startStudy();
-    while (planner.studyRunning()) {
+    // Until the window's own timer has seen the end and drawn every cell.
+    auto* cancel = planner.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    while (planner.studyRunning() || cancel->isEnabled()) {
         app.processEvents();
         QThread::msleep(50);
     }
