@@ -48,7 +48,7 @@ constexpr int kPollMs = 200;
 constexpr qint64 kRedrawMs = 1000;
 constexpr double kMarkerSize = 11;
 constexpr double kTraineeMarkerSize = 17;
-constexpr int kMaxFields = 10000;
+constexpr int kMaxFields = 1000;  // some 150,000 runs of the default study
 constexpr double kDefaultSweepWidth = 10;
 
 // Each way of searching has its own colour and its own marker shape, so that no series is

@@ -10,7 +10,10 @@ namespace vornell {
 
 namespace {
 
-constexpr long long kMaxFields = 1000000;
+// Every run of a study is kept until it is printed: ten thousand fields of the default
+// study are some 1.5 million runs, a few hundred megabytes. Larger studies split with
+// --first-field.
+constexpr long long kMaxFields = 10000;
 constexpr long long kMaxFirstField = 1000000000;
 constexpr long long kMaxThreads = 1024;
 
@@ -200,7 +203,8 @@ std::string planUsage() {
         "\n"
         "  --code CODE           the master field, as a field code (as the title shows it)\n"
         "  --seed N              the master field, as its seed (0 to 4294967295)\n"
-        "  --fields N            how many fields of the master to play (default 100)\n"
+        "  --fields N            how many fields of the master to play, 1 to 10000\n"
+        "                        (default 100)\n"
         "  --first-field K       play fields K..K+N-1 of the master, numbered from 1\n"
         "                        (default 1), to split one study over several machines\n"
         "  --organisations LIST  comma-separated, or all (default all):\n";
