@@ -13,6 +13,7 @@
 #include "halting_line/operate4_all_sp_halt.h"
 #include "operation/operation_screen.h"
 #include "operation/run_observation.h"
+#include "planner/planner.h"
 #include "platform/window.h"
 #include "reference/reference.h"
 #include "screens/expl2.h"
@@ -60,6 +61,7 @@ void ScreenChain::start() {
     }
     title_ = std::make_unique<Title1>();
     connect(title_.get(), &Title1::nextClicked, this, &ScreenChain::showExpl2);
+    connect(title_.get(), &Title1::plannerClicked, this, &ScreenChain::showPlanner);
     title_->load(state_, rng_, seed_);
     opened(title_.get());
 }
@@ -190,6 +192,16 @@ void ScreenChain::showReference() {
     emit windowOpened(reference_.get());
 }
 
+// The planner starts from the field the title would play: the typed code's, or the load's.
+// It draws nothing from the run's generator, so the run is the same whether it was opened.
+void ScreenChain::showPlanner() {
+    if (broughtForward(planner_.get())) {
+        return;
+    }
+    planner_ = std::make_unique<Planner>(title_->fieldSeed().value_or(seed_));
+    opened(planner_.get());
+}
+
 void ScreenChain::opened(QWidget* w) {
     windows_.push_back(w);
     if (auto* window = qobject_cast<Window*>(w)) {
@@ -210,8 +222,8 @@ void ScreenChain::windowClosing(QWidget* w) {
 
 QWidget* ScreenChain::newestOfChain() const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-        // The debrief and the reference crews stand beside the chain.
-        if (*it != debrief_.get() && *it != reference_.get()) {
+        // The debrief, the reference crews and the planner stand beside the chain.
+        if (*it != debrief_.get() && *it != reference_.get() && *it != planner_.get()) {
             return *it;
         }
     }

@@ -21,6 +21,7 @@ class Debrief;
 class Reference;
 class Expl2;
 class OperationScreen;
+class Planner;
 class Result5;
 class Title1;
 
@@ -63,6 +64,9 @@ class ScreenChain : public QObject {
     // The ticks the operation screen had run when the results screen first opened.
     std::optional<int> ticksAtResults() const { return ticksAtResults_; }
 
+    // The planner, once the title's Planner has opened it.
+    Planner* planner() const { return planner_.get(); }
+
     bool ended() const { return ended_; }
     // Ends the program: every window closes and programEnded is emitted once.
     void endProgram();
@@ -82,6 +86,8 @@ class ScreenChain : public QObject {
     void showResults();
     void showDebrief();
     void showReference();
+
+    void showPlanner();
     // Opens the operation screen of a foot organisation, or of the vehicles without one.
     void openOperation(std::unique_ptr<OperationScreen> screen,
                        std::optional<FootOrganisation> foot);
@@ -91,8 +97,8 @@ class ScreenChain : public QObject {
     bool broughtForward(QWidget* w);
     void opened(QWidget* w);
     void windowClosing(QWidget* w);
-    // The chain's last window opened: the one the trainee works in. The debrief stands
-    // beside the chain and is never it.
+    // The chain's last window opened: the one the trainee works in. The debrief and the
+    // planner stand beside the chain and are never it.
     QWidget* newestOfChain() const;
 
     // The seed the run plays: the clock's, or the one of the code typed on the title screen.
@@ -114,6 +120,8 @@ class ScreenChain : public QObject {
     std::unique_ptr<Result5> results_;
     std::unique_ptr<Debrief> debrief_;
     std::unique_ptr<Reference> reference_;
+
+    std::unique_ptr<Planner> planner_;
 };
 
 // The operation screen for a foot organisation.

@@ -50,6 +50,11 @@ Title1::Title1(QWidget* parent) : Window(parent) {
                   .back = colour::windowFace,
                   .text = QColor(160, 0, 0),
                   .align = Qt::AlignLeft | Qt::AlignVCenter});
+
+    // Made last so that the focus chain of the controls above stays as it was.
+    auto* planner = addButton(this, QStringLiteral("cmdPlanner"), QStringLiteral("Planner"),
+                              {656, 456, 81, 33}, {.points = 9.75});
+    connect(planner, &QPushButton::clicked, this, &Title1::plannerClicked);
 }
 
 void Title1::load(SimulationState& s, Rng& rng, std::uint32_t seed) {

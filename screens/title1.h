@@ -35,6 +35,8 @@ class Title1 : public Window {
   signals:
     // Next with a field code that can be read (or none).
     void nextClicked();
+    // Planner: the study of many runs, in its own window beside the chain.
+    void plannerClicked();
 
   private:
     void codeEdited();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/csv.h"
 #include "session/run_record.h"
 
 namespace vornell {
@@ -13,12 +14,6 @@ namespace vornell {
 // The class file: one row per finished run, in comma-separated values as RFC 4180 has
 // them (fields quoted where they hold a comma, a quote or a line break, quotes doubled,
 // rows ended by CR LF), in UTF-8.
-
-// One field as it stands in the file.
-QString csvField(const QString& value);
-
-// One row, its line ending included.
-QByteArray csvRow(const QStringList& fields);
 
 // The names of the columns, in their order.
 QStringList runColumns();

@@ -14,6 +14,7 @@
 #include "debrief/swept.h"
 #include "field/field_code.h"
 #include "operation/operation_screen.h"
+#include "planner/planner.h"
 #include "platform/rng.h"
 #include "reference/reference.h"
 #include "screens/result5.h"
@@ -23,6 +24,7 @@
 #include "session_windows/report.h"
 #include "session_windows/runs_model.h"
 #include "session_windows/runs_window.h"
+#include "study/study.h"
 
 namespace vornell {
 
@@ -158,11 +160,34 @@ void Session::chainOpened(QWidget* w) {
         debriefOpened();
         connect(debrief, &Debrief::saveReportClicked, this,
                 [this, debrief] { saveReport(debrief); });
+    } else if (auto* planner = qobject_cast<Planner*>(w)) {
+        markRunsOn(*planner);
     } else if (auto* reference = qobject_cast<Reference*>(w)) {
         // The crews may have played already as the window opened, or play later.
         noteCrews(*reference);
         connect(reference, &Reference::crewsPlayed, this,
                 [this, reference] { noteCrews(*reference); });
+    }
+}
+
+// The planner marks the session's finished runs among its study's points, each from what
+// its results screen showed.
+void Session::markRunsOn(Planner& planner) const {
+    for (const RunRecord& r : runs_) {
+        const bool vehicle = r.organisation == Organisation::Vehicles;
+        const Selection selection{
+            .vehicle = vehicle,
+            .team = r.team,
+            .sprayer = r.dedicatedSprayer,
+            .cont = r.organisation == Organisation::AllSprayMoveOn ||
+                    r.organisation == Organisation::DedicatedMoveOn,
+            .sight = r.sightMetres,
+        };
+        const QString label = QStringLiteral("Run %1: %2").arg(r.number).arg(choicesText(r));
+        planner.addTraineeRun(
+            {label, selection,
+             resultFigures(r.results, r.results.patches.toInt(), r.results.cont.toInt(),
+                           r.results.outside.toInt(), peopleOf(selection))});
     }
 }
 

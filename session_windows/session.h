@@ -18,6 +18,7 @@ class QWidget;
 namespace vornell {
 
 class NewRun;
+class Planner;
 class Reference;
 class RunsModel;
 class RunsWindow;
@@ -104,6 +105,8 @@ class Session : public QObject {
     void debriefOpened();
     // The reference crews' share found, into the run they were played for.
     void noteCrews(const Reference& reference);
+    // The session's finished runs, marked on the planner's charts.
+    void markRunsOn(Planner& planner) const;
     void showOwnWindow(QWidget* w);
     void chainEnded();
     std::optional<QString> askFile(QWidget* from, SaveKind kind, const QString& name);

@@ -206,6 +206,10 @@ class Session {
             return (w->objectName() == QLatin1String("cmdEnd") && percent(g) < 90) ||
                    (name == "Select3" && w->objectName().startsWith(QLatin1String("cmdNext")));
         });
+        // The planner stands beside the run and changes nothing of it; its own tests drive
+        // it (its saves open the file dialog, which would wait for a person).
+        std::erase_if(controls,
+                      [](QWidget* w) { return w->objectName() == QLatin1String("cmdPlanner"); });
         if (controls.empty()) {
             return {Step::Tick, "", "", 1};
         }

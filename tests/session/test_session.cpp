@@ -11,6 +11,7 @@
 
 #include "debrief/debrief.h"
 #include "field/field_code.h"
+#include "planner/planner.h"
 #include "reference/reference.h"
 #include "screens/result5.h"
 #include "session_windows/new_run.h"
@@ -220,6 +221,28 @@ TEST(SessionRuns, CompareFillsTheCrewsColumns) {
     ASSERT_TRUE(reference->foundPercent(CrewKind::Perfect));
     EXPECT_EQ(session.runs()[0].typicalFound, reference->foundPercent(CrewKind::Typical));
     EXPECT_EQ(session.runs()[0].perfectFound, reference->foundPercent(CrewKind::Perfect));
+}
+
+// The planner, opened from the next run's title screen, marks the session's finished runs
+// on its charts with the figures their results showed.
+TEST(SessionRuns, ThePlannerMarksTheSessionsRuns) {
+    test::ScriptedDialogs answers;
+    Session session(2024u, answers.dialogs());
+    session.start();
+    test::playSessionRun(session, {.team = "optFive", .cont = true, .sight = 15}, 300);
+    ASSERT_EQ(session.runs().size(), 1u);
+    session.openNewRun();
+    test::click(session.top(), "cmdSameField");
+    ASSERT_EQ(session.top()->objectName(), "Title1");
+    test::click(session.top(), "cmdPlanner");
+    const Planner* planner = session.chain().planner();
+    ASSERT_NE(planner, nullptr);
+    ASSERT_EQ(planner->traineeRuns().size(), 1u);
+    const TraineePoint& mark = planner->traineeRuns()[0];
+    EXPECT_TRUE(mark.label.startsWith(QStringLiteral("Run 1: "))) << mark.label.toStdString();
+    EXPECT_EQ(mark.selection.team, 5);
+    EXPECT_TRUE(mark.selection.cont);
+    EXPECT_EQ(mark.selection.sight, 15);
 }
 
 // Figures sort as numbers ("9" before "10"), and a figure shown as "-" before all of them.

@@ -1,0 +1,116 @@
+// The planner's study beside one clear of the view in the same run (read the ratios, not
+// the times): the runs of a study played in one thread, and the same runs in N threads,
+// whose counter "scaling" is (runs per second in N threads) / (N x runs per second in
+// one), 1 for a pool that loses nothing. Needs no QApplication and links no widgets.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "platform/canvas.h"
+#include "study/study.h"
+#include "study/summary.h"
+
+namespace vornell {
+namespace {
+
+constexpr int kViewWidth = 792;
+constexpr int kViewHeight = 573;
+
+// The reference: the whole view cleared to its background.
+void BM_ClearView(benchmark::State& state) {
+    Canvas canvas(kViewWidth, kViewHeight, qRgb(255, 224, 192));
+    for (auto _ : state) {
+        canvas.clear();
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
+
+// Two fields of the default study: every organisation at every sight by both crews, 304
+// runs, as long ones and short ones come in the whole study.
+StudyPlan benchPlan() {
+    StudyPlan p;
+    p.masterSeed = 12345;
+    p.fields = 2;
+    for (const StudyOrganisation& o : studyOrganisations()) {
+        p.organisations.push_back(&o);
+    }
+    p.sights = sightsUpTo(kSightMaxVehicle);
+    return p;
+}
+
+double secondsToPlay(const StudyPlan& plan, int threads) {
+    const auto start = std::chrono::steady_clock::now();
+    StudyRunner runner(plan, threads);
+    runner.wait();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One study run in one thread: items per second are runs per second.
+void BM_StudyRunOneThread(benchmark::State& state) {
+    const std::vector<StudyRunKey> keys = studyRuns(benchPlan());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const RunFigures f = playStudyRun(keys[i]);
+        benchmark::DoNotOptimize(f.found);
+        i = (i + 1) % keys.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_StudyRunOneThread)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The whole plan in one thread and in N, each iteration timing both.
+void BM_StudyThreads(benchmark::State& state) {
+    const int threads = static_cast<int>(state.range(0));
+    const StudyPlan plan = benchPlan();
+    const auto runs = static_cast<double>(studyRuns(plan).size());
+    double one = 0;
+    double many = 0;
+    for (auto _ : state) {
+        one += secondsToPlay(plan, 1);
+        const double t = secondsToPlay(plan, threads);
+        many += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["runs_per_s"] = runs * static_cast<double>(state.iterations()) / many;
+    state.counters["scaling"] = one / (threads * many);
+}
+BENCHMARK(BM_StudyThreads)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kSecond);
+
+// What the planner's window does once a second while a study plays: the summary of every
+// cell over the runs of the default study, all finished.
+void BM_SummariseDefaultStudy(benchmark::State& state) {
+    StudyPlan plan = benchPlan();
+    plan.fields = 100;
+    const std::vector<StudyRunKey> keys = studyRuns(plan);
+    std::vector<RunFigures> figures(keys.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        RunFigures& f = figures[i];
+        f.share = static_cast<double>(i % 101);
+        f.totalMinPerSqKm = static_cast<int>(200 + i % 700);
+        f.personHoursPerSqKm = static_cast<double>(i % 90);
+        f.sprayedLPerSqKm = static_cast<double>(i % 7);
+        f.sweptPercent = 99.0;
+    }
+    std::vector<const RunFigures*> finished(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        finished[i] = &figures[i];
+    }
+    for (auto _ : state) {
+        const std::vector<CellSummary> cells = summarise(keys, finished);
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+BENCHMARK(BM_SummariseDefaultStudy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vornell
+
+BENCHMARK_MAIN();

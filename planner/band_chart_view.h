@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+namespace vornell {
+
+// A line from one value to another in a chart's coordinates: a 10-90 % band.
+struct Band {
+    QPointF from;
+    QPointF to;
+    QColor colour;
+};
+
+// A short text beside a point, in the chart's coordinates.
+struct PointLabel {
+    QPointF at;
+    QString text;
+    QColor colour;
+};
+
+// A chart view that draws bands and point labels over its plot area. Drawn by the view rather than
+// as series of their own, so that a hundred bands do not crowd the legend.
+class BandChartView : public QChartView {
+    Q_OBJECT
+
+  public:
+    using QChartView::QChartView;
+
+    void setBands(std::vector<Band> bands);
+    const std::vector<Band>& bands() const { return bands_; }
+    void setLabels(std::vector<PointLabel> labels);
+    const std::vector<PointLabel>& labels() const { return labels_; }
+
+  protected:
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+  private:
+    std::vector<Band> bands_;
+    std::vector<PointLabel> labels_;
+};
+
+}  // namespace vornell

@@ -1,0 +1,93 @@
+// vornell-planner-shots: the README's pictures of the Planner window (not installed).
+//
+//   vornell-planner-shots OUTDIR
+//
+// Plays a study of 30 fields of one master in the window, waits for it, marks two runs of
+// a trainee, and saves the window with each chart and the table shown.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QThread>
+#include <cstdio>
+
+#include "field/field_code.h"
+#include "planner/planner.h"
+#include "platform/frame.h"
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    vornell::applyAppearance(app);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vornell-planner-shots OUTDIR\n");
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    vornell::Planner planner(*vornell::decodeFieldCode("2XM1SJDC").seed);
+    planner.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(30);
+    planner.show();
+    planner.startStudy();
+    // Until the window's own timer has seen the end and drawn every cell.
+    auto* cancel = planner.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    while (planner.studyRunning() || cancel->isEnabled()) {
+        app.processEvents();
+        QThread::msleep(50);
+    }
+    app.processEvents();
+
+    // Two runs a trainee might have made: five on foot halting at 15 m, two vehicles at 30 m.
+    vornell::CrewRun foot;
+    foot.results = {.area = "15",
+                    .patches = "20",
+                    .cont = "17",
+                    .perc = "80",
+                    .time = "19",
+                    .timeSqKm = "126",
+                    .outside = "1",
+                    .density = "172",
+                    .pest = "3.44",
+                    .repos = "35",
+                    .total = "161"};
+    foot.patchesInStrip = 20;
+    foot.patchesSprayed = 17;
+    foot.patchesOutside = 1;
+    planner.addTraineeRun({QStringLiteral("Run 1: Five, all spray, halt, 15 m"),
+                           {.team = 5, .sight = 15},
+                           vornell::runFigures(foot, 5)});
+    vornell::CrewRun vehicles;
+    vehicles.results = {.area = "12",
+                        .patches = "15",
+                        .cont = "11",
+                        .perc = "73",
+                        .time = "7",
+                        .timeSqKm = "58",
+                        .outside = "0",
+                        .density = "172",
+                        .pest = "3.44",
+                        .repos = "18",
+                        .total = "76"};
+    vehicles.patchesInStrip = 15;
+    vehicles.patchesSprayed = 11;
+    planner.addTraineeRun({QStringLiteral("Run 2: Two vehicles, 30 m"),
+                           {.vehicle = true, .team = 2, .sight = 30},
+                           vornell::runFigures(vehicles, 2)});
+
+    auto* tabs = planner.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    const std::array<const char*, 4> names{"planner-found.png", "planner-cost.png",
+                                           "planner-field.png", "planner-table.png"};
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        tabs->setCurrentIndex(i);
+        app.processEvents();
+        const QString file = out.filePath(QString::fromLatin1(names[static_cast<std::size_t>(i)]));
+        if (!planner.grab().save(file)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+            return 1;
+        }
+        std::printf("made %s\n", qPrintable(file));
+    }
+    return 0;
+}
