@@ -190,6 +190,9 @@ TEST(SightSquares, TheWindowShowsTheOutlineAsAFullRepaintWould) {
     for (const Organisation& o : kOrganisations) {
         SCOPED_TRACE(o.name);
         auto run = test::startRun(11, o.choice);
+        // Only the test ticks: the real timer, still running, must not slip a tick in
+        // between a repaint asked for and the look at the screen.
+        run.screen->timeMove().setInterval(24 * 3600 * 1000);
         const auto expectShownAsFull = [&run](int when) {
             QApplication::processEvents();
             const QImage shown =
