@@ -127,10 +127,17 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     auto* save =
         addButton(this, "cmdSaveReport", "Save report...", kSaveReportPlace, {.points = 9.75});
     connect(save, &QPushButton::clicked, this, &Debrief::saveReportClicked);
+    lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
+    lblAids_->hide();
 }
 
 void Debrief::showFieldCode(const QString& code) {
     txtCode_->setText(code);
+}
+
+void Debrief::showAids(const QString& note) {
+    lblAids_->setText(note);
+    lblAids_->setVisible(!note.isEmpty());
 }
 
 void Debrief::load() {

@@ -26,6 +26,8 @@ class Debrief : public Window {
 
     // The run's field code, shown for the trainee to note and play the same field again.
     void showFieldCode(const QString& code);
+    // Which aids the run used, beside the field code; nothing shows for a run without any.
+    void showAids(const QString& note);
 
     const QImage& picture() const { return picture_; }
 
@@ -43,6 +45,7 @@ class Debrief : public Window {
     QLabel* lblStands_;
     std::array<QLineEdit*, kFigureRows> values_{};
     QLineEdit* txtCode_;
+    QLabel* lblAids_;
 };
 
 }  // namespace vornell

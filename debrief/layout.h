@@ -102,5 +102,11 @@ static_assert(kFieldCodeValuePlace.right() < kSaveReportPlace.left());
 static_assert(kFiguresTop + 7 * kFigureRowHeight + 37 < kSaveReportPlace.top());
 static_assert(kSaveReportPlace.bottom() < kClientHeight);
 static_assert(kFieldCodeCaptionPlace.bottom() < kClientHeight);
+// The aids the run used, on two lines between the field code and Save report...
+inline constexpr QRect kAidsPlace{kFieldCodeValuePlace.right() + 9, 546,
+                                  kSaveReportPlace.left() - 8 - (kFieldCodeValuePlace.right() + 9),
+                                  27};
+static_assert(kFiguresTop + (kFigureRows - 1) * kFigureRowHeight + 37 <= kAidsPlace.top());
+static_assert(kAidsPlace.bottom() < kClientHeight);
 
 }  // namespace vornell

@@ -30,7 +30,10 @@ FootLayout screenLayout() {
 
 Operate4AllSpSch::Operate4AllSpSch(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, QStringLiteral("Operate4AllSpSch"),
-                 QStringLiteral("Operate - All spray - move when not spraying."), screenLayout()) {}
+                 QStringLiteral("Operate - All spray - move when not spraying."), screenLayout()) {
+    // The aids stand right of the scale bar, on ground the line has passed.
+    addAids({240, 540});
+}
 
 void Operate4AllSpSch::loadRules(SimulationState& s, Controls& c) {
     loadAllSprayMoveOn(s, c);

@@ -2,16 +2,22 @@
 
 #include <QAbstractButton>
 #include <QBackingStore>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "operation/run_limits.h"
 #include "operation/run_observation.h"
+#include "operation/sight_outline.h"
 #include "operation/view.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 
 namespace vornell {
 
@@ -33,7 +39,8 @@ OperationScreen::OperationScreen(SimulationState& s, Rng& rng, const QString& na
     : s_(s),
       rng_(rng),
       canvas_(kViewWidth, kViewHeight, kViewBackground),
-      timeMove_(new QTimer(this)) {
+      timeMove_(new QTimer(this)),
+      tickIntervalMs_(tickIntervalMs) {
     setupWindow(*this, name, caption, colour::operationBack);
     setAttribute(Qt::WA_StaticContents);
     // The view paints every pixel of the window: nothing needs filling beneath it.
@@ -61,6 +68,7 @@ void OperationScreen::timerTick() {
     readControls();
     if (runMustHold(s_, comingTick(controls_))) {
         timeMove_->stop();
+        runStopped();
         return;
     }
     const SprayAsked asked = sprayAsked(controls_);
@@ -69,9 +77,11 @@ void OperationScreen::timerTick() {
             emit resultsRequested();
         }};
     tickRules(t);
+    viewDrawn_ = true;
     showControls();
     if (controls_.runEnded) {
         timeMove_->stop();
+        runStopped();
     }
     if (log_ != nullptr) {
         observeRun(*log_, s_, asked);
@@ -95,7 +105,7 @@ bool coversItsPlace(const QWidget* w) {
 // itself. Bands that nearly fill their bounds go as one rectangle, cheaper to copy and
 // to put on screen than many.
 void OperationScreen::updateChangedView() {
-    QRegion changed = canvas_.takeChanged();
+    QRegion changed = canvas_.takeChanged() | outlineMoves();
     if (changed.isEmpty() || !isVisible()) {
         return;
     }
@@ -184,6 +194,99 @@ void OperationScreen::showControls() {
     }
 }
 
+void OperationScreen::addAids(QPoint at) {
+    const auto place = [at](int dx, int width) { return QRect(at.x() + dx, at.y(), width, 25); };
+    chkSight_ = addCheckBox(this, "chkSight", "Sight squares", place(0, 105));
+    chkSight_->setToolTip(
+        QStringLiteral("Outlines each sight square: a patch shows only while it "
+                       "lies in one. The results note that it was used."));
+    connect(chkSight_, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked && aids_ != nullptr) {
+            aids_->sightSquares = true;
+        }
+        update(outlineMoves());
+    });
+
+    cmdPause_ = addButton(this, "cmdPause", "Pause", place(113, 57));
+    cmdPause_->setToolTip(QStringLiteral("Stops the clock until Resume"));
+    connect(cmdPause_, &QPushButton::clicked, this, &OperationScreen::pauseClicked);
+
+    // A group of their own, so that choosing a speed leaves Move and Align as they are.
+    auto* speeds = new QButtonGroup(this);
+    int dx = 178;
+    for (const int speed : {1, 2, 4}) {
+        const QString n = QString::number(speed);
+        QRadioButton* option = addOption(this, "optSpeed" + n, "x" + n, place(dx, 41));
+        option->setToolTip(speed == 1 ? QStringLiteral("The clock at its own pace")
+                                      : QStringLiteral("The clock %1 times as fast").arg(speed));
+        option->setChecked(speed == 1);
+        speeds->addButton(option, speed);
+        dx += 41;
+    }
+    connect(speeds, &QButtonGroup::idToggled, this, [this](int speed, bool checked) {
+        if (checked) {
+            speedChosen(speed);
+        }
+    });
+
+    for (int k = 1; k <= kSearchers; ++k) {
+        if (auto* spray = findChild<QAbstractButton*>("chk" + QString::number(k) + "Spray")) {
+            clickOnKey(this, Qt::Key_0 + k, QString::number(k), spray);
+        }
+    }
+    std::vector<QAbstractButton*> next;
+    for (const char* name : {"cmdNext", "cmdContinue"}) {
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name))) {
+            next.push_back(button);
+        }
+    }
+    clickOnReturn(this, next);
+}
+
+// Pause stops TimeMove as a held run stops it, so that a paused tick is a tick of a stopped
+// timer: it runs nothing. Resume starts it again at the speed chosen.
+void OperationScreen::pauseClicked() {
+    if (paused_) {
+        paused_ = false;
+        cmdPause_->setText(QStringLiteral("Pause"));
+        timeMove_->start();
+        return;
+    }
+    if (!timeMove_->isActive()) {
+        return;
+    }
+    timeMove_->stop();
+    paused_ = true;
+    cmdPause_->setText(QStringLiteral("Resume"));
+    if (aids_ != nullptr) {
+        ++aids_->pauses;
+    }
+}
+
+void OperationScreen::speedChosen(int speed) {
+    timeMove_->setInterval(tickIntervalMs_ / speed);
+    if (aids_ != nullptr) {
+        aids_->fastestSpeed = std::max(aids_->fastestSpeed, speed);
+    }
+}
+
+QRegion OperationScreen::outlineMoves() {
+    const bool shown = chkSight_ != nullptr && chkSight_->isChecked() && viewDrawn_;
+    const QRegion now = shown ? sightRings(s_) : QRegion();
+    QRegion moved = now.xored(outlineShown_);
+    outlineShown_ = now;
+    return moved;
+}
+
+void OperationScreen::runStopped() {
+    if (cmdPause_ != nullptr) {
+        cmdPause_->setEnabled(false);
+    }
+}
+
+// The sight squares are laid over the view as it is painted, never drawn into it: the
+// canvas keeps the rules' picture alone, whatever a tick that does not clear leaves
+// standing, and the outline follows the box the moment it changes.
 void OperationScreen::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // On the window itself the picture takes the window's own pixel format, so that the
@@ -204,6 +307,14 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
         painter.drawImage(r.topLeft(), picture, r);
+    }
+    if (chkSight_ == nullptr || !chkSight_->isChecked() || !viewDrawn_) {
+        return;
+    }
+    painter.setClipping(false);  // back to the region being painted
+    const QColor outline = QColor::fromRgb(kSightOutlineColour);
+    for (const QPoint& p : sightOutlinePixels(s_, picture, kViewBackground)) {
+        painter.fillRect(QRect(p, QSize(1, 1)), outline);
     }
 }
 

@@ -10,11 +10,14 @@
 #include "platform/canvas.h"
 #include "platform/rng.h"
 #include "platform/window.h"
+#include "state/run_aids.h"
 #include "state/run_log.h"
 #include "state/simulation_state.h"
 
 class QAbstractButton;
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace vornell {
@@ -40,8 +43,11 @@ class OperationScreen : public Window {
     void start();
 
     // False once the run is held (a counter would leave its range) or its tick has ended
-    // it; ticks then do nothing.
+    // it, and while it is paused; ticks then do nothing.
     bool running() const { return timeMove_->isActive(); }
+
+    // True from Pause until Resume.
+    bool paused() const { return paused_; }
 
     // One tick of TimeMove, as the timer delivers it.
     void timerTick();
@@ -50,6 +56,9 @@ class OperationScreen : public Window {
     // once it has ended. The log must have been started; nullptr stops keeping it. A
     // screen without a log records nothing.
     void keepLog(RunLog* log) { log_ = log; }
+
+    // Notes in aids, from now on, which of the trainee's aids the run has used.
+    void noteAidsIn(RunAids* aids) { aids_ = aids; }
 
     QTimer& timeMove() { return *timeMove_; }
     const Canvas& canvas() const { return canvas_; }
@@ -78,6 +87,13 @@ class OperationScreen : public Window {
     // What the coming tick can add to the run's counters, as the controls stand.
     virtual ComingTick comingTick(const Controls& c) const = 0;
 
+    // The trainee's aids, which the rules know nothing of, in one row from at: the check
+    // box chkSight "Sight squares", the button cmdPause and the speeds optSpeed1, optSpeed2
+    // and optSpeed4 ("x1", "x2", "x4"); and the keys of play: 1 to 6 click chk1Spray to
+    // chk6Spray, Return clicks the screen's Next (cmdNext or cmdContinue). A screen calls it
+    // once, after making its own controls, so that Tab reaches the aids last.
+    void addAids(QPoint at);
+
     void paintEvent(QPaintEvent* event) override;
 
     SimulationState& s_;
@@ -87,6 +103,9 @@ class OperationScreen : public Window {
 
   private:
     void updateChangedView();
+    // Where the sight squares' outline stood and where it stands now, as far as they
+    // differ: it is not in the canvas, so the canvas's changes do not cover it.
+    QRegion outlineMoves();
 
     struct BoxBinding {
         QAbstractButton* box;
@@ -109,9 +128,20 @@ class OperationScreen : public Window {
 
     void readControls();
     void showControls();
+    void pauseClicked();
+    void speedChosen(int speed);
+    // The run has stopped by itself (held, or ended by its tick): nothing is left to pause.
+    void runStopped();
 
     QTimer* timeMove_;
+    int tickIntervalMs_;
     RunLog* log_ = nullptr;
+    RunAids* aids_ = nullptr;
+    QCheckBox* chkSight_ = nullptr;
+    QPushButton* cmdPause_ = nullptr;
+    bool paused_ = false;
+    bool viewDrawn_ = false;  // a tick has drawn the view
+    QRegion outlineShown_;    // the rings of the outline as last asked to be painted
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
     std::vector<ShownBinding> shown_;

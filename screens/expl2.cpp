@@ -4,6 +4,7 @@
 
 #include "field/field_generation.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 
 namespace vornell {
 
@@ -61,6 +62,7 @@ Expl2::Expl2(QWidget* parent) : Window(parent) {
     auto* next = addButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next"),
                            {728, 504, 49, 33}, {.points = 9.75});
     connect(next, &QPushButton::clicked, this, &Expl2::nextClicked);
+    clickOnReturn(this, {next});
 }
 
 void Expl2::load(SimulationState& s, Rng& rng) {

@@ -6,6 +6,7 @@
 
 #include "engine/results.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 
 namespace vornell {
 
@@ -74,6 +75,16 @@ Result5::Result5(SimulationState& s) : s_(s) {
     auto* compare = addButton(this, "cmdCompare", "Compare", {488, 528, 81, 33}, {.points = 9.75});
     compare->setToolTip(QStringLiteral("Your run beside two reference crews on the same field"));
     connect(compare, &QPushButton::clicked, this, &Result5::compareClicked);
+    clickOnReturn(this, {end});
+    // Beside the last row of the first figures, in room they leave free; hidden until a run
+    // that used an aid says so.
+    lblAids_ = addLabel(this, "lblAids", QString(), {392, 240, 369, 33});
+    lblAids_->hide();
+}
+
+void Result5::showAids(const QString& note) {
+    lblAids_->setText(note);
+    lblAids_->setVisible(!note.isEmpty());
 }
 
 void Result5::showFieldCode(const QString& code) {

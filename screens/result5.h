@@ -30,6 +30,9 @@ class Result5 : public Window {
     // The figures as the load showed them.
     const ResultTexts& shownResults() const { return shown_; }
 
+    // Which aids the run used, beside the figures; nothing shows for a run without any.
+    void showAids(const QString& note);
+
   signals:
     void endClicked();
     // Debrief: the map of what the run found and missed.
@@ -58,6 +61,7 @@ class Result5 : public Window {
     QLineEdit* txtPest_;
     QLineEdit* txtCode_;
     QLabel* lblShortRun_;
+    QLabel* lblAids_;
 };
 
 }  // namespace vornell

@@ -124,6 +124,7 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
     operation_->load();
     startRunLog(runLog_, foot ? footLogTeamFor(*foot, state_) : vehicleLogTeam(state_), state_);
     operation_->keepLog(&runLog_);
+    operation_->noteAidsIn(&runAids_);
     opened(operation_.get());
     operation_->start();
 }
@@ -142,6 +143,7 @@ void ScreenChain::showResults() {
     results_->load();
     const int startY = runLog_.team.vehicles ? kVehicleStartY : kLineY;
     results_->showShortRun(stripReachedPercent(state_, runLog_.team.members, startY));
+    results_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(results_.get());
 }
 
@@ -156,6 +158,7 @@ void ScreenChain::showDebrief() {
     debrief_ = std::make_unique<Debrief>(runLog_);
     debrief_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     debrief_->load();
+    debrief_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(debrief_.get());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/organisation.h"
 #include "platform/rng.h"
 #include "screens/select3.h"
+#include "state/run_aids.h"
 #include "state/run_log.h"
 #include "state/simulation_state.h"
 
@@ -52,6 +53,9 @@ class ScreenChain : public QObject {
     OperationScreen* operationScreen() const { return operation_.get(); }
     // The log of the run, kept from the operation screen's load until the debrief opens.
     const RunLog& runLog() const { return runLog_; }
+    // The aids the trainee used on the operation screen, kept beside the record as the log
+    // is; aidsNote() words them for the results, the debrief and a report.
+    const RunAids& runAids() const { return runAids_; }
     // The Reference window, once Compare on the results screen has opened it.
     Reference* reference() const { return reference_.get(); }
 
@@ -102,6 +106,7 @@ class ScreenChain : public QObject {
     SimulationState state_;
     Rng rng_;
     RunLog runLog_;
+    RunAids runAids_;
     QWidget* top_ = nullptr;
     std::vector<QWidget*> windows_;
     bool ended_ = false;

@@ -10,6 +10,7 @@
 #include "engine/selection.h"
 #include "field/field_generation.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 
 namespace vornell {
 
@@ -159,6 +160,8 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     }
 
     connect(cmdNext_, &QPushButton::clicked, this, &Select3::footNextClicked);
+    // Only the Next of the way chosen shows, so Return goes the way chosen.
+    clickOnReturn(this, {cmdNext_, cmdNextV_});
     connect(cmdNextV_, &QPushButton::clicked, this, [this] {
         if (!cmdVehicle_->isHidden()) {
             emit vehicleNextClicked();

@@ -7,6 +7,7 @@
 #include "engine/run_start.h"
 #include "field/field_code.h"
 #include "platform/frame.h"
+#include "platform/keys.h"
 
 namespace vornell {
 
@@ -28,6 +29,7 @@ Title1::Title1(QWidget* parent) : Window(parent) {
     cmdNext_ = addButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next"),
                          {656, 512, 81, 33}, {.points = 9.75});
     connect(cmdNext_, &QPushButton::clicked, this, &Title1::nextPressed);
+    clickOnReturn(this, {cmdNext_});
 
     // The field code sits in the free bottom-left corner, made after Next so that Next keeps
     // the first place in the focus chain and the window opens as it always has.

@@ -8,6 +8,7 @@
 
 #include "engine/organisation.h"
 #include "engine/results.h"
+#include "state/run_aids.h"
 #include "state/run_log.h"
 
 namespace vornell {
@@ -33,6 +34,8 @@ struct RunRecord {
     int sightMetres = 0;  // 0 when the sight was never set
     ResultTexts results;
     DebriefSummary debrief;
+    // The aids the trainee used, as far as the run had gone when its record was last taken.
+    RunAids aids;
     // The reference crews' share of the strip's patches found on the same field, once known.
     std::optional<int> typicalFound;
     std::optional<int> perfectFound;

@@ -151,6 +151,9 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
     page.field(QStringLiteral("Field code"), run.fieldCode);
     page.field(QStringLiteral("Organisation"), organisationName(run.organisation));
     page.field(QStringLiteral("Choices"), choicesText(run));
+    if (anyAidUsed(run.aids)) {
+        page.field(QStringLiteral("Aids used"), QString::fromStdString(aidsUsed(run.aids)));
+    }
     page.skip(8);
 
     const bool reference = run.typicalFound || run.perfectFound;

@@ -217,6 +217,7 @@ void Session::recordRun() {
     auto log = std::make_shared<RunLog>(chain_->runLog());
     r.debrief = summaryOf(*log);
     r.log = std::move(log);
+    r.aids = chain_->runAids();
     model_->addRun([this, &r] { runs_.push_back(std::move(r)); });
     current_ = runs_.size() - 1;
 }
@@ -230,6 +231,7 @@ void Session::debriefOpened() {
     auto log = std::make_shared<RunLog>(chain_->runLog());
     r.debrief = summaryOf(*log);
     r.log = std::move(log);
+    r.aids = chain_->runAids();
     model_->runChanged(static_cast<int>(*current_));
 }
 

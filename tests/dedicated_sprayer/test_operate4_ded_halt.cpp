@@ -458,7 +458,7 @@ TEST(operate4DedHalt, AlignWhileOnCallIsCarriedOutAtTheFirstMovingTick) {
 void clickAtRandom(Run& run, unsigned seed, int ticks) {
     SimulationState& s = run.state();
     std::mt19937 pick(seed);
-    const QList<QAbstractButton*> buttons = run.screen->findChildren<QAbstractButton*>();
+    const QList<QAbstractButton*> buttons = test::rulesButtons(run.screen);
     for (int tick = 1; tick <= ticks; ++tick) {
         test::clickSomeButtons(pick, buttons);
         const int scrollBefore = s.scrollY;

@@ -603,7 +603,7 @@ TEST(operate4DedSch, AHeldSearcherFallsBackUntilTheRunIsHeld) {
 void clickAtRandom(Run& run, unsigned seed, int ticks) {
     SimulationState& s = run.state();
     std::mt19937 pick(seed);
-    const QList<QAbstractButton*> buttons = run.screen->findChildren<QAbstractButton*>();
+    const QList<QAbstractButton*> buttons = test::rulesButtons(run.screen);
     const int team = std::min<int>(s.searcherCount, 5);
     for (int tick = 1; tick <= ticks; ++tick) {
         test::clickSomeButtons(pick, buttons);

@@ -87,7 +87,7 @@ TEST(ViewFrames, EveryOrganisationDrawsTheSamePicturesAsBefore) {
         SCOPED_TRACE(c.name);
         auto run = test::startRun(c.seed, c.choice);
         QList<QAbstractButton*> buttons;
-        for (QAbstractButton* b : run.screen->findChildren<QAbstractButton*>()) {
+        for (QAbstractButton* b : test::rulesButtons(run.screen)) {
             if (!b->text().contains(QStringLiteral("Next"))) {
                 buttons.push_back(b);
             }

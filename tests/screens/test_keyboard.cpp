@@ -83,7 +83,10 @@ TEST(Keyboard, OperationScreenReachesEveryBoxOfTheTeam) {
             expected.push_back("chk" + std::to_string(k) + box);
         }
     }
-    expected.push_back("cmdNext");
+    // The aids come last; the speeds are one stop, as every group of options is.
+    for (const char* aid : {"cmdNext", "chkSight", "cmdPause", "optSpeed1"}) {
+        expected.push_back(aid);
+    }
     EXPECT_EQ(round, expected);
     test::control(run.screen, "chk2L")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -166,7 +169,9 @@ TEST(Keyboard, EachRowsStayBoxComesRightAfterItsSprayBox) {
             expected.push_back(box);
         }
     }
-    expected.push_back("cmdContinue");
+    for (const char* aid : {"cmdContinue", "chkSight", "cmdPause", "optSpeed1"}) {
+        expected.push_back(aid);
+    }
     EXPECT_EQ(tabRound(run.screen, "chkShow"), expected);
 }
 

@@ -43,6 +43,18 @@ struct Run {
 
 // What a person might do between two ticks: none, one or two clicks on buttons picked at
 // random from buttons; a hidden one is passed over.
+// The buttons and boxes of a screen that the rules know, without the trainee's aids (Pause
+// would stop the very ticks a test checks; the aids have tests of their own).
+inline QList<QAbstractButton*> rulesButtons(QWidget* screen) {
+    QList<QAbstractButton*> buttons = screen->findChildren<QAbstractButton*>();
+    buttons.removeIf([](const QAbstractButton* b) {
+        return b->objectName() == QLatin1String("chkSight") ||
+               b->objectName() == QLatin1String("cmdPause") ||
+               b->objectName().startsWith(QLatin1String("optSpeed"));
+    });
+    return buttons;
+}
+
 inline void clickSomeButtons(std::mt19937& pick, const QList<QAbstractButton*>& buttons) {
     for (int n = static_cast<int>(pick() % 3); n > 0; --n) {
         QAbstractButton* b = buttons[static_cast<qsizetype>(pick() % buttons.size())];
