@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QBackingStore>
-#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -132,11 +131,11 @@ void OperationScreen::bindShown(QWidget* w, bool& visible) {
     shown_.push_back({w, &visible});
 }
 
-void OperationScreen::bindNumber(QLineEdit* box, std::optional<int>& value) {
+void OperationScreen::bindNumber(DisplayBox* box, std::optional<int>& value) {
     numbers_.push_back({box, &value, std::nullopt});
 }
 
-void OperationScreen::bindDisplay(QWidget* caption, QLineEdit* box, Display& display) {
+void OperationScreen::bindDisplay(QWidget* caption, DisplayBox* box, Display& display) {
     bindShown(caption, display.visible);
     bindShown(box, display.visible);
     bindNumber(box, display.value);
@@ -178,7 +177,7 @@ void OperationScreen::showControls() {
     }
     for (NumberBinding& n : numbers_) {
         if (*n.value && *n.value != n.shown) {
-            showNumber(n.box, **n.value);
+            n.box->setText(QString::number(**n.value));
             n.shown = *n.value;
         }
     }

@@ -8,13 +8,13 @@
 #include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "platform/canvas.h"
+#include "platform/display_box.h"
 #include "platform/rng.h"
 #include "platform/window.h"
 #include "state/run_log.h"
 #include "state/simulation_state.h"
 
 class QAbstractButton;
-class QLineEdit;
 class QRadioButton;
 
 namespace vornell {
@@ -62,8 +62,8 @@ class OperationScreen : public Window {
     void bindShowAll(QAbstractButton* box);
     void bindOption(QRadioButton* option, Motion motion, bool* visible = nullptr);
     void bindShown(QWidget* w, bool& visible);
-    void bindNumber(QLineEdit* box, std::optional<int>& value);
-    void bindDisplay(QWidget* caption, QLineEdit* box, Display& display);
+    void bindNumber(DisplayBox* box, std::optional<int>& value);
+    void bindDisplay(QWidget* caption, DisplayBox* box, Display& display);
     // The values the controls are tied to, for a part of the screen that ties its own.
     Controls& boundControls() { return controls_; }
 
@@ -102,7 +102,7 @@ class OperationScreen : public Window {
         bool* visible;
     };
     struct NumberBinding {
-        QLineEdit* box;
+        DisplayBox* box;
         std::optional<int>* value;
         std::optional<int> shown;  // what the box shows now; empty while its first text
     };
