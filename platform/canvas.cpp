@@ -44,8 +44,26 @@ Canvas::Canvas(int width, int height, QRgb background)
 }
 
 void Canvas::clear() {
-    image_.fill(background_);
-    pixelsChecked_ = false;
+    if (undrawable_) {
+        // Everything else is background already.
+        ownPixels();
+        for (const qsizetype at : dots_) {
+            pixels_[at] = background_;
+        }
+        for (const Box& b : boxes_) {
+            QRgb* row = pixels_ + b.y1 * stride_;
+            for (int y = b.y1; y <= b.y2; ++y, row += stride_) {
+                fillRun(row + b.x1, row + b.x2 + 1, background_);
+            }
+        }
+    } else {
+        image_.fill(background_);
+        pixelsChecked_ = false;
+    }
+    dots_.clear();
+    boxes_.clear();
+    boxArea_ = 0;
+    undrawable_ = true;
     // Only what was drawn since the last clear changes back.
     for (std::size_t band = 0; band < ink_.size(); ++band) {
         if (ink_[band].lo <= ink_[band].hi) {
@@ -90,12 +108,26 @@ void Canvas::detachPixels() {
     pixelsChecked_ = true;
 }
 
+void Canvas::noteBox(int x1, int y1, int x2, int y2) {
+    if (!undrawable_) {
+        return;
+    }
+    // Past half the surface, one fill of it is cheaper than putting back rectangles.
+    boxArea_ += static_cast<qint64>(x2 - x1 + 1) * (y2 - y1 + 1);
+    if (2 * boxArea_ > static_cast<qint64>(width_) * height_) {
+        undrawable_ = false;
+        return;
+    }
+    boxes_.push_back({x1, y1, x2, y2});
+}
+
 void Canvas::markClipped(int x1, int y1, int x2, int y2) {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, width_ - 1);
     y2 = std::min(y2, height_ - 1);
     if (x1 <= x2 && y1 <= y2) {
+        noteBox(x1, y1, x2, y2);
         mark(x1, y1, x2, y2);
     }
 }
@@ -158,6 +190,7 @@ void Canvas::circle(int cx, int cy, int r) {
             }
             row += stride_;
         }
+        noteBox(cx - r, cy - r, cx + r, cy + r);
         mark(cx - r, cy - r, cx + r, cy + r);
         return;
     }
