@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vornell {
 
@@ -24,6 +25,44 @@ int discHalfWidth(int r, int dy) {
 void fillRun(QRgb* first, QRgb* last, QRgb c) {
     for (; first != last; ++first) {
         *first = c;
+    }
+}
+
+// The same, as a constant expression: the largest w with w * w <= reach.
+constexpr int discHalfWidthExact(int r, int dy) {
+    const int reach = r * r + r - dy * dy;
+    if (reach < 0) {
+        return -1;
+    }
+    int w = 0;
+    while ((w + 1) * (w + 1) <= reach) {
+        ++w;
+    }
+    return w;
+}
+
+// A solid disc of radius R in one colour around centre, wholly on the image: the rows'
+// widths are constants, so that the compiler writes each row as a few plain stores. The
+// views draw their clumps as hundreds of these every tick.
+template <int R>
+void smallDisc(QRgb* centre, qsizetype stride, QRgb c) {
+    QRgb* row = centre - R * stride;
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        ((std::fill_n(row + (I * stride) - discHalfWidthExact(R, I - R),
+                      2 * discHalfWidthExact(R, I - R) + 1, c)),
+         ...);
+    }
+    (std::make_integer_sequence<int, 2 * R + 1>{});
+}
+
+static_assert(discHalfWidthExact(2, 0) == 2 && discHalfWidthExact(2, 2) == 1 &&
+              discHalfWidthExact(3, 3) == 1 && discHalfWidthExact(1, 1) == 1);
+
+// Rows of a box of W pixels each from first, height rows down, in c.
+template <int W>
+void fillBoxRows(QRgb* first, qsizetype stride, int height, QRgb c) {
+    for (int y = 0; y < height; ++y, first += stride) {
+        std::fill_n(first, W, c);
     }
 }
 
@@ -51,9 +90,24 @@ void Canvas::clear() {
             pixels_[at] = background_;
         }
         for (const Box& b : boxes_) {
-            QRgb* row = pixels_ + b.y1 * stride_;
-            for (int y = b.y1; y <= b.y2; ++y, row += stride_) {
-                fillRun(row + b.x1, row + b.x2 + 1, background_);
+            QRgb* row = pixels_ + b.y1 * stride_ + b.x1;
+            const int height = b.y2 - b.y1 + 1;
+            // The boxes of the small circles the views draw by the hundred, in stores of a
+            // known width.
+            switch (b.x2 - b.x1 + 1) {
+                case 3:
+                    fillBoxRows<3>(row, stride_, height, background_);
+                    break;
+                case 5:
+                    fillBoxRows<5>(row, stride_, height, background_);
+                    break;
+                case 7:
+                    fillBoxRows<7>(row, stride_, height, background_);
+                    break;
+                default:
+                    for (int y = 0; y < height; ++y, row += stride_) {
+                        fillRun(row, row + (b.x2 - b.x1 + 1), background_);
+                    }
             }
         }
     } else {
@@ -106,19 +160,6 @@ void Canvas::detachPixels() {
     pixels_ = reinterpret_cast<QRgb*>(image_.bits());
     stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     pixelsChecked_ = true;
-}
-
-void Canvas::noteBox(int x1, int y1, int x2, int y2) {
-    if (!undrawable_) {
-        return;
-    }
-    // Past half the surface, one fill of it is cheaper than putting back rectangles.
-    boxArea_ += static_cast<qint64>(x2 - x1 + 1) * (y2 - y1 + 1);
-    if (2 * boxArea_ > static_cast<qint64>(width_) * height_) {
-        undrawable_ = false;
-        return;
-    }
-    boxes_.push_back({x1, y1, x2, y2});
 }
 
 void Canvas::markClipped(int x1, int y1, int x2, int y2) {
@@ -177,6 +218,19 @@ void Canvas::circle(int cx, int cy, int r) {
         // Wholly on the image: the rows are written straight, with no clipping; a solid
         // circle filled in its outline colour is one run of pixels a row.
         const bool oneColour = fillSolid_ && fill_ == fore_;
+        if (oneColour && r <= 3) {
+            QRgb* centre = pixels_ + cy * stride_ + cx;
+            if (r == 1) {
+                smallDisc<1>(centre, stride_, fore_);
+            } else if (r == 2) {
+                smallDisc<2>(centre, stride_, fore_);
+            } else {
+                smallDisc<3>(centre, stride_, fore_);
+            }
+            noteBox(cx - r, cy - r, cx + r, cy + r);
+            mark(cx - r, cy - r, cx + r, cy + r);
+            return;
+        }
         QRgb* row = pixels_ + (cy - r) * stride_ + cx;
         for (const auto [w, inner] : rows) {
             if (inner < 0 || oneColour) {

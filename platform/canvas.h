@@ -135,7 +135,18 @@ class Canvas {
         }
     }
     // Keeps the rectangle x1..x2, y1..y2 (inside the image) for the next clear to put back.
-    void noteBox(int x1, int y1, int x2, int y2);
+    void noteBox(int x1, int y1, int x2, int y2) {
+        if (!undrawable_) {
+            return;
+        }
+        // Past half the surface, one fill of it is cheaper than putting back rectangles.
+        boxArea_ += static_cast<qint64>(x2 - x1 + 1) * (y2 - y1 + 1);
+        if (2 * boxArea_ > static_cast<qint64>(width_) * height_) {
+            undrawable_ = false;
+            return;
+        }
+        boxes_.push_back({x1, y1, x2, y2});
+    }
     // noteBox and mark, for a rectangle that may reach past the image.
     void markClipped(int x1, int y1, int x2, int y2);
     static void widen(Extent& e, int x1, int x2) {
