@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace vornell {
@@ -265,6 +266,55 @@ void Canvas::circle(int cx, int cy, int r) {
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
+    if (const LineShape* shape = lineShape(x2 - x1, y2 - y1)) {
+        plots(x1, y1, std::span<const int>(shape->px), std::span<const int>(shape->py), fore_);
+        return;
+    }
+    paintLine(x1, y1, x2, y2);
+}
+
+const Canvas::LineShape* Canvas::lineShape(int dx, int dy) {
+    for (const LineShape& kept : lines_) {
+        if (kept.dx == dx && kept.dy == dy && kept.penWidth == penWidth_) {
+            return &kept;
+        }
+    }
+    if (std::abs(dx) > kShortLine || std::abs(dy) > kShortLine || penWidth_ < 1 ||
+        penWidth_ > kShortLine || lines_.size() >= kKeptLines) {
+        return nullptr;
+    }
+    // Drawn once by the painter on a scratch image with room all round, then read back.
+    const int margin = penWidth_ + 4;
+    const int ox = margin + std::max(0, -dx);
+    const int oy = margin + std::max(0, -dy);
+    QImage scratch(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1,
+                   QImage::Format_RGB32);
+    const QRgb blank = qRgb(0, 0, 0);
+    scratch.fill(blank);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen{QColor(Qt::white)};
+        pen.setWidth(penWidth_);
+        pen.setCapStyle(penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLine(ox, oy, ox + dx, oy + dy);
+    }
+    LineShape shape{.dx = dx, .dy = dy, .penWidth = penWidth_, .px = {}, .py = {}};
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if ((row[x] | 0xff000000u) != (blank | 0xff000000u)) {
+                shape.px.push_back(x - ox);
+                shape.py.push_back(y - oy);
+            }
+        }
+    }
+    lines_.push_back(std::move(shape));
+    return &lines_.back();
+}
+
+void Canvas::paintLine(int x1, int y1, int x2, int y2) {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen{QColor::fromRgb(fore_)};

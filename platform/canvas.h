@@ -172,6 +172,22 @@ class Canvas {
     std::array<std::vector<CircleRow>, kKeptShapes> shapes_;
     int largeRadius_ = -1;
     std::vector<CircleRow> largeShape_;
+    // The pixels of a line from (0, 0) to (dx, dy) in pen width penWidth, as the painter
+    // draws it: drawing is the same under any whole-pixel shift, and the views draw the
+    // same few short lines (the vehicles) every tick, where a painter's set-up costs far
+    // more than their pixels.
+    struct LineShape {
+        int dx;
+        int dy;
+        int penWidth;
+        std::vector<int> px;
+        std::vector<int> py;
+    };
+    static constexpr std::size_t kKeptLines = 32;
+    static constexpr int kShortLine = 64;  // longer lines are left to the painter
+    const LineShape* lineShape(int dx, int dy);
+    void paintLine(int x1, int y1, int x2, int y2);
+    std::vector<LineShape> lines_;
     // What is drawn since the last clear, and what changed since takeChanged, per band of
     // rows. After a clear the change is what the clear erased plus all ink since.
     std::vector<Extent> ink_;
