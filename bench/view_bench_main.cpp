@@ -11,12 +11,15 @@
 namespace vornell {
 namespace {
 
-// The reference: the whole view cleared to its background.
+// The reference: every pixel of the view filled with its background. The canvas's own
+// clear puts back only what the last frame drew, so it would be no measure of the machine;
+// this is the work the clear did before it learned that, and the unit the ratios keep.
 void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
+    const Canvas canvas(kClientWidth, kClientHeight, colour::operationBack.rgb());
+    QImage view(kClientWidth, kClientHeight, canvas.image().format());
     for (auto _ : state) {
-        canvas.clear();
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        view.fill(canvas.background());
+        benchmark::DoNotOptimize(view.constBits());
     }
 }
 BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);

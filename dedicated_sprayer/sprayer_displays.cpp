@@ -1,9 +1,9 @@
 #include "dedicated_sprayer/sprayer_displays.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "operation/operation_screen.h"
+#include "platform/display_box.h"
 #include "platform/frame.h"
 
 namespace vornell {
@@ -17,10 +17,10 @@ constexpr Look kDisplayBox{.points = 9.75};
 
 void addSprayerDisplays(OperationScreen& screen, const SprayerDisplayPlaces& places) {
     QLabel* lblHalt = addLabel(&screen, "lblHalt", "Sprayer moving", places.lblHalt, kDisplayLabel);
-    QLineEdit* txthalt = addTextBox(&screen, "txthalt", "Halt", places.txthalt, kDisplayBox);
+    DisplayBox* txthalt = addTextBox(&screen, "txthalt", "Halt", places.txthalt, kDisplayBox);
     QLabel* lblSpraying =
         addLabel(&screen, "lblSpraying", "Sprayer spraying", places.lblSpraying, kDisplayLabel);
-    QLineEdit* txtSpraying =
+    DisplayBox* txtSpraying =
         addTextBox(&screen, "txtSpraying", "Spray", places.txtSpraying, kDisplayBox);
     screen.bindDisplay(lblHalt, txthalt, screen.boundControls().halt);
     screen.bindDisplay(lblSpraying, txtSpraying, screen.boundControls().spraying);

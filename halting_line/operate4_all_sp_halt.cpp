@@ -1,7 +1,6 @@
 #include "halting_line/operate4_all_sp_halt.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "halting_line/all_spray_halt.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "operation/foot_screen.h"
+#include "platform/display_box.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace vornell {
 
@@ -24,7 +24,7 @@ class operate4AllSpHalt : public FootScreen {
 
   private:
     QLabel* lblHalt_;
-    QLineEdit* txthalt_;
+    DisplayBox* txthalt_;
 };
 
 }  // namespace vornell

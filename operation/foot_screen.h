@@ -5,11 +5,11 @@
 #include <array>
 
 #include "operation/operation_screen.h"
+#include "platform/display_box.h"
 #include "platform/frame.h"
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -76,8 +76,8 @@ class FootScreen : public OperationScreen {
   private:
     void steerClicked(int k, int which, bool checked);
 
-    QLineEdit* txtSec_;
-    QLineEdit* txtMin_;
+    DisplayBox* txtSec_;
+    DisplayBox* txtMin_;
     QCheckBox* chkShow_;
     QRadioButton* optMove_;
     QRadioButton* optAlign_;

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTransform>
 #include <algorithm>
+#include <cstring>
 
 #include "operation/run_limits.h"
 #include "operation/run_observation.h"
@@ -142,11 +144,11 @@ void OperationScreen::bindShown(QWidget* w, bool& visible) {
     shown_.push_back({w, &visible});
 }
 
-void OperationScreen::bindNumber(QLineEdit* box, std::optional<int>& value) {
+void OperationScreen::bindNumber(DisplayBox* box, std::optional<int>& value) {
     numbers_.push_back({box, &value, std::nullopt});
 }
 
-void OperationScreen::bindDisplay(QWidget* caption, QLineEdit* box, Display& display) {
+void OperationScreen::bindDisplay(QWidget* caption, DisplayBox* box, Display& display) {
     bindShown(caption, display.visible);
     bindShown(box, display.visible);
     bindNumber(box, display.value);
@@ -188,7 +190,7 @@ void OperationScreen::showControls() {
     }
     for (NumberBinding& n : numbers_) {
         if (*n.value && *n.value != n.shown) {
-            showNumber(n.box, **n.value);
+            n.box->setText(QString::number(**n.value));
             n.shown = *n.value;
         }
     }
@@ -293,21 +295,50 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
     // copy is a straight one.
     QPaintDevice* target = painter.paintEngine()->paintDevice();
     QBackingStore* store = backingStore();
+    QImage* window = nullptr;
     if (store != nullptr && target == store->paintDevice() &&
         target->devType() == QInternal::Image) {
-        canvas_.adoptFormat(static_cast<const QImage*>(target)->format());
+        window = static_cast<QImage*>(target);
+        canvas_.adoptFormat(window->format());
     }
-    // The picture is opaque: its pixels replace the window's, with no blending even where
-    // the format has an alpha channel.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // One rectangle of the region at a time: under a clip of many rectangles Qt sends the
-    // copy down its general blending path, split over a pool of threads, where one
-    // rectangle is a plain copy of rows on this thread.
     const QImage& picture = canvas_.image();
-    for (const QRect& r : event->region()) {
-        painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), picture, r);
+    // A window at one device pixel a pixel, in the picture's own format, takes the rows
+    // straight, with no painter's set-up for each rectangle.
+    const QTransform& toWindow = painter.deviceTransform();
+    if (window != nullptr && window->format() == picture.format() && window->isDetached() &&
+        toWindow.type() <= QTransform::TxTranslate) {
+        const QPoint offset(qRound(toWindow.dx()), qRound(toWindow.dy()));
+        const QRect reach = picture.rect() & window->rect().translated(-offset);
+        uchar* const to = window->bits();
+        const uchar* const from = picture.constBits();
+        const qsizetype toLine = window->bytesPerLine();
+        const qsizetype fromLine = picture.bytesPerLine();
+        const qsizetype pixelBytes = picture.depth() / 8;
+        for (const QRect& region : event->region()) {
+            const QRect r = region & reach;
+            if (r.isEmpty()) {
+                continue;
+            }
+            const auto rowBytes = static_cast<std::size_t>(r.width() * pixelBytes);
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                std::memcpy(to + (y + offset.y()) * toLine + (r.left() + offset.x()) * pixelBytes,
+                            from + y * fromLine + r.left() * pixelBytes, rowBytes);
+            }
+        }
+    } else {
+        // The picture is opaque: its pixels replace the window's, with no blending even
+        // where the format has an alpha channel.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // One rectangle of the region at a time: under a clip of many rectangles Qt sends
+        // the copy down its general blending path, split over a pool of threads, where one
+        // rectangle is a plain copy of rows on this thread.
+        for (const QRect& r : event->region()) {
+            painter.setClipRect(r);
+            painter.drawImage(r.topLeft(), picture, r);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
+    // The sight squares' outline lies over the picture, never in it.
     if (chkSight_ == nullptr || !chkSight_->isChecked() || !viewDrawn_) {
         return;
     }

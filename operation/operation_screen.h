@@ -8,6 +8,7 @@
 #include "operation/run_limits.h"
 #include "operation/tick_context.h"
 #include "platform/canvas.h"
+#include "platform/display_box.h"
 #include "platform/rng.h"
 #include "platform/window.h"
 #include "state/run_aids.h"
@@ -71,8 +72,8 @@ class OperationScreen : public Window {
     void bindShowAll(QAbstractButton* box);
     void bindOption(QRadioButton* option, Motion motion, bool* visible = nullptr);
     void bindShown(QWidget* w, bool& visible);
-    void bindNumber(QLineEdit* box, std::optional<int>& value);
-    void bindDisplay(QWidget* caption, QLineEdit* box, Display& display);
+    void bindNumber(DisplayBox* box, std::optional<int>& value);
+    void bindDisplay(QWidget* caption, DisplayBox* box, Display& display);
     // The values the controls are tied to, for a part of the screen that ties its own.
     Controls& boundControls() { return controls_; }
 
@@ -121,7 +122,7 @@ class OperationScreen : public Window {
         bool* visible;
     };
     struct NumberBinding {
-        QLineEdit* box;
+        DisplayBox* box;
         std::optional<int>* value;
         std::optional<int> shown;  // what the box shows now; empty while its first text
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "operation/palette.h"
 #include "operation/setup.h"
@@ -77,10 +78,11 @@ void scatterDrawingPhase(const SimulationState& s, Canvas& canvas) {
         if (!nearView(sy)) {
             continue;
         }
-        const int ox = s.scatterOriginX[b];
-        for (int i = 1; i <= kScatterDots; ++i) {
-            canvas.plot(ox + s.scatterDotX[b][i], sy + s.scatterDotY[b][i], kScatterColour);
-        }
+        // The dots are numbered from 1.
+        canvas.plots(s.scatterOriginX[b], sy,
+                     std::span<const i16>(s.scatterDotX[b]).subspan(1, kScatterDots),
+                     std::span<const i16>(s.scatterDotY[b]).subspan(1, kScatterDots),
+                     kScatterColour);
     }
 }
 

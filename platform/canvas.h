@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QRegion>
 #include <QRgb>
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <span>
 #include <vector>
 
 namespace vornell {
@@ -14,7 +16,8 @@ namespace vornell {
 // is drawn anti-aliased; pixels outside the image are dropped. Every pixel is opaque.
 //
 // The canvas also keeps track of where its picture changed, so that a view of it repaints
-// only there (takeChanged).
+// only there (takeChanged), and of what it drew since its last clear, so that the next
+// clear puts back only those pixels.
 class Canvas {
   public:
     Canvas(int width, int height, QRgb background);
@@ -40,7 +43,9 @@ class Canvas {
     void setFillSolid(bool solid) { fillSolid_ = solid; }
     void setPenWidth(int w) { penWidth_ = w; }
 
-    // Paints the whole surface in the background colour; the graphics state stays.
+    // Paints the whole surface in the background colour; the graphics state stays. Only
+    // the pixels drawn since the last clear are written, unless they are so many that one
+    // fill of the whole surface is cheaper.
     void clear();
     // One pixel in colour c.
     void plot(int x, int y, QRgb c) {
@@ -49,11 +54,18 @@ class Canvas {
             return;
         }
         ownPixels();
-        pixels_[y * stride_ + x] = opaque(c);
+        const qsizetype at = y * stride_ + x;
+        pixels_[at] = opaque(c);
+        noteDot(at);
         mark(x, y, x, y);
     }
     // One pixel in the current outline colour.
     void plot(int x, int y) { plot(x, y, fore_); }
+    // Pixels in colour c at (x + dx[i], y + dy[i]) for every i, as plot would draw them:
+    // the bounds of the whole set are checked once, a set wholly off the image costs no
+    // pixel work and one wholly on it is written with no check per pixel.
+    template <typename T>
+    void plots(int x, int y, std::span<const T> dx, std::span<const T> dy, QRgb c);
     // A circle of radius r: its outline in the outline colour and, while the fill is solid,
     // its inside in the fill colour. Radius 0 is a single pixel.
     void circle(int cx, int cy, int r);
@@ -98,9 +110,22 @@ class Canvas {
         }
     }
     void detachPixels();
+    // Keeps pixel at (an offset in pixels_) for the next clear to put back.
+    void noteDot(qsizetype at) {
+        if (undrawable_) {
+            if (dots_.size() < maxDots()) {
+                dots_.push_back(at);
+            } else {
+                undrawable_ = false;
+            }
+        }
+    }
+    std::size_t maxDots() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) / 16;
+    }
     void span(int y, int x1, int x2, QRgb c);
     const std::vector<CircleRow>& circleRows(int r);
-    // Notes that the pixels in x1..x2, y1..y2 (inside the image) were drawn.
+    // Notes that the pixels in x1..x2, y1..y2 (inside the image) changed.
     void mark(int x1, int y1, int x2, int y2) {
         for (int band = y1 >> kBandShift; band <= y2 >> kBandShift; ++band) {
             widen(ink_[band], x1, x2);
@@ -109,7 +134,20 @@ class Canvas {
             }
         }
     }
-    // mark, for a rectangle that may reach past the image.
+    // Keeps the rectangle x1..x2, y1..y2 (inside the image) for the next clear to put back.
+    void noteBox(int x1, int y1, int x2, int y2) {
+        if (!undrawable_) {
+            return;
+        }
+        // Past half the surface, one fill of it is cheaper than putting back rectangles.
+        boxArea_ += static_cast<qint64>(x2 - x1 + 1) * (y2 - y1 + 1);
+        if (2 * boxArea_ > static_cast<qint64>(width_) * height_) {
+            undrawable_ = false;
+            return;
+        }
+        boxes_.push_back({x1, y1, x2, y2});
+    }
+    // noteBox and mark, for a rectangle that may reach past the image.
     void markClipped(int x1, int y1, int x2, int y2);
     static void widen(Extent& e, int x1, int x2) {
         if (x1 < e.lo) {
@@ -134,11 +172,80 @@ class Canvas {
     std::array<std::vector<CircleRow>, kKeptShapes> shapes_;
     int largeRadius_ = -1;
     std::vector<CircleRow> largeShape_;
+    // The pixels of a line from (0, 0) to (dx, dy) in pen width penWidth, as the painter
+    // draws it: drawing is the same under any whole-pixel shift, and the views draw the
+    // same few short lines (the vehicles) every tick, where a painter's set-up costs far
+    // more than their pixels.
+    struct LineShape {
+        int dx;
+        int dy;
+        int penWidth;
+        std::vector<int> px;
+        std::vector<int> py;
+    };
+    static constexpr std::size_t kKeptLines = 32;
+    static constexpr int kShortLine = 64;  // longer lines are left to the painter
+    const LineShape* lineShape(int dx, int dy);
+    void paintLine(int x1, int y1, int x2, int y2);
+    std::vector<LineShape> lines_;
     // What is drawn since the last clear, and what changed since takeChanged, per band of
     // rows. After a clear the change is what the clear erased plus all ink since.
     std::vector<Extent> ink_;
     std::vector<Extent> changed_;
     bool clearedSinceTaken_ = false;
+    // What was drawn since the last clear, for the next clear to put back: single pixels
+    // as offsets into the pixels, everything else as the rectangles that hold it. While
+    // undrawable_ is false (before the first clear, or once too much was drawn) the next
+    // clear fills the whole surface instead.
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    std::vector<qsizetype> dots_;
+    std::vector<Box> boxes_;
+    qint64 boxArea_ = 0;
+    bool undrawable_ = false;
 };
+
+template <typename T>
+void Canvas::plots(int x, int y, std::span<const T> dx, std::span<const T> dy, QRgb c) {
+    const std::size_t n = std::min(dx.size(), dy.size());
+    if (n == 0) {
+        return;
+    }
+    const auto [xLo, xHi] = std::minmax_element(dx.begin(), dx.begin() + n);
+    const auto [yLo, yHi] = std::minmax_element(dy.begin(), dy.begin() + n);
+    const int x1 = x + *xLo;
+    const int x2 = x + *xHi;
+    const int y1 = y + *yLo;
+    const int y2 = y + *yHi;
+    if (x2 < 0 || y2 < 0 || x1 >= width_ || y1 >= height_) {
+        return;
+    }
+    if (x1 < 0 || y1 < 0 || x2 >= width_ || y2 >= height_) {
+        for (std::size_t i = 0; i < n; ++i) {
+            plot(x + dx[i], y + dy[i], c);
+        }
+        return;
+    }
+    ownPixels();
+    c = opaque(c);
+    const qsizetype origin = y * stride_ + x;
+    const bool noted = undrawable_ && dots_.size() + n <= maxDots();
+    if (noted) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const qsizetype at = origin + dy[i] * stride_ + dx[i];
+            pixels_[at] = c;
+            dots_.push_back(at);
+        }
+    } else {
+        undrawable_ = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            pixels_[origin + dy[i] * stride_ + dx[i]] = c;
+        }
+    }
+    // The set's bounds as the change: a view repaints a little more than the pixels, while
+    // a clear puts back the pixels one by one.
+    mark(x1, y1, x2, y2);
+}
 
 }  // namespace vornell

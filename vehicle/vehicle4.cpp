@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "operation/foot_screen.h"
+#include "platform/display_box.h"
 #include "platform/frame.h"
 #include "vehicle/vehicle_tick.h"
 
@@ -16,10 +16,10 @@ Vehicle4::Vehicle4(SimulationState& s, Rng& rng)
     : OperationScreen(s, rng, QStringLiteral("Vehicle4"),
                       QStringLiteral("Vehicle search and spray"), kTickMs) {
     addLabel(this, "lblMin", "Minutes", {712, 16, 57, 25});
-    QLineEdit* txtMin = addTextBox(this, "txtMin", "min", {720, 48, 49, 25});
+    DisplayBox* txtMin = addTextBox(this, "txtMin", "min", {720, 48, 49, 25});
     txtMin->setAccessibleName(QStringLiteral("Minutes"));
     addLabel(this, "lblsec", "Seconds", {712, 88, 57, 25});
-    QLineEdit* txtSec = addTextBox(this, "txtSec", "sec", {720, 120, 49, 25});
+    DisplayBox* txtSec = addTextBox(this, "txtSec", "sec", {720, 120, 49, 25});
     txtSec->setAccessibleName(QStringLiteral("Seconds"));
     bindNumber(txtSec, controls_.seconds);
     bindNumber(txtMin, controls_.minutes);
