@@ -11,42 +11,11 @@ program=$1
 organisation=${2:-moving-line}
 seconds=${VORNELL_CPU_SECONDS:-60}
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: run script/bootstrap" >&2; exit 1; }
-done
+. "$(dirname "$0")/../tests/support/x_session.sh"
+need_tools Xvfb xdotool
+start_x 1280x1024
+start_program "$program"
 
-displayfile=$(mktemp)
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -f "$displayfile"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$displayfile" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$displayfile")"
-export QT_QPA_PLATFORM=xcb
-
-"$program" >/dev/null 2>&1 &
-app=$!
-
-window() {
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "window '$1' did not appear" >&2
-  return 1
-}
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 drag() {
   xdotool mousemove --window "$1" "$2" "$3" mousedown 1

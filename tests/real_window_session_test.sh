@@ -9,43 +9,11 @@ program=$1
 shots=$2
 mkdir -p "$shots"
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: run script/bootstrap" >&2; exit 1; }
-done
+. "$(dirname "$0")/support/x_session.sh"
+need_tools Xvfb xdotool import
+start_x 1600x1024
+start_program "$program"
 
-displayfile=$(mktemp)
-Xvfb -displayfd 4 -screen 0 1600x1024x24 -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -f "$displayfile"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$displayfile" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$displayfile")"
-export QT_QPA_PLATFORM=xcb
-
-"$program" >/dev/null 2>&1 &
-app=$!
-
-# The id of the visible window captioned exactly $1, waiting for it to appear.
-window() {
-  for _ in $(seq "${tries:-150}"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "window '$1' did not appear" >&2
-  return 1
-}
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
 # Clicks ($2, $3) of window $1 until the window captioned $4 appears; prints its id.

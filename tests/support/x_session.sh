@@ -1,0 +1,52 @@
+# What the scripts that drive the real program share, sourced by them: the tools they
+# need, an X server of their own, the program started in it, and a wait for a window.
+
+# Fails at once, saying how to get it, when a tool is missing.
+need_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool missing: run script/bootstrap" >&2; exit 1; }
+  done
+}
+
+# Starts an X server of its own of screen size $1 (1280x1024, say) and points DISPLAY and
+# Qt at it; the server and the program go when the script ends.
+start_x() {
+  displayfile=$(mktemp)
+  Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
+  xvfb=$!
+  app=""
+  trap stop_x EXIT
+  for _ in $(seq 100); do
+    [ -s "$displayfile" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -n 1 "$displayfile")"
+  export QT_QPA_PLATFORM=xcb
+}
+
+stop_x() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -f "$displayfile"
+}
+
+# Starts the program $1 in the X server; its process id is in app.
+start_program() {
+  "$1" >/dev/null 2>&1 &
+  app=$!
+}
+
+# Waits for a visible window whose caption is exactly $1 (a regular expression) and
+# prints its id; tries (150 unless set) looks a tenth of a second apart.
+window() {
+  for _ in $(seq "${tries:-150}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window '$1' did not appear" >&2
+  return 1
+}
