@@ -16,16 +16,7 @@ need_tools Xvfb xdotool
 start_x 1280x1024
 start_program "$program"
 
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
-drag() {
-  xdotool mousemove --window "$1" "$2" "$3" mousedown 1
-  for step in 1 2 3 4 5; do
-    xdotool mousemove --window "$1" $(($2 + $4 * step / 5)) "$3"
-    sleep 0.05
-  done
-  xdotool mouseup 1
-  sleep 0.15
-}
+click_pause=0.3
 
 title=$(window Title)
 sleep 0.3

@@ -15,20 +15,6 @@ start_x 1600x1024
 start_program "$program"
 
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
-# Clicks ($2, $3) of window $1 until the window captioned $4 appears; prints its id.
-advance() {
-  for _ in 1 2 3 4; do
-    click "$1" "$2" "$3"
-    if id=$(tries=40 window "$4" 2>/dev/null); then
-      sleep 0.3
-      echo "$id"
-      return 0
-    fi
-  done
-  echo "window '$4' did not appear" >&2
-  return 1
-}
 alive() { kill -0 "$app" 2>/dev/null || { echo "the program ended: $1" >&2; exit 1; }; }
 
 # Title to results on a moving line of five, the sight slider left as it is.

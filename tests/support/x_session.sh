@@ -50,3 +50,33 @@ window() {
   echo "window '$1' did not appear" >&2
   return 1
 }
+
+# Clicks ($2, $3) of window $1, then waits click_pause seconds (0.2 unless set).
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${click_pause:-0.2}"; }
+
+# Clicks a Next (or End) button at ($2, $3) of window $1 until the window captioned $4
+# appears, and prints its id. A second Next only brings forward the window the first one
+# opened, so a click lost to a busy machine can safely be made again.
+advance() {
+  for _ in 1 2 3 4; do
+    click "$1" "$2" "$3"
+    if id=$(tries=40 window "$4" 2>/dev/null); then
+      sleep 0.3
+      echo "$id"
+      return 0
+    fi
+  done
+  echo "window '$4' did not appear" >&2
+  return 1
+}
+
+# Drags a slider's thumb from ($2, $3) of window $1 by $4 to the right.
+drag() {
+  xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove --window "$1" $(($2 + $4 * step / 5)) "$3"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.15
+}
