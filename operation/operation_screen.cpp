@@ -18,6 +18,7 @@
 #include "operation/run_observation.h"
 #include "operation/sight_outline.h"
 #include "operation/view.h"
+#include "platform/caption_controls.h"
 #include "platform/frame.h"
 #include "platform/keys.h"
 
@@ -42,7 +43,8 @@ OperationScreen::OperationScreen(SimulationState& s, Rng& rng, const QString& na
       rng_(rng),
       canvas_(kViewWidth, kViewHeight, kViewBackground),
       timeMove_(new QTimer(this)),
-      tickIntervalMs_(tickIntervalMs) {
+      tickIntervalMs_(tickIntervalMs),
+      unshown_(kViewWidth, kViewHeight) {
     setupWindow(*this, name, caption, colour::operationBack);
     setAttribute(Qt::WA_StaticContents);
     // The view paints every pixel of the window: nothing needs filling beneath it.
@@ -102,15 +104,41 @@ bool coversItsPlace(const QWidget* w) {
 
 }  // namespace
 
+// Whether the view changed where it shows through w, which stands at place, since the
+// last tick. Where it shows through a button's corners alone, those few pixels are
+// compared: a field of clumps passes the button's edge nearly every tick.
+bool OperationScreen::changedBeneath(const QWidget* w, const QRect& place, const QRegion& outline) {
+    const auto* button = dynamic_cast<const CaptionButton*>(w);
+    if (button == nullptr) {
+        return unshown_.touches(place) || outline.intersects(place);
+    }
+    const QRegion through = button->showsThrough().translated(place.topLeft());
+    std::vector<QRgb> now;
+    for (const QRect& r : through& canvas_.image().rect()) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                now.push_back(canvas_.pixel(x, y));
+            }
+        }
+    }
+    std::vector<QRgb>& before = beneathButtons_[button];
+    const bool changed = now != before;
+    before = std::move(now);
+    return changed || outline.intersects(through);
+}
+
 // Asks for a repaint of where the picture changed, and only of what shows of it there: a
-// control that covers its place is left out, so that it repaints only when it changes
-// itself. Bands that nearly fill their bounds go as one rectangle, cheaper to copy and
-// to put on screen than many.
+// control is left out where it covers its place or where the change does not reach it,
+// so that it repaints only when it changes itself. The window is asked in bands of rows,
+// a few rectangles; the paint copies only the changed tiles inside them.
 void OperationScreen::updateChangedView() {
-    QRegion changed = canvas_.takeChanged() | outlineMoves();
-    if (changed.isEmpty() || !isVisible()) {
+    canvas_.takeChanged(unshown_);
+    const QRegion outline = outlineMoves();
+    // A window being shown is painted whole.
+    if (!isVisible() || (outline.isEmpty() && unshown_.empty())) {
         return;
     }
+    QRegion changed = unshown_.bands() | outline;
     const QRect bounds = changed.boundingRect();
     qint64 area = 0;
     for (const QRect& r : changed) {
@@ -119,13 +147,26 @@ void OperationScreen::updateChangedView() {
     if (4 * area >= 3 * static_cast<qint64>(bounds.width()) * bounds.height()) {
         changed = bounds;
     }
+    std::vector<QRect> leave;
     for (QObject* child : children()) {
         const auto* w = qobject_cast<QWidget*>(child);
-        if (w != nullptr && !w->isWindow() && w->isVisible() && coversItsPlace(w)) {
-            changed -= w->geometry();
+        if (w == nullptr || w->isWindow() || !w->isVisible()) {
+            continue;
+        }
+        const QRect place = w->geometry();
+        if (coversItsPlace(w) || !changedBeneath(w, place, outline)) {
+            leave.push_back(place);
         }
     }
-    update(changed);
+    // The same controls tick after tick: their region is made again only when they change.
+    if (leave != leftAlone_) {
+        leftAlone_ = std::move(leave);
+        leftAloneArea_ = QRegion();
+        for (const QRect& place : leftAlone_) {
+            leftAloneArea_ += place;
+        }
+    }
+    update(changed - leftAloneArea_);
 }
 
 void OperationScreen::bindBox(QAbstractButton* box, Box& value) {
@@ -307,24 +348,8 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
     const QTransform& toWindow = painter.deviceTransform();
     if (window != nullptr && window->format() == picture.format() && window->isDetached() &&
         toWindow.type() <= QTransform::TxTranslate) {
-        const QPoint offset(qRound(toWindow.dx()), qRound(toWindow.dy()));
-        const QRect reach = picture.rect() & window->rect().translated(-offset);
-        uchar* const to = window->bits();
-        const uchar* const from = picture.constBits();
-        const qsizetype toLine = window->bytesPerLine();
-        const qsizetype fromLine = picture.bytesPerLine();
-        const qsizetype pixelBytes = picture.depth() / 8;
-        for (const QRect& region : event->region()) {
-            const QRect r = region & reach;
-            if (r.isEmpty()) {
-                continue;
-            }
-            const auto rowBytes = static_cast<std::size_t>(r.width() * pixelBytes);
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                std::memcpy(to + (y + offset.y()) * toLine + (r.left() + offset.x()) * pixelBytes,
-                            from + y * fromLine + r.left() * pixelBytes, rowBytes);
-            }
-        }
+        copyIntoWindow(*window, QPoint(qRound(toWindow.dx()), qRound(toWindow.dy())),
+                       event->region());
     } else {
         // The picture is opaque: its pixels replace the window's, with no blending even
         // where the format has an alpha channel.
@@ -337,6 +362,12 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
             painter.drawImage(r.topLeft(), picture, r);
         }
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Painted in full into the window, it holds nothing the tiles could add to; a
+        // paint elsewhere (a grab of the window, say) leaves the window as it was.
+        if (window != nullptr) {
+            trusted_ = QRegion();
+            unshown_.clear();
+        }
     }
     // The sight squares' outline lies over the picture, never in it.
     if (chkSight_ == nullptr || !chkSight_->isChecked() || !viewDrawn_) {
@@ -347,6 +378,128 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
     for (const QPoint& p : sightOutlinePixels(s_, picture, kViewBackground)) {
         painter.fillRect(QRect(p, QSize(1, 1)), outline);
     }
+}
+
+}  // namespace vornell
+
+namespace vornell {
+
+void OperationScreen::copyIntoWindow(QImage& window, QPoint offset, const QRegion& asked) {
+    // Trust in what the window holds goes with a new window image, a move of the view in
+    // it, or a control that moved: a control leaves its pixels where it stood.
+    std::vector<QRect> places;
+    for (QObject* child : children()) {
+        if (const auto* w = qobject_cast<QWidget*>(child); w != nullptr && !w->isWindow()) {
+            places.push_back(w->geometry());
+        }
+    }
+    if (places != controlPlaces_) {
+        controlPlaces_ = std::move(places);
+        controlArea_ = QRegion();
+        for (const QRect& place : controlPlaces_) {
+            controlArea_ += place;
+        }
+        trusted_ = QRegion();
+    }
+    if (window.constBits() != trustedIn_ || window.size() != trustedSize_ ||
+        offset != trustedOffset_) {
+        trustedIn_ = window.constBits();
+        trustedSize_ = window.size();
+        trustedOffset_ = offset;
+        trusted_ = QRegion();
+    }
+
+    const QImage& picture = canvas_.image();
+    const QRect reach = picture.rect() & window.rect().translated(-offset);
+    auto* const to = reinterpret_cast<QRgb*>(window.bits());
+    const auto* const from = reinterpret_cast<const QRgb*>(picture.constBits());
+    const qsizetype toLine = window.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    const qsizetype fromLine = picture.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    // Row y of x1..x2 (inside reach), a tile's width at a time where it holds one: runs of
+    // a few tiles, where a call to copy the row would cost more than its pixels.
+    const auto copyRow = [&](int y, int x1, int x2) {
+        const QRgb* source = from + y * fromLine + x1;
+        QRgb* dest = to + (y + offset.y()) * toLine + x1 + offset.x();
+        const int width = x2 - x1 + 1;
+        int x = 0;
+        for (; x + TileSet::kTileWidth <= width; x += TileSet::kTileWidth) {
+            std::memcpy(dest + x, source + x, TileSet::kTileWidth * sizeof(QRgb));
+        }
+        if (x < width) {
+            std::memcpy(dest + x, source + x, static_cast<std::size_t>(width - x) * sizeof(QRgb));
+        }
+    };
+    // The part of a inside b and reach, or an empty rectangle.
+    const auto inside = [&reach](const QRect& a, const QRect& b) {
+        return QRect(QPoint(std::max({a.left(), b.left(), reach.left()}),
+                            std::max({a.top(), b.top(), reach.top()})),
+                     QPoint(std::min({a.right(), b.right(), reach.right()}),
+                            std::min({a.bottom(), b.bottom(), reach.bottom()})));
+    };
+    for (const QRect& r : asked - trusted_) {
+        const QRect part = inside(r, r);
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            copyRow(y, part.left(), part.right());
+        }
+    }
+    if (!unshown_.empty()) {
+        // Where the window holds the view already, only the tiles that changed, a row of
+        // tiles at a time and each row of pixels across it from left to right, the order
+        // the memory lies in. The runs come from the top down, as the region's bands do.
+        const QRegion kept = asked & trusted_;
+        const QRect* band = kept.begin();
+        const QRect* const end = kept.end();
+        int rowsTop = -1;
+        int rowsBottom = -1;
+        const auto copyRows = [&] {
+            for (int y = rowsTop; y <= rowsBottom; ++y) {
+                for (const QRect& part : parts_) {
+                    if (y >= part.top() && y <= part.bottom()) {
+                        copyRow(y, part.left(), part.right());
+                    }
+                }
+            }
+            parts_.clear();
+        };
+        unshown_.forEachRun([&](const QRect& run) {
+            if (run.top() != rowsTop) {
+                copyRows();
+                rowsTop = run.top();
+                rowsBottom = run.bottom();
+            }
+            while (band != end && band->bottom() < run.top()) {
+                ++band;
+            }
+            for (const QRect* r = band; r != end && r->top() <= run.bottom(); ++r) {
+                if (const QRect part = inside(run, *r); !part.isEmpty()) {
+                    parts_.push_back(part);
+                }
+            }
+        });
+        copyRows();
+    }
+    trusted_ = (trusted_ | asked) - controlArea_;
+    if (!outlineShown_.isEmpty()) {
+        trusted_ -= outlineShown_;
+    }
+    // What the window was not asked to take lies under the controls, where it shows only
+    // when a control goes and the window is asked in full there.
+    unshown_.clear();
+}
+
+void OperationScreen::showEvent(QShowEvent* event) {
+    trusted_ = QRegion();
+    Window::showEvent(event);
+}
+
+void OperationScreen::hideEvent(QHideEvent* event) {
+    trusted_ = QRegion();
+    Window::hideEvent(event);
+}
+
+void OperationScreen::resizeEvent(QResizeEvent* event) {
+    trusted_ = QRegion();
+    Window::resizeEvent(event);
 }
 
 }  // namespace vornell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/display_box.h"
 #include "platform/rng.h"
+#include "platform/tile_set.h"
 #include "platform/window.h"
 #include "state/run_aids.h"
 #include "state/run_log.h"
@@ -96,6 +98,9 @@ class OperationScreen : public Window {
     void addAids(QPoint at);
 
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     SimulationState& s_;
     Rng& rng_;
@@ -104,6 +109,10 @@ class OperationScreen : public Window {
 
   private:
     void updateChangedView();
+    bool changedBeneath(const QWidget* w, const QRect& place, const QRegion& outline);
+    // Copies the view into the window's own pixels at offset, where the window asks: in
+    // full where the window may not hold the view, and elsewhere only the changed tiles.
+    void copyIntoWindow(QImage& window, QPoint offset, const QRegion& asked);
     // Where the sight squares' outline stood and where it stands now, as far as they
     // differ: it is not in the canvas, so the canvas's changes do not cover it.
     QRegion outlineMoves();
@@ -143,6 +152,24 @@ class OperationScreen : public Window {
     bool paused_ = false;
     bool viewDrawn_ = false;  // a tick has drawn the view
     QRegion outlineShown_;    // the rings of the outline as last asked to be painted
+    // Where the canvas changed since its picture was last copied into the window.
+    TileSet unshown_;
+    // Where the window's pixels are the view as it was last copied there and nothing else
+    // has drawn since: never under a control, which draws over it, nor under the outline.
+    // It holds for the one window image it was taken in (at its offset), and while no
+    // control has moved.
+    QRegion trusted_;
+    const uchar* trustedIn_ = nullptr;
+    QSize trustedSize_;
+    QPoint trustedOffset_;
+    std::vector<QRect> controlPlaces_;  // every control's place as trusted_ was taken
+    QRegion controlArea_;
+    // The controls a repaint of the view leaves alone, as the last one was asked.
+    std::vector<QRect> leftAlone_;
+    QRegion leftAloneArea_;
+    // The view's pixels where it shows through each button, as the last tick left them.
+    std::map<const QWidget*, std::vector<QRgb>> beneathButtons_;
+    std::vector<QRect> parts_;  // of a row of changed tiles being copied; kept for its room
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
     std::vector<ShownBinding> shown_;

@@ -74,13 +74,11 @@ Canvas::Canvas(int width, int height, QRgb background)
       width_(width),
       height_(height),
       background_(opaque(background)),
-      ink_(static_cast<std::size_t>((height + (1 << kBandShift) - 1) >> kBandShift)),
-      changed_(ink_.size()) {
+      ink_(width, height),
+      changed_(width, height) {
     clear();
     // A new picture is new everywhere.
-    for (Extent& e : changed_) {
-        e = {0, width_ - 1};
-    }
+    changed_.addAll();
 }
 
 void Canvas::clear() {
@@ -120,31 +118,18 @@ void Canvas::clear() {
     boxArea_ = 0;
     undrawable_ = true;
     // Only what was drawn since the last clear changes back.
-    for (std::size_t band = 0; band < ink_.size(); ++band) {
-        if (ink_[band].lo <= ink_[band].hi) {
-            widen(changed_[band], ink_[band].lo, ink_[band].hi);
-        }
-        ink_[band] = {};
-    }
+    changed_ |= ink_;
+    ink_.clear();
     clearedSinceTaken_ = true;
 }
 
-QRegion Canvas::takeChanged() {
-    QRegion region;
-    const int bandHeight = 1 << kBandShift;
-    for (std::size_t band = 0; band < changed_.size(); ++band) {
-        Extent e = changed_[band];
-        if (clearedSinceTaken_ && ink_[band].lo <= ink_[band].hi) {
-            widen(e, ink_[band].lo, ink_[band].hi);
-        }
-        if (e.lo <= e.hi) {
-            const int top = static_cast<int>(band) * bandHeight;
-            region += QRect(e.lo, top, e.hi - e.lo + 1, std::min(bandHeight, height_ - top));
-        }
-        changed_[band] = {};
+void Canvas::takeChanged(TileSet& into) {
+    into |= changed_;
+    if (clearedSinceTaken_) {
+        into |= ink_;
     }
+    changed_.clear();
     clearedSinceTaken_ = false;
-    return region;
 }
 
 void Canvas::adoptFormat(QImage::Format format) {

@@ -5,9 +5,10 @@
 #include <QRgb>
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <span>
 #include <vector>
+
+#include "platform/tile_set.h"
 
 namespace vornell {
 
@@ -57,7 +58,7 @@ class Canvas {
         const qsizetype at = y * stride_ + x;
         pixels_[at] = opaque(c);
         noteDot(at);
-        mark(x, y, x, y);
+        markPixel(x, y);
     }
     // One pixel in the current outline colour.
     void plot(int x, int y) { plot(x, y, fore_); }
@@ -74,9 +75,9 @@ class Canvas {
 
     QRgb pixel(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
 
-    // Where the picture may have changed since the last call: bands of rows, each as wide
-    // as what was drawn or cleared in it.
-    QRegion takeChanged();
+    // Adds to into the tiles where the picture may have changed since the last call: those
+    // that something was drawn or cleared in. into is a set of tiles of this picture.
+    void takeChanged(TileSet& into);
 
     // Takes the pixel format of the surface the picture is copied to, so that the copy is
     // a straight one; only the 32-bit formats whose opaque pixels are the canvas's own
@@ -91,12 +92,6 @@ class Canvas {
         int outer;
         int inner;
     };
-    // The columns drawn in one band of rows, empty while lo > hi.
-    struct Extent {
-        int lo = INT_MAX;
-        int hi = INT_MIN;
-    };
-    static constexpr int kBandShift = 5;  // bands of 32 rows
     // Views draw hundreds of circles of a few small radii: their shapes are kept.
     static constexpr int kKeptShapes = 16;
 
@@ -127,11 +122,16 @@ class Canvas {
     const std::vector<CircleRow>& circleRows(int r);
     // Notes that the pixels in x1..x2, y1..y2 (inside the image) changed.
     void mark(int x1, int y1, int x2, int y2) {
-        for (int band = y1 >> kBandShift; band <= y2 >> kBandShift; ++band) {
-            widen(ink_[band], x1, x2);
-            if (!clearedSinceTaken_) {
-                widen(changed_[band], x1, x2);
-            }
+        ink_.add(x1, y1, x2, y2);
+        if (!clearedSinceTaken_) {
+            changed_.add(x1, y1, x2, y2);
+        }
+    }
+    // mark for the one pixel x, y.
+    void markPixel(int x, int y) {
+        ink_.add(x, y);
+        if (!clearedSinceTaken_) {
+            changed_.add(x, y);
         }
     }
     // Keeps the rectangle x1..x2, y1..y2 (inside the image) for the next clear to put back.
@@ -149,14 +149,6 @@ class Canvas {
     }
     // noteBox and mark, for a rectangle that may reach past the image.
     void markClipped(int x1, int y1, int x2, int y2);
-    static void widen(Extent& e, int x1, int x2) {
-        if (x1 < e.lo) {
-            e.lo = x1;
-        }
-        if (x2 > e.hi) {
-            e.hi = x2;
-        }
-    }
 
     QImage image_;
     int width_;
@@ -188,10 +180,10 @@ class Canvas {
     const LineShape* lineShape(int dx, int dy);
     void paintLine(int x1, int y1, int x2, int y2);
     std::vector<LineShape> lines_;
-    // What is drawn since the last clear, and what changed since takeChanged, per band of
-    // rows. After a clear the change is what the clear erased plus all ink since.
-    std::vector<Extent> ink_;
-    std::vector<Extent> changed_;
+    // The tiles drawn in since the last clear, and those changed since takeChanged. After a
+    // clear the change is what the clear erased plus all ink since.
+    TileSet ink_;
+    TileSet changed_;
     bool clearedSinceTaken_ = false;
     // What was drawn since the last clear, for the next clear to put back: single pixels
     // as offsets into the pixels, everything else as the rectangles that hold it. While
@@ -243,9 +235,11 @@ void Canvas::plots(int x, int y, std::span<const T> dx, std::span<const T> dy, Q
             pixels_[origin + dy[i] * stride_ + dx[i]] = c;
         }
     }
-    // The set's bounds as the change: a view repaints a little more than the pixels, while
-    // a clear puts back the pixels one by one.
-    mark(x1, y1, x2, y2);
+    // Each pixel's tile as the change: a set spreads over a wide square (the scatter of
+    // dots), which its bounds would repaint whole.
+    for (std::size_t i = 0; i < n; ++i) {
+        markPixel(x + dx[i], y + dy[i]);
+    }
 }
 
 }  // namespace vornell

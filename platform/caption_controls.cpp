@@ -127,6 +127,19 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     }
 }
 
+QRegion CaptionButton::showsThrough() const {
+    // The bevel's corners are rounded with a radius of two pixels, drawn anti-aliased.
+    constexpr int kCorner = 3;
+    const QRect all = rect();
+    QRegion corners;
+    for (const QPoint& at : {all.topLeft(), QPoint(all.right() - kCorner + 1, all.top()),
+                             QPoint(all.left(), all.bottom() - kCorner + 1),
+                             QPoint(all.right() - kCorner + 1, all.bottom() - kCorner + 1)}) {
+        corners += QRect(at, QSize(kCorner, kCorner)) & all;
+    }
+    return corners;
+}
+
 void CaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;

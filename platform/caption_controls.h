@@ -46,6 +46,10 @@ class CaptionButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
 
+    // Where what lies beneath shows through the button, in its own coordinates: the four
+    // rounded corners of its bevel, which is opaque everywhere else.
+    QRegion showsThrough() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 };

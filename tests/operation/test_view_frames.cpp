@@ -177,7 +177,8 @@ TEST(CanvasDrawing, CirclesAndDotsAreTheReferencePixelsAndChangesAreReported) {
         };
         Canvas canvas(97, 61, back);
         ReferenceCanvas reference(97, 61, back);
-        canvas.takeChanged();
+        TileSet changed(97, 61);
+        canvas.takeChanged(changed);
         QImage before = canvas.image().copy();
         for (int op = 0; op < 400; ++op) {
             const int kind = between(0, 9);
@@ -212,14 +213,15 @@ TEST(CanvasDrawing, CirclesAndDotsAreTheReferencePixelsAndChangesAreReported) {
                 reference.circle(x, y, r);
             }
             if (op % 7 == 0) {
-                const QRegion changed = canvas.takeChanged();
+                changed.clear();
+                canvas.takeChanged(changed);
                 const QImage& now = canvas.image();
                 ASSERT_TRUE(now.convertToFormat(QImage::Format_RGB32) == reference.image())
                     << "after operation " << op;
                 for (int y = 0; y < now.height(); ++y) {
                     for (int x = 0; x < now.width(); ++x) {
                         if (now.pixel(x, y) != before.pixel(x, y)) {
-                            ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
+                            ASSERT_TRUE(changed.contains(x, y)) << x << "," << y;
                         }
                     }
                 }

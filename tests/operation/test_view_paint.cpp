@@ -48,6 +48,16 @@ QImage asRgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// What the window shows (the backing store the platform puts on screen) against a full
+// repaint of it.
+void expectShownAsFull(QWidget* screen, int tick) {
+    const QImage shown =
+        asRgb32(QGuiApplication::primaryScreen()->grabWindow(screen->winId()).toImage());
+    const QImage full = asRgb32(screen->grab().toImage());
+    ASSERT_EQ(shown.size(), full.size());
+    ASSERT_TRUE(shown == full) << "after tick " << tick;
+}
+
 QList<QAbstractButton*> buttonsButNext(QWidget* screen) {
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
@@ -73,12 +83,53 @@ TEST(ViewPaint, TheWindowShowsWhatAFullRepaintShows) {
             test::clickSomeButtons(pick, buttons);
             QApplication::processEvents();
             if (i % 8 == 0) {
-                const QImage shown = asRgb32(
-                    QGuiApplication::primaryScreen()->grabWindow(run.screen->winId()).toImage());
-                const QImage full = asRgb32(run.screen->grab().toImage());
-                ASSERT_EQ(shown.size(), full.size());
-                ASSERT_TRUE(shown == full) << "after tick " << i;
+                expectShownAsFull(run.screen, i);
             }
+        }
+    }
+}
+
+// The window copies only the tiles that changed where it holds the view already: where a
+// control stood and went, moved from, or the whole window after it was hidden, it must
+// take the view in full.
+TEST(ViewPaint, WhereAControlWentTheWindowShowsTheView) {
+    for (const Organisation& o : kOrganisations) {
+        SCOPED_TRACE(o.name);
+        auto run = test::startRun(11, o.choice);
+        QWidget* screen = run.screen;
+        auto* pause = screen->findChild<QWidget*>(QStringLiteral("cmdPause"));
+        auto* sight = screen->findChild<QWidget*>(QStringLiteral("chkSight"));
+        ASSERT_TRUE(pause != nullptr && sight != nullptr);
+        const QRect stood = pause->geometry();
+        for (int i = 1; i <= 60; ++i) {
+            tickAndShow(run);
+            switch (i % 6) {
+                case 0:
+                    pause->hide();
+                    sight->hide();
+                    break;
+                case 1:
+                    pause->show();
+                    sight->show();
+                    break;
+                case 2:
+                    pause->move(stood.topLeft() - QPoint(120, 150));
+                    break;
+                case 3:
+                    pause->setGeometry(stood);
+                    break;
+                case 4:
+                    screen->hide();
+                    QApplication::processEvents();
+                    screen->show();
+                    break;
+                default:
+                    break;
+            }
+            // A control shown posts its repaint from the first round of events.
+            QApplication::processEvents();
+            QApplication::processEvents();
+            expectShownAsFull(screen, i);
         }
     }
 }

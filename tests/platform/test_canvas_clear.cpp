@@ -87,18 +87,20 @@ TEST(CanvasClear, PointSetsDrawAsSinglePlots) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         Canvas one(40, 30, kBack);
         Canvas each(40, 30, kBack);
-        one.takeChanged();
-        each.takeChanged();
+        TileSet changed(40, 30);
+        one.takeChanged(changed);
+        each.takeChanged(changed);
+        changed.clear();
         one.plots(x, y, std::span<const int>(dx), std::span<const int>(dy), c);
         for (std::size_t i = 0; i < dx.size(); ++i) {
             each.plot(x + dx[i], y + dy[i], c);
         }
         EXPECT_EQ(one.image(), each.image());
-        const QRegion changed = one.takeChanged();
+        one.takeChanged(changed);
         for (int py = 0; py < 30; ++py) {
             for (int px = 0; px < 40; ++px) {
                 if (one.pixel(px, py) != kBack) {
-                    EXPECT_TRUE(changed.contains(QPoint(px, py))) << px << "," << py;
+                    EXPECT_TRUE(changed.contains(px, py)) << px << "," << py;
                 }
             }
         }
