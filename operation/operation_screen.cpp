@@ -436,7 +436,8 @@ void OperationScreen::copyIntoWindow(QImage& window, QPoint offset, const QRegio
                      QPoint(std::min({a.right(), b.right(), reach.right()}),
                             std::min({a.bottom(), b.bottom(), reach.bottom()})));
     };
-    for (const QRect& r : asked - trusted_) {
+    const QRegion whole = asked - trusted_;
+    for (const QRect& r : whole) {
         const QRect part = inside(r, r);
         for (int y = part.top(); y <= part.bottom(); ++y) {
             copyRow(y, part.left(), part.right());
@@ -446,7 +447,7 @@ void OperationScreen::copyIntoWindow(QImage& window, QPoint offset, const QRegio
         // Where the window holds the view already, only the tiles that changed, a row of
         // tiles at a time and each row of pixels across it from left to right, the order
         // the memory lies in. The runs come from the top down, as the region's bands do.
-        const QRegion kept = asked & trusted_;
+        const QRegion kept = whole.isEmpty() ? asked : asked - whole;
         const QRect* band = kept.begin();
         const QRect* const end = kept.end();
         int rowsTop = -1;
@@ -478,7 +479,11 @@ void OperationScreen::copyIntoWindow(QImage& window, QPoint offset, const QRegio
         });
         copyRows();
     }
-    trusted_ = (trusted_ | asked) - controlArea_;
+    // The window now holds the view where it was asked, but for what the controls and the
+    // outline draw over it. Tick after tick that is nothing new.
+    if (const QRegion gained = whole - controlArea_; !gained.isEmpty()) {
+        trusted_ += gained;
+    }
     if (!outlineShown_.isEmpty()) {
         trusted_ -= outlineShown_;
     }

@@ -26,23 +26,23 @@ class TileSet {
     void add(int x1, int y1, int x2, int y2) {
         const int c1 = x1 >> kShiftX;
         const int c2 = x2 >> kShiftX;
-        if (words_ == 1) {
-            const std::uint64_t columns =
-                (~std::uint64_t{0} >> (63 - c2)) & (~std::uint64_t{0} << c1);
-            for (int r = y1 >> kShiftY; r <= y2 >> kShiftY; ++r) {
-                bits_[static_cast<std::size_t>(r)] |= columns;
-            }
+        if ((c1 >> 6) != (c2 >> 6)) {
+            addWide(c1, y1 >> kShiftY, c2, y2 >> kShiftY);
             return;
         }
-        addWide(c1, y1 >> kShiftY, c2, y2 >> kShiftY);
+        // Within one word, as nearly everything the views draw is.
+        const std::uint64_t columns =
+            (~std::uint64_t{0} >> (63 - (c2 & 63))) & (~std::uint64_t{0} << (c1 & 63));
+        std::uint64_t* word = bits_.data() + (y1 >> kShiftY) * words_ + (c1 >> 6);
+        for (int r = y1 >> kShiftY; r <= y2 >> kShiftY; ++r, word += words_) {
+            *word |= columns;
+        }
     }
     // The tile of the pixel x, y (inside the picture).
     void add(int x, int y) {
-        if (words_ == 1) {
-            bits_[static_cast<std::size_t>(y >> kShiftY)] |= std::uint64_t{1} << (x >> kShiftX);
-            return;
-        }
-        addWide(x >> kShiftX, y >> kShiftY, x >> kShiftX, y >> kShiftY);
+        const int c = x >> kShiftX;
+        bits_[static_cast<std::size_t>((y >> kShiftY) * words_ + (c >> 6))] |= std::uint64_t{1}
+                                                                              << (c & 63);
     }
     // Every tile of the picture.
     void addAll();
