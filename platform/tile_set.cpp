@@ -46,8 +46,7 @@ bool TileSet::contains(int x, int y) const {
         return false;
     }
     const int c = x >> kShiftX;
-    return (bits_[static_cast<std::size_t>((y >> kShiftY) * words_ + (c >> 6))] >> (c & 63) & 1) !=
-           0;
+    return (bits_[wordOf(y >> kShiftY, c)] >> (c & 63) & 1) != 0;
 }
 
 bool TileSet::touches(const QRect& r) const {

@@ -33,7 +33,7 @@ class TileSet {
         // Within one word, as nearly everything the views draw is.
         const std::uint64_t columns =
             (~std::uint64_t{0} >> (63 - (c2 & 63))) & (~std::uint64_t{0} << (c1 & 63));
-        std::uint64_t* word = bits_.data() + (y1 >> kShiftY) * words_ + (c1 >> 6);
+        std::uint64_t* word = bits_.data() + wordOf(y1 >> kShiftY, c1);
         for (int r = y1 >> kShiftY; r <= y2 >> kShiftY; ++r, word += words_) {
             *word |= columns;
         }
@@ -41,8 +41,7 @@ class TileSet {
     // The tile of the pixel x, y (inside the picture).
     void add(int x, int y) {
         const int c = x >> kShiftX;
-        bits_[static_cast<std::size_t>((y >> kShiftY) * words_ + (c >> 6))] |= std::uint64_t{1}
-                                                                              << (c & 63);
+        bits_[wordOf(y >> kShiftY, c)] |= std::uint64_t{1} << (c & 63);
     }
     // Every tile of the picture.
     void addAll();
@@ -65,6 +64,11 @@ class TileSet {
     void forEachRun(F&& f) const;
 
   private:
+    // Where the word of the tile in column c of row r of tiles lies in bits_.
+    std::size_t wordOf(int r, int c) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(words_) +
+               static_cast<std::size_t>(c >> 6);
+    }
     void addWide(int c1, int r1, int c2, int r2);
 
     int width_;
