@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "bench/bench_paint.h"
 #include "bench/bench_run.h"
 #include "dedicated_sprayer/operate4_ded_halt.h"
 #include "platform/frame.h"
@@ -21,27 +20,13 @@ struct MidRun : BenchRun<operate4DedHalt> {
 };
 
 void BM_MovingTick(benchmark::State& state) {
-    MidRun run;
-    SimulationState& s = *run.s;
-    const i16 scrollY = s.scrollY;
-    const i16 tickCount = s.tickCount;
-    for (auto _ : state) {
-        run.tickInPlace(scrollY, tickCount);
-    }
+    benchTickInPlace<MidRun>(state, false);
 }
 BENCHMARK(BM_MovingTick)->Unit(benchmark::kMicrosecond);
 
 // The same tick with the repaint of the window it asks for.
 void BM_MovingTickAndRepaint(benchmark::State& state) {
-    MidRun run;
-    showForPainting(*run.screen);
-    SimulationState& s = *run.s;
-    const i16 scrollY = s.scrollY;
-    const i16 tickCount = s.tickCount;
-    for (auto _ : state) {
-        run.tickInPlace(scrollY, tickCount);
-        repaintNow();
-    }
+    benchTickInPlace<MidRun>(state, true);
 }
 BENCHMARK(BM_MovingTickAndRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "bench/bench_paint.h"
 #include "bench/bench_run.h"
 #include "dedicated_sprayer/operate4_ded_sch.h"
 #include "platform/frame.h"
@@ -21,27 +20,13 @@ struct MidRun : BenchRun<operate4DedSch> {
 };
 
 void BM_Tick(benchmark::State& state) {
-    MidRun run;
-    SimulationState& s = *run.s;
-    const i16 scrollY = s.scrollY;
-    const i16 tickCount = s.tickCount;
-    for (auto _ : state) {
-        run.tickInPlace(scrollY, tickCount);
-    }
+    benchTickInPlace<MidRun>(state, false);
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
 
 // The same tick with the repaint of the window it asks for.
 void BM_TickAndRepaint(benchmark::State& state) {
-    MidRun run;
-    showForPainting(*run.screen);
-    SimulationState& s = *run.s;
-    const i16 scrollY = s.scrollY;
-    const i16 tickCount = s.tickCount;
-    for (auto _ : state) {
-        run.tickInPlace(scrollY, tickCount);
-        repaintNow();
-    }
+    benchTickInPlace<MidRun>(state, true);
 }
 BENCHMARK(BM_TickAndRepaint)->Unit(benchmark::kMicrosecond);
 

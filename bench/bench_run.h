@@ -1,6 +1,10 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
+
+#include "bench/bench_paint.h"
 
 #include "field/field_generation.h"
 #include "platform/rng.h"
@@ -41,5 +45,23 @@ struct BenchRun {
         screen->timerTick();
     }
 };
+
+// The benchmark of one tick of Run in place, alone or with the repaint of the window that
+// it asks for.
+template <class Run>
+void benchTickInPlace(benchmark::State& state, bool repaint) {
+    Run run;
+    if (repaint) {
+        showForPainting(*run.screen);
+    }
+    const i16 scrollY = run.s->scrollY;
+    const i16 tickCount = run.s->tickCount;
+    for (auto _ : state) {
+        run.tickInPlace(scrollY, tickCount);
+        if (repaint) {
+            repaintNow();
+        }
+    }
+}
 
 }  // namespace vornell
