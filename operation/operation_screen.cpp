@@ -114,7 +114,7 @@ bool OperationScreen::changedBeneath(const QWidget* w, const QRect& place, const
     }
     const QRegion through = button->showsThrough().translated(place.topLeft());
     std::vector<QRgb> now;
-    for (const QRect& r : through& canvas_.image().rect()) {
+    for (const QRect& r : through& QRect(0, 0, canvas_.width(), canvas_.height())) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
                 now.push_back(canvas_.pixel(x, y));
@@ -379,10 +379,6 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(p, QSize(1, 1)), outline);
     }
 }
-
-}  // namespace vornell
-
-namespace vornell {
 
 void OperationScreen::copyIntoWindow(QImage& window, QPoint offset, const QRegion& asked) {
     // Trust in what the window holds goes with a new window image, a move of the view in
