@@ -186,6 +186,7 @@ void OperationScreen::bindShown(QWidget* w, bool& visible) {
 }
 
 void OperationScreen::bindNumber(DisplayBox* box, std::optional<int>& value) {
+    box->skipShaping();
     numbers_.push_back({box, &value, std::nullopt});
 }
 

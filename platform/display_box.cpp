@@ -8,4 +8,10 @@ void DisplayBox::setText(const QString& text) {
     }
 }
 
+void DisplayBox::skipShaping() {
+    QFont plain = font();
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(plain);
+}
+
 }  // namespace vornell

@@ -15,6 +15,11 @@ class DisplayBox : public QLineEdit {
 
     // Hides QLineEdit::setText, which repaints the box even for the same text.
     void setText(const QString& text);
+
+    // Lays the text out without the font's shaping engine, letter beside letter, as the
+    // digits and short words of a screen's displays look anyway: a clock box is laid out
+    // anew every second, and shaping is most of what that costs.
+    void skipShaping();
 };
 
 }  // namespace vornell

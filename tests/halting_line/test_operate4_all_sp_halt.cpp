@@ -390,7 +390,10 @@ TEST(Operate4AllSpHalt, ControlsStandWhereTheScreenPlacesThem) {
     EXPECT_EQ(text(w, "txthalt"), "Halt");
     EXPECT_EQ(test::control(w, "cmdContinue")->font(), uiFont(12, true));
     EXPECT_EQ(test::control(w, "lblHalt")->font(), uiFont(12, true));
-    EXPECT_EQ(test::control(w, "txthalt")->font(), uiFont(9.75));
+    // Bound to a number, the box lays its text out without shaping, in the screen's face.
+    QFont haltFont = uiFont(9.75);
+    haltFont.setStyleStrategy(QFont::PreferNoShaping);
+    EXPECT_EQ(test::control(w, "txthalt")->font(), haltFont);
     EXPECT_EQ(test::control(w, "lblOver")->font(), uiFont(9.75, true));
     EXPECT_TRUE(checked(w, "optMove"));
     for (const char* hidden : {"lblHalt", "txthalt", "lblOver"}) {
