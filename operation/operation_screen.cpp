@@ -332,26 +332,33 @@ void OperationScreen::runStopped() {
 // canvas keeps the rules' picture alone, whatever a tick that does not clear leaves
 // standing, and the outline follows the box the moment it changes.
 void OperationScreen::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    // On the window itself the picture takes the window's own pixel format, so that the
-    // copy is a straight one.
-    QPaintDevice* target = painter.paintEngine()->paintDevice();
+    // Painted into the window itself, the picture takes the window's own pixel format, so
+    // that the copy is a straight one; Qt points the widget's painting at the window's
+    // image, and this screen's place in it, while the paint lasts.
+    QPoint redirect;
+    QPaintDevice* target = redirected(&redirect);
     QBackingStore* store = backingStore();
     QImage* window = nullptr;
-    if (store != nullptr && target == store->paintDevice() &&
-        target->devType() == QInternal::Image) {
+    if (target != nullptr && sharedPainter() == nullptr && store != nullptr &&
+        target == store->paintDevice() && target->devType() == QInternal::Image) {
         window = static_cast<QImage*>(target);
         canvas_.adoptFormat(window->format());
     }
     const QImage& picture = canvas_.image();
     // A window at one device pixel a pixel, in the picture's own format, takes the rows
-    // straight, with no painter's set-up for each rectangle.
-    const QTransform& toWindow = painter.deviceTransform();
-    if (window != nullptr && window->format() == picture.format() && window->isDetached() &&
-        toWindow.type() <= QTransform::TxTranslate) {
-        copyIntoWindow(*window, QPoint(qRound(toWindow.dx()), qRound(toWindow.dy())),
-                       event->region());
-    } else {
+    // straight, with no painter at all unless the outline goes over them.
+    const bool outlined = chkSight_ != nullptr && chkSight_->isChecked() && viewDrawn_;
+    const bool straight = window != nullptr && window->format() == picture.format() &&
+                          window->isDetached() && window->devicePixelRatio() == 1.0 &&
+                          graphicsEffect() == nullptr;
+    if (straight) {
+        copyIntoWindow(*window, -redirect, event->region());
+        if (!outlined) {
+            return;
+        }
+    }
+    QPainter painter(this);
+    if (!straight) {
         // The picture is opaque: its pixels replace the window's, with no blending even
         // where the format has an alpha channel.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -371,7 +378,7 @@ void OperationScreen::paintEvent(QPaintEvent* event) {
         }
     }
     // The sight squares' outline lies over the picture, never in it.
-    if (chkSight_ == nullptr || !chkSight_->isChecked() || !viewDrawn_) {
+    if (!outlined) {
         return;
     }
     painter.setClipping(false);  // back to the region being painted
