@@ -104,15 +104,13 @@ bool coversItsPlace(const QWidget* w) {
 
 }  // namespace
 
-// Whether the view changed where it shows through w, which stands at place, since the
-// last tick. Where it shows through a button's corners alone, those few pixels are
-// compared: a field of clumps passes the button's edge nearly every tick.
-bool OperationScreen::changedBeneath(const QWidget* w, const QRect& place, const QRegion& outline) {
-    const auto* button = dynamic_cast<const CaptionButton*>(w);
-    if (button == nullptr) {
-        return unshown_.touches(place) || outline.intersects(place);
-    }
-    const QRegion through = button->showsThrough().translated(place.topLeft());
+// Where the view shows through a button's corners alone, the part of them that needs the
+// view again: all four where it changed beneath them since the last tick, else nothing.
+// Those few pixels are compared: a field of clumps passes the button's edge nearly every
+// tick, and the rest of the button hides what passes.
+QRegion OperationScreen::cornersToShow(const CaptionButton& button, const QRect& place,
+                                       const QRegion& outline) {
+    const QRegion through = button.showsThrough().translated(place.topLeft());
     std::vector<QRgb> now;
     for (const QRect& r : through& QRect(0, 0, canvas_.width(), canvas_.height())) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -121,16 +119,17 @@ bool OperationScreen::changedBeneath(const QWidget* w, const QRect& place, const
             }
         }
     }
-    std::vector<QRgb>& before = beneathButtons_[button];
+    std::vector<QRgb>& before = beneathButtons_[&button];
     const bool changed = now != before;
     before = std::move(now);
-    return changed || outline.intersects(through);
+    return changed || outline.intersects(through) ? through : QRegion();
 }
 
 // Asks for a repaint of where the picture changed, and only of what shows of it there: a
 // control is left out where it covers its place or where the change does not reach it,
-// so that it repaints only when it changes itself. The window is asked in bands of rows,
-// a few rectangles; the paint copies only the changed tiles inside them.
+// so that it repaints only when it changes itself, and of a push button only the corners
+// where the view changed are asked for. The window is asked in bands of rows, a few
+// rectangles; the paint copies only the changed tiles inside them.
 void OperationScreen::updateChangedView() {
     canvas_.takeChanged(unshown_);
     const QRegion outline = outlineMoves();
@@ -148,13 +147,21 @@ void OperationScreen::updateChangedView() {
         changed = bounds;
     }
     std::vector<QRect> leave;
+    QRegion corners;
     for (QObject* child : children()) {
         const auto* w = qobject_cast<QWidget*>(child);
         if (w == nullptr || w->isWindow() || !w->isVisible()) {
             continue;
         }
         const QRect place = w->geometry();
-        if (coversItsPlace(w) || !changedBeneath(w, place, outline)) {
+        // A push button is always left out: the view shows only through its corners.
+        const auto* button = dynamic_cast<const CaptionButton*>(w);
+        const bool covers = coversItsPlace(w);
+        if (button != nullptr && !covers) {
+            corners += cornersToShow(*button, place, outline);
+        }
+        if (covers || button != nullptr ||
+            (!unshown_.touches(place) && !outline.intersects(place))) {
             leave.push_back(place);
         }
     }
@@ -166,7 +173,7 @@ void OperationScreen::updateChangedView() {
             leftAloneArea_ += place;
         }
     }
-    update(changed - leftAloneArea_);
+    update(corners.isEmpty() ? changed - leftAloneArea_ : (changed - leftAloneArea_) | corners);
 }
 
 void OperationScreen::bindBox(QAbstractButton* box, Box& value) {

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace vornell {
 
+class CaptionButton;
+
 // What every operation screen has: the record and generator of the run, the view of the
 // field on a persistent canvas, the values of its controls, and the timer TimeMove whose
 // every tick runs one tick of the run. The rules of the organisation work on the record
@@ -109,7 +111,7 @@ class OperationScreen : public Window {
 
   private:
     void updateChangedView();
-    bool changedBeneath(const QWidget* w, const QRect& place, const QRegion& outline);
+    QRegion cornersToShow(const CaptionButton& button, const QRect& place, const QRegion& outline);
     // Copies the view into the window's own pixels at offset, where the window asks: in
     // full where the window may not hold the view, and elsewhere only the changed tiles.
     void copyIntoWindow(QImage& window, QPoint offset, const QRegion& asked);

@@ -1,5 +1,7 @@
 #include "platform/caption_controls.h"
 
+#include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -140,14 +142,44 @@ QRegion CaptionButton::showsThrough() const {
     return corners;
 }
 
-void CaptionButton::paintEvent(QPaintEvent*) {
+namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+QRect captionRoom(const QRect& all) {
+    return all.adjusted(2, 0, -2, 0);
+}
+
+}  // namespace
+
+QRect CaptionButton::captionArea() {
+    if (area_.isNull() || text() != areaText_ || size() != areaSize_ || font() != areaFont_) {
+        areaText_ = text();
+        areaSize_ = size();
+        areaFont_ = font();
+        // The lines' boxes, and two pixels round them for glyphs that reach past their
+        // advance.
+        constexpr int kOverhang = 2;
+        area_ = QFontMetrics(font())
+                    .boundingRect(captionRoom(rect()), kCaptionFlags, text())
+                    .adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
+        if (area_.isNull()) {
+            area_ = QRect(0, 0, 1, 1);
+        }
+    }
+    return area_;
+}
+
+void CaptionButton::paintEvent(QPaintEvent* event) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (event->region().intersects(captionArea())) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(captionRoom(rect()), kCaptionFlags, text());
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -52,6 +52,16 @@ class CaptionButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Where the caption's letters may lie: laid out once for each text, size and font, so
+    // that a repaint of the corners alone does not lay the caption out again.
+    QRect captionArea();
+
+    QString areaText_;
+    QSize areaSize_;
+    QFont areaFont_;
+    QRect area_;
 };
 
 }  // namespace vornell
