@@ -173,7 +173,7 @@ void OperationScreen::updateChangedView() {
             leftAloneArea_ += place;
         }
     }
-    update(corners.isEmpty() ? changed - leftAloneArea_ : (changed - leftAloneArea_) | corners);
+    update((changed - leftAloneArea_) | corners);
 }
 
 void OperationScreen::bindBox(QAbstractButton* box, Box& value) {

@@ -153,7 +153,8 @@ QRect captionRoom(const QRect& all) {
 }  // namespace
 
 QRect CaptionButton::captionArea() {
-    if (area_.isNull() || text() != areaText_ || size() != areaSize_ || font() != areaFont_) {
+    // areaSize_ starts invalid, which no widget's size is.
+    if (text() != areaText_ || size() != areaSize_ || font() != areaFont_) {
         areaText_ = text();
         areaSize_ = size();
         areaFont_ = font();
@@ -163,9 +164,6 @@ QRect CaptionButton::captionArea() {
         area_ = QFontMetrics(font())
                     .boundingRect(captionRoom(rect()), kCaptionFlags, text())
                     .adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
-        if (area_.isNull()) {
-            area_ = QRect(0, 0, 1, 1);
-        }
     }
     return area_;
 }

@@ -68,7 +68,8 @@ bool TileSet::touches(const QRect& r) const {
 }
 
 QRegion TileSet::bands() const {
-    constexpr int kBandRows = 32 / kTileHeight;
+    constexpr int kBandHeight = 32;
+    constexpr int kBandRows = kBandHeight / kTileHeight;
     std::vector<QRect> rects;
     for (int band = 0; band < rows_; band += kBandRows) {
         int lo = -1;
@@ -89,7 +90,7 @@ QRegion TileSet::bands() const {
             const int top = band * kTileHeight;
             const int x = lo * kTileWidth;
             const QRect rect(x, top, std::min((hi + 1) * kTileWidth, width_) - x,
-                             std::min(top + 32, height_) - top);
+                             std::min(top + kBandHeight, height_) - top);
             // Bands of the same columns, one under the other, are one rectangle.
             if (!rects.empty() && rects.back().left() == rect.left() &&
                 rects.back().right() == rect.right() && rects.back().bottom() + 1 == top) {
