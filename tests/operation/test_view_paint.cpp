@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <map>
 #include <random>
@@ -42,6 +43,18 @@ const Organisation kOrganisations[] = {
 void tickAndShow(test::Run& run) {
     run.tick();
     QApplication::processEvents();
+}
+
+// Keeps the screen's own timer from ticking between a test's ticks and its look at the
+// window: on a busy machine it fires inside the events a test lets run, and the repaint
+// it asks for may still be waiting when the window is compared. A stopped timer (Pause)
+// stays stopped.
+void holdTimeMove(QWidget* screen) {
+    auto* timer = screen->findChild<QTimer*>(QStringLiteral("TimeMove"));
+    if (timer != nullptr && timer->isActive()) {
+        constexpr int kHour = 3600 * 1000;
+        timer->setInterval(kHour);
+    }
 }
 
 QImage asRgb32(const QImage& image) {
@@ -81,6 +94,7 @@ TEST(ViewPaint, TheWindowShowsWhatAFullRepaintShows) {
             tickAndShow(run);
             test::sprayWhatIsSeen(run, o.members);
             test::clickSomeButtons(pick, buttons);
+            holdTimeMove(run.screen);  // a speed clicked sets the timer's pace again
             QApplication::processEvents();
             if (i % 8 == 0) {
                 expectShownAsFull(run.screen, i);
@@ -101,6 +115,7 @@ TEST(ViewPaint, WhereAControlWentTheWindowShowsTheView) {
         auto* sight = screen->findChild<QWidget*>(QStringLiteral("chkSight"));
         ASSERT_TRUE(pause != nullptr && sight != nullptr);
         const QRect stood = pause->geometry();
+        holdTimeMove(screen);
         for (int i = 1; i <= 60; ++i) {
             tickAndShow(run);
             switch (i % 6) {
