@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "platform/frame.h"
-#include "platform/rng.h"
-#include "session_windows/session.h"
+#include "core/base/rng.h"
+#include "ui/session/session.h"
+#include "ui/widgets/frame.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -4,7 +4,7 @@
 // with no wait a person notices: both together within about 3,000 clears (some 0.1 s).
 #include <benchmark/benchmark.h>
 
-#include "crews/crew_run.h"
+#include "core/crews/crew_run.h"
 
 namespace vornell {
 namespace {

@@ -8,17 +8,17 @@
 #include <QCheckBox>
 #include <QScrollBar>
 
-#include "debrief/debrief.h"
-#include "debrief/debrief_map.h"
-#include "debrief/figures.h"
-#include "debrief/swept.h"
-#include "operation/operation_screen.h"
-#include "operation/run_observation.h"
-#include "operation/sight.h"
-#include "platform/canvas.h"
-#include "platform/frame.h"
-#include "platform/thumb_slider.h"
-#include "screens/screen_chain.h"
+#include "core/base/canvas.h"
+#include "core/debrief/figures.h"
+#include "core/debrief/swept.h"
+#include "core/operation/run_observation.h"
+#include "core/operation/sight.h"
+#include "ui/chain/screen_chain.h"
+#include "ui/debrief/debrief.h"
+#include "ui/debrief/debrief_map.h"
+#include "ui/operation/operation_screen.h"
+#include "ui/widgets/frame.h"
+#include "ui/widgets/thumb_slider.h"
 
 namespace vornell {
 namespace {

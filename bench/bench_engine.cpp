@@ -6,12 +6,12 @@
 #include <memory>
 #include <thread>
 
-#include "engine/headless_run.h"
-#include "engine/operation.h"
-#include "engine/run_start.h"
-#include "engine/selection.h"
-#include "field/field_generation.h"
-#include "operation/view.h"
+#include "core/engine/headless_run.h"
+#include "core/engine/operation.h"
+#include "core/engine/run_start.h"
+#include "core/engine/selection.h"
+#include "core/field/field_generation.h"
+#include "core/operation/view.h"
 
 namespace vornell {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "field/field_generation.h"
+#include "core/field/field_generation.h"
 
 namespace vornell {
 namespace {

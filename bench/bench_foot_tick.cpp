@@ -7,11 +7,11 @@
 #include <QScrollBar>
 
 #include "bench/bench_paint.h"
-#include "operation/operation_screen.h"
-#include "platform/canvas.h"
-#include "platform/frame.h"
-#include "platform/thumb_slider.h"
-#include "screens/screen_chain.h"
+#include "core/base/canvas.h"
+#include "ui/chain/screen_chain.h"
+#include "ui/operation/operation_screen.h"
+#include "ui/widgets/frame.h"
+#include "ui/widgets/thumb_slider.h"
 
 namespace vornell {
 namespace {

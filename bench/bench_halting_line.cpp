@@ -7,9 +7,9 @@
 
 #include "bench/bench_paint.h"
 #include "bench/bench_run.h"
-#include "halting_line/operate4_all_sp_halt.h"
-#include "operation/phases.h"
-#include "platform/frame.h"
+#include "core/operation/phases.h"
+#include "ui/operation/operate4_all_sp_halt.h"
+#include "ui/widgets/frame.h"
 
 namespace vornell {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bench/bench_run.h"
-#include "dedicated_sprayer/operate4_ded_sch.h"
-#include "platform/frame.h"
+#include "ui/operation/operate4_ded_sch.h"
+#include "ui/widgets/frame.h"
 
 namespace vornell {
 namespace {

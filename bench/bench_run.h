@@ -6,9 +6,9 @@
 
 #include "bench/bench_paint.h"
 
-#include "field/field_generation.h"
-#include "platform/rng.h"
-#include "state/simulation_state.h"
+#include "core/base/rng.h"
+#include "core/field/field_generation.h"
+#include "core/state/simulation_state.h"
 
 namespace vornell {
 

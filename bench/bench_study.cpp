@@ -6,9 +6,9 @@
 
 #include <chrono>
 
-#include "platform/canvas.h"
-#include "study/study.h"
-#include "study/summary.h"
+#include "core/base/canvas.h"
+#include "core/study/study.h"
+#include "core/study/summary.h"
 
 namespace vornell {
 namespace {

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "bench/bench_paint.h"
-#include "field/field_generation.h"
-#include "platform/frame.h"
-#include "vehicle/vehicle4.h"
+#include "core/field/field_generation.h"
+#include "ui/operation/vehicle4.h"
+#include "ui/widgets/frame.h"
 
 namespace vornell {
 namespace {

@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "platform/frame.h"
-#include "platform/tile_set.h"
+#include "core/base/tile_set.h"
+#include "ui/widgets/frame.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "platform/canvas.h"
-#include "platform/frame.h"
+#include "core/base/canvas.h"
+#include "ui/widgets/frame.h"
 
 namespace vornell {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/caption_controls.h"
+#include "ui/widgets/caption_controls.h"
 
 namespace vornell::test {
 

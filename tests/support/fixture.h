@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "state/simulation_state.h"
+#include "core/state/simulation_state.h"
 
 namespace vornell::test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "state/simulation_state.h"
+#include "core/state/simulation_state.h"
 #include "support/record_hash.h"
 
 namespace vornell::test {

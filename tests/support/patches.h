@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "state/simulation_state.h"
+#include "core/state/simulation_state.h"
 
 namespace vornell::test {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/canvas.h"
+#include "core/base/canvas.h"
 
 namespace vornell::test {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/simulation_state.h"
+#include "core/state/simulation_state.h"
 
 namespace vornell::test {
 

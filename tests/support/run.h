@@ -7,12 +7,12 @@
 #include <random>
 #include <string>
 
-#include "engine/headless_run.h"
-#include "operation/operation_screen.h"
-#include "screens/screen_chain.h"
-#include "state/simulation_state.h"
+#include "core/engine/headless_run.h"
+#include "core/state/simulation_state.h"
 #include "support/record_hash.h"
 #include "support/ui.h"
+#include "ui/chain/screen_chain.h"
+#include "ui/operation/operation_screen.h"
 
 namespace vornell::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless_run.h"
-#include "operation/controls.h"
+#include "core/engine/headless_run.h"
+#include "core/operation/controls.h"
 
 namespace vornell::test {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "operation/operation_screen.h"
-#include "operation/sight.h"
-#include "screens/screen_chain.h"
-#include "session_windows/session.h"
+#include "core/operation/sight.h"
 #include "support/run.h"
 #include "support/ui.h"
+#include "ui/chain/screen_chain.h"
+#include "ui/operation/operation_screen.h"
+#include "ui/session/session.h"
 
 namespace vornell::test {
 

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <string>
 
-#include "operation/sight.h"
+#include "core/operation/sight.h"
 #include "support/run.h"
 
 namespace vornell::test {

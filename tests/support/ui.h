@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/thumb_slider.h"
+#include "ui/widgets/thumb_slider.h"
 
 namespace vornell::test {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "screens/screen_chain.h"
+#include "ui/chain/screen_chain.h"
 
 namespace vornell::test {
 

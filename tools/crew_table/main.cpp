@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "crews/crew_run.h"
+#include "core/crews/crew_run.h"
 
 namespace {
 

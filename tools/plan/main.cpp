@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "study/plan_arguments.h"
-#include "study/study_csv.h"
-#include "study/summary.h"
+#include "core/study/plan_arguments.h"
+#include "core/study/study_csv.h"
+#include "core/study/summary.h"
 
 namespace {
 

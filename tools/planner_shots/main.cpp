@@ -12,9 +12,9 @@
 #include <QThread>
 #include <cstdio>
 
-#include "field/field_code.h"
-#include "planner/planner.h"
-#include "platform/frame.h"
+#include "core/field/field_code.h"
+#include "ui/planner/planner.h"
+#include "ui/widgets/frame.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

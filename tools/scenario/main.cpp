@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/frame.h"
 #include "tools/scenario/scenario_input.h"
 #include "tools/scenario/scenario_runner.h"
+#include "ui/widgets/frame.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -20,14 +20,14 @@
 #include <type_traits>
 #include <variant>
 
-#include "crews/click.h"
-#include "crews/crew.h"
-#include "crews/observation.h"
-#include "operation/operation_screen.h"
-#include "platform/thumb_slider.h"
-#include "screens/screen_chain.h"
-#include "session_windows/session.h"
+#include "core/crews/click.h"
+#include "core/crews/crew.h"
+#include "core/crews/observation.h"
 #include "tools/scenario/json_writer.h"
+#include "ui/chain/screen_chain.h"
+#include "ui/operation/operation_screen.h"
+#include "ui/session/session.h"
+#include "ui/widgets/thumb_slider.h"
 
 namespace vornell::scenario {
 

@@ -7,10 +7,10 @@
 #include <QJsonArray>
 #include <string>
 
-#include "field/field_code.h"
-#include "screens/screen_chain.h"
+#include "core/field/field_code.h"
 #include "support/trace.h"
 #include "support/ui.h"
+#include "ui/chain/screen_chain.h"
 
 namespace vornell {
 namespace {

@@ -1,0 +1,57 @@
+#include "core/crews/crew.h"
+
+#include "core/crews/click.h"
+#include "core/crews/perfect_crew.h"
+#include "core/crews/typical_crew.h"
+
+namespace vornell {
+
+std::unique_ptr<Crew> makeCrew(CrewKind kind, std::uint32_t seed) {
+    if (kind == CrewKind::Perfect) {
+        return std::make_unique<PerfectCrew>();
+    }
+    return std::make_unique<TypicalCrew>(seed);
+}
+
+namespace crewing {
+
+void steerRow(std::vector<std::string>& clicks, const Controls& c, int k, Steer want) {
+    const auto& row = c.steer[k];
+    const int wanted = want == Steer::Left ? kSteerLeft : kSteerRight;
+    int checked = -1;
+    for (int which = 0; which < 3; ++which) {
+        if (row[which].checked) {
+            checked = which;
+        }
+    }
+    if (!row[wanted].visible) {
+        return;
+    }
+    if (want == Steer::None) {
+        if (checked >= 0) {
+            clicks.push_back(steerName(k, checked));
+        }
+        return;
+    }
+    if (checked == wanted) {
+        return;
+    }
+    if (checked >= 0) {
+        clicks.push_back(steerName(k, checked));
+    }
+    clicks.push_back(steerName(k, wanted));
+}
+
+bool sprayerFree(const Controls& c) {
+    const bool requestActive = c.halt.visible && c.halt.value && *c.halt.value > 0;
+    const bool treating = c.spraying.visible && c.spraying.value && *c.spraying.value > 0;
+    return !requestActive && !treating;
+}
+
+int ticksInSight(const Observation& v, int memberY, int patchY) {
+    return memberY + v.sightPx - patchY;
+}
+
+}  // namespace crewing
+
+}  // namespace vornell

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/crews/crew.h"
+#include "core/debrief/figures.h"
+#include "core/engine/headless_run.h"
+#include "core/engine/results.h"
+#include "core/state/run_log.h"
+
+namespace vornell {
+
+// One click a crew made: the control, and the tick (from 1) before which it came.
+struct CrewClick {
+    int beforeTick = 0;
+    std::string control;
+
+    friend bool operator==(const CrewClick&, const CrewClick&) = default;
+};
+
+// A whole run played by a reference crew, headless: what the results screen and the
+// debrief would show for it.
+struct CrewRun {
+    CrewKind kind = CrewKind::Perfect;
+    ResultTexts results;              // the results screen's eleven figures, as it shows them
+    std::optional<int> foundPercent;  // "Patches in search area found/sprayed %"; none for "-"
+    int patchesInStrip = 0;
+    int patchesSprayed = 0;  // found/sprayed, outside the strip included
+    int patchesOutside = 0;
+    int minutes = 0;                // time taken, as the results count it
+    int ticks = 0;                  // ticks of TimeMove the crew played
+    bool held = false;              // the run held at a counter's limit before its end
+    std::vector<CrewClick> clicks;  // every click the crew made, in order
+    // The debrief's figures: how much of the strip the sight squares swept, and what became
+    // of the strip's patches (found, missed though seen, missed never seen).
+    DebriefFigures debrief;
+    RunLog log;  // where the team went and every patch's fate, for the debrief's map
+};
+
+// Plays the field of seed with the choices of selection, the crew of kind making every
+// click, until the end of the strip (the end notice shows, or the tick opens the results
+// screen itself) or, when endTick is given and later, until the crew has played endTick
+// ticks; then the results are those a Next would show (or those the tick opened). Needs
+// no window and shares nothing: any number of crew runs may play at once, one per
+// thread, and the same arguments always give the same run.
+CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kind,
+                    std::optional<int> endTick = {});
+
+// The ticks after which a crew run stops in any case: no strip takes this long.
+inline constexpr int kCrewTickLimit = 30000;
+
+}  // namespace vornell

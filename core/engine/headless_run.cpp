@@ -1,0 +1,93 @@
+#include "core/engine/headless_run.h"
+
+#include "core/engine/operation.h"
+#include "core/engine/run_start.h"
+#include "core/engine/selection.h"
+#include "core/field/field_generation.h"
+#include "core/operation/run_limits.h"
+#include "core/operation/run_observation.h"
+#include "core/operation/view.h"
+
+namespace vornell {
+
+namespace {
+
+void makeChoices(SimulationState& s, const Selection& selection) {
+    if (selection.team > 0) {
+        if (selection.vehicle) {
+            chooseVehicles(s, selection.team);
+        } else {
+            chooseTeam(s, selection.team);
+            if (selection.sprayer) {
+                chooseSprayer(s);
+            }
+        }
+    }
+    if (selection.sight > 0) {
+        chooseSight(s, selection.sight);
+    }
+}
+
+}  // namespace
+
+Organisation organisationFor(const Selection& selection) {
+    if (selection.vehicle) {
+        return Organisation::Vehicles;
+    }
+    const bool sprayer = selection.sprayer && selection.team > 0;
+    return organisationOf(dispatchFoot(sprayer, selection.cont));
+}
+
+HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool draw)
+    : organisation_(organisationFor(selection)), s_(std::make_unique<SimulationState>()) {
+    SimulationState& s = *s_;
+    titleLoad(s, rng_, seed);
+    generationStep(s, rng_);
+    selectionStep(s, rng_);
+    makeChoices(s, selection);
+    if (draw) {
+        canvas_.emplace(kViewWidth, kViewHeight, kViewBackground);
+    }
+    operationLoad(organisation_, s, controls_);
+}
+
+void HeadlessRun::keepLog() {
+    log_ = std::make_unique<RunLog>();
+    startRunLog(*log_, logTeamFor(organisation_, *s_), *s_);
+}
+
+bool HeadlessRun::tick() {
+    if (!running()) {
+        return false;
+    }
+    if (runMustHold(*s_, comingTick(organisation_, controls_))) {
+        held_ = true;
+        return false;
+    }
+    TickContext t{.s = *s_,
+                  .rng = rng_,
+                  .controls = controls_,
+                  .canvas = canvas_ ? &*canvas_ : nullptr,
+                  .seen = &seen_,
+                  .onResults = [this] { showResults(); }};
+    seen_.clear();
+    const SprayAsked asked = sprayAsked(controls_);
+    operationTick(organisation_, t);
+    if (log_) {
+        observeRun(*log_, *s_, asked);
+    }
+    return true;
+}
+
+void HeadlessRun::showResults() {
+    if (!results_) {
+        results_ = computeResults(*s_);
+    }
+}
+
+const ResultTexts& HeadlessRun::next() {
+    showResults();
+    return *results_;
+}
+
+}  // namespace vornell

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/base/canvas.h"
+#include "core/base/rng.h"
+#include "core/engine/organisation.h"
+#include "core/engine/results.h"
+#include "core/operation/controls.h"
+#include "core/operation/tick_context.h"
+#include "core/state/run_log.h"
+#include "core/state/simulation_state.h"
+
+namespace vornell {
+
+// What a trainee picks on the selection screen, in the order the choices are made: foot
+// or vehicle, the team, the dedicated sprayer, halt or continue, the sight.
+struct Selection {
+    bool vehicle = false;
+    int team = 0;          // 4..6 on foot, 1..2 vehicles; 0 leaves it unchosen
+    bool sprayer = false;  // only once a team is chosen, when the box shows
+    bool cont = false;     // searchers continue; else they halt
+    int sight = 0;         // metres the slider's thumb is dragged to; 0 leaves it
+};
+
+// The organisation the selection's Next opens.
+Organisation organisationFor(const Selection& selection);
+
+// One whole run without any window: the title's load seeds the generator, the explanation
+// makes the field, the selection's load and choices, then the operation screen's load, and
+// from then on ticks of TimeMove, exactly as the screens play it. Between ticks the caller
+// may read the record and change the controls as a trainee would; next() is the trainee's
+// Next. A run is independent of every other: any number may play at once, one per thread.
+class HeadlessRun {
+  public:
+    // With draw the run keeps a view as the operation screen does; without it nothing is
+    // drawn, and nothing else of the run differs.
+    HeadlessRun(std::uint32_t seed, const Selection& selection, bool draw = false);
+
+    Organisation organisation() const { return organisation_; }
+    const SimulationState& record() const { return *s_; }
+    Controls& controls() { return controls_; }
+    const Controls& controls() const { return controls_; }
+    // The view, or nullptr for a run that does not draw.
+    const Canvas* canvas() const { return canvas_ ? &*canvas_ : nullptr; }
+    // The patches the last tick showed in some sight square.
+    const SeenPatches& seen() const { return seen_; }
+    // The run's log, when keepLog() was asked before the first tick.
+    const RunLog* log() const { return log_.get(); }
+
+    // Keeps the run's log from now on, as the screens keep it for the debrief.
+    void keepLog();
+
+    // One tick of TimeMove. Returns false, and changes nothing, once the run is held (a
+    // counter would leave its range) or a tick has ended it.
+    bool tick();
+    bool running() const { return !held_ && !controls_.runEnded; }
+    bool held() const { return held_; }
+
+    // A tick has asked for the results.
+    bool resultsRequested() const { return results_.has_value(); }
+    // The end notice shows: the strip is ending.
+    bool stripEnded() const { return controls_.endNotice; }
+
+    // Next: the results, worked out now unless a tick asked for them already, in which
+    // case they are the figures worked out then (the results screen's load runs once).
+    const ResultTexts& next();
+    // The results, once a tick or Next has asked for them.
+    const std::optional<ResultTexts>& results() const { return results_; }
+
+  private:
+    void showResults();
+
+    Organisation organisation_;
+    std::unique_ptr<SimulationState> s_;
+    Rng rng_;
+    Controls controls_;
+    std::optional<Canvas> canvas_;
+    SeenPatches seen_;
+    std::unique_ptr<RunLog> log_;
+    std::optional<ResultTexts> results_;
+    bool held_ = false;
+};
+
+}  // namespace vornell

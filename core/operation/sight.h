@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/base/canvas.h"
+#include "core/state/simulation_state.h"
+#include "core/state/strip.h"
+
+namespace vornell {
+
+// True when (x, y) lies in the square of half-width half around (cx, cy), bounds included.
+constexpr bool inSquare(int x, int y, int cx, int cy, int half) {
+    return x >= cx - half && x <= cx + half && y >= cy - half && y <= cy + half;
+}
+
+// True when searcher (or vehicle) k's sight square holds the screen point (x, y).
+inline bool inSight(const SimulationState& s, int k, int x, int y) {
+    return inSquare(x, y, s.searcherX[k], s.searcherY[k], s.sightPx);
+}
+
+// The lowest-numbered patch in searcher k's sight square, on the view as scrollY places
+// it, or 0 when none lies there. A sprayed patch (x 1000) is never in sight.
+inline int firstPatchInSight(const SimulationState& s, int k) {
+    for (int i = 1; i <= s.patchCount; ++i) {
+        if (inSight(s, k, s.patchX[i], s.patchY[i] - s.scrollY)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+// The dot clusters by which a patch is drawn: larger the nearer the observer.
+enum class Cluster { Single, Five, Nine };
+
+// The cluster for a patch at (x, y) that searcher k sees: nine dots in the inner sight
+// square, five in the middle one, else one.
+inline Cluster clusterFor(const SimulationState& s, int k, int x, int y) {
+    if (inSquare(x, y, s.searcherX[k], s.searcherY[k], s.sightInnerPx)) {
+        return Cluster::Nine;
+    }
+    if (inSquare(x, y, s.searcherX[k], s.searcherY[k], s.sightMiddlePx)) {
+        return Cluster::Five;
+    }
+    return Cluster::Single;
+}
+
+// A patch that the patch drawing showed in someone's sight square this tick: patch number
+// i, the searcher (or vehicle) k who sees it, and the cluster it was drawn as for k.
+struct SeenPatch {
+    int patch = 0;
+    int searcher = 0;
+    Cluster cluster = Cluster::Single;
+
+    friend bool operator==(const SeenPatch&, const SeenPatch&) = default;
+};
+using SeenPatches = std::vector<SeenPatch>;
+
+// Plots a dot cluster at (x, y) in the canvas's outline colour.
+void drawCluster(Canvas& canvas, int x, int y, Cluster cluster);
+
+// The search strip: x from lineLeftX - sightPx to lineLeftX - sightPx + 2 x sightPx x
+// searcherCount, both ends included.
+inline Strip searchStrip(const SimulationState& s) {
+    const int left = s.lineLeftX - s.sightPx;
+    return {left, left + 2 * s.sightPx * s.searcherCount};
+}
+
+inline bool inSearchStrip(const SimulationState& s, int x) {
+    return searchStrip(s).holds(x);
+}
+
+}  // namespace vornell

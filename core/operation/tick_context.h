@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "core/base/canvas.h"
+#include "core/base/rng.h"
+#include "core/operation/controls.h"
+#include "core/operation/sight.h"
+#include "core/state/simulation_state.h"
+
+namespace vornell {
+
+// What an operation tick works over besides the record: the run's generator, the values
+// of the screen's controls, and the view. With no canvas the tick draws nothing and does
+// no drawing work; nothing else of the run differs.
+struct TickContext {
+    SimulationState& s;
+    Rng& rng;
+    Controls& controls;
+    Canvas* canvas = nullptr;
+    // Where given, filled with the patches the patch drawing showed in some sight square
+    // (ShowAll plays no part). A tick without a patch drawing phase leaves it empty. It is
+    // an output only: the run is the same with or without it.
+    SeenPatches* seen = nullptr;
+    // Called the moment a tick asks for the results, before the rest of the tick runs, so
+    // that the results screen reads the record as it stands then.
+    std::function<void()> onResults;
+};
+
+// The tick asks for the results screen. Writes: controls.resultsRequests.
+inline void requestResults(TickContext& t) {
+    ++t.controls.resultsRequests;
+    if (t.onResults) {
+        t.onResults();
+    }
+}
+
+}  // namespace vornell

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/engine/organisation.h"
+#include "core/engine/results.h"
+#include "core/state/run_aids.h"
+#include "core/state/run_log.h"
+
+namespace vornell {
+
+// The debrief's summing-up of a run, as its boxes show it.
+struct DebriefSummary {
+    QString swept;  // share of the strip swept, "97 %"
+    QString missedSeen;
+    QString missedUnseen;
+};
+
+// One finished run of the session: what was chosen and what came of it, as the results
+// screen and the debrief show it. Kept in memory only, for the table, the report and the
+// class file.
+struct RunRecord {
+    int number = 0;      // 1, 2, ... in the order the runs finished
+    QDateTime finished;  // when its results opened
+    std::uint32_t seed = 0;
+    QString fieldCode;
+    Organisation organisation = Organisation::AllSprayMoveOn;
+    int team = 0;  // persons on foot, or vehicles
+    bool dedicatedSprayer = false;
+    int sightMetres = 0;  // 0 when the sight was never set
+    ResultTexts results;
+    DebriefSummary debrief;
+    // The aids the trainee used, as far as the run had gone when its record was last taken.
+    RunAids aids;
+    // The reference crews' share of the strip's patches found on the same field, once known.
+    std::optional<int> typicalFound;
+    std::optional<int> perfectFound;
+    // The run's log as it stood when its debrief (or, before that, its results) opened: the
+    // report draws the debrief from it. Shared, since the records are copied freely.
+    std::shared_ptr<const RunLog> log;
+};
+
+// The organisation as a trainee would name it: "Dedicated sprayer, searchers halt".
+QString organisationName(Organisation o);
+
+// The choices in one line: "Five on foot, one a dedicated sprayer; sight 10 m".
+QString choicesText(const RunRecord& r);
+
+// The results' eleven figures as their captions and texts, in the order the results screen
+// reads them, left to right and top to bottom.
+struct Figure {
+    const char* caption;
+    QString ResultTexts::*text;
+};
+inline constexpr Figure kResultFigures[] = {
+    {"Area searched - ha", &ResultTexts::area},
+    {"Number of patches in searched area", &ResultTexts::patches},
+    {"Time taken - min", &ResultTexts::time},
+    {"Patches found/sprayed", &ResultTexts::cont},
+    {"Patches sprayed outside search strip", &ResultTexts::outside},
+    {"Patches in search area found/sprayed %", &ResultTexts::perc},
+    {"Time to search/spray 1 sq km - min", &ResultTexts::timeSqKm},
+    {"Time taken repositioning - min", &ResultTexts::repos},
+    {"Total time - min", &ResultTexts::total},
+    {"Patch density - no/sq km", &ResultTexts::density},
+    {"Pesticide required - l", &ResultTexts::pest},
+};
+
+// A reference crew's share, or "" while it has not been worked out.
+QString referenceText(const std::optional<int>& found);
+
+}  // namespace vornell

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/crews/crew.h"
+#include "core/crews/crew_run.h"
+#include "core/study/organisations.h"
+
+namespace vornell {
+
+// What a study plays: every chosen organisation at every chosen sight within its range,
+// on fields firstField..firstField+fields-1 of the master field, by every chosen crew.
+struct StudyPlan {
+    std::uint32_t masterSeed = 0;
+    int fields = 100;
+    int firstField = 1;  // numbered from 1
+    std::vector<const StudyOrganisation*> organisations;
+    std::vector<int> sights;  // metres
+    std::vector<CrewKind> crews{CrewKind::Perfect, CrewKind::Typical};
+};
+
+// The field numbered k (from 1) of a study on master: field 1 is the master's own field,
+// so the master's code plays it on the title screen; every later field's seed is mixed
+// from the master and k, so that fields of one master share nothing but their origin.
+std::uint32_t studyFieldSeed(std::uint32_t masterSeed, int k);
+
+// One organisation at one sight: a point of the charts.
+struct StudyCell {
+    const StudyOrganisation* organisation = nullptr;
+    int sight = 0;
+};
+
+// The cells of plan in the order their rows come: organisations in the plan's order, then
+// the sights ascending; sights outside an organisation's range are left out.
+std::vector<StudyCell> studyCells(const StudyPlan& plan);
+
+// One run of a study.
+struct StudyRunKey {
+    StudyCell cell;
+    int field = 0;  // numbered from 1 within the master
+    std::uint32_t seed = 0;
+    CrewKind crew = CrewKind::Typical;
+};
+
+// The runs of plan in the order of its rows: by cell, then field, then crew.
+std::vector<StudyRunKey> studyRuns(const StudyPlan& plan);
+
+QString crewName(CrewKind kind);  // "perfect", "typical"
+
+// The figures of one run: the results screen's, read back as numbers (none where the
+// screen shows "-"), the debrief's, and those the planner works out per square kilometre.
+struct RunFigures {
+    std::optional<int> areaHa;
+    int patchesInStrip = 0;
+    int timeMin = 0;
+    int found = 0;
+    int foundOutside = 0;
+    std::optional<int> foundPercent;  // as the results show it, floor
+    std::optional<double> share;      // the share of the strip's patches found, percent
+    std::optional<int> minutesPerSqKm;
+    std::optional<int> reposMin;
+    std::optional<int> totalMinPerSqKm;
+    std::optional<int> densityPerSqKm;
+    std::optional<double> pesticideL;  // the results' litres for the field's density
+    // What the organisation itself would spray and spend on a square kilometre: the
+    // patches it found in its strip scaled to 1 km² at 20 ml each, and its people's hours.
+    std::optional<double> sprayedLPerSqKm;
+    std::optional<double> personHoursPerSqKm;
+    std::optional<double> sweptPercent;  // share of the strip the sight squares passed over
+    int missedSeen = 0;
+    int missedAsked = 0;
+    int missedUnseen = 0;
+    int seen = 0;
+    int ticks = 0;
+    bool held = false;
+    int clicks = 0;
+};
+
+RunFigures runFigures(const CrewRun& run, int people);
+
+// The figures of any run from what its results screen shows and its patch counts, people
+// working: a trainee's own run as well as a crew's (the debrief's figures left at 0).
+RunFigures resultFigures(const ResultTexts& results, int patchesInStrip, int patchesSprayed,
+                         int patchesOutside, int people);
+
+// Who works in an organisation: the whole team on foot, the sprayer included; one officer
+// per vehicle.
+int peopleOf(const Selection& selection);
+
+// Plays one run of a study.
+RunFigures playStudyRun(const StudyRunKey& key);
+
+// A study playing in a pool of threads. Every run has its own slot, filled by whichever
+// thread plays it, so the figures depend on the plan alone, never on the threads or their
+// timing. Cancel stops the threads taking new runs; the runs already playing finish and
+// every finished run is kept.
+class StudyRunner {
+  public:
+    StudyRunner(StudyPlan plan, int threads);
+    ~StudyRunner();  // cancels and waits
+    StudyRunner(const StudyRunner&) = delete;
+    StudyRunner& operator=(const StudyRunner&) = delete;
+
+    const StudyPlan& plan() const { return plan_; }
+    const std::vector<StudyRunKey>& runs() const { return keys_; }
+    int threads() const { return static_cast<int>(pool_.size()); }
+
+    int total() const { return static_cast<int>(keys_.size()); }
+    int done() const { return done_.load(std::memory_order_acquire); }
+    // Every thread has stopped: the study is complete or was cancelled.
+    bool finished() const { return stopped_.load(std::memory_order_acquire) == threads(); }
+    bool cancelled() const { return cancel_.load(); }
+
+    void cancel() { cancel_.store(true); }
+    void wait();
+
+    // Run i's figures once it has finished; any thread may ask at any time.
+    const RunFigures* figures(std::size_t i) const;
+
+  private:
+    void work();
+
+    struct Slot {
+        RunFigures figures;
+        std::atomic<bool> ready{false};
+    };
+
+    StudyPlan plan_;
+    std::vector<StudyRunKey> keys_;
+    std::unique_ptr<Slot[]> slots_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<int> done_{0};
+    std::atomic<int> stopped_{0};
+    std::atomic<bool> cancel_{false};
+    std::vector<std::jthread> pool_;
+};
+
+// The threads a study uses when none are asked for: every core.
+int defaultStudyThreads();
+
+}  // namespace vornell

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "core/base/rng.h"
+
+namespace vornell {
+namespace {
+
+TEST(Rng, SameSeedGivesSameDraws) {
+    Rng a(42);
+    Rng b(42);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(a.next(), b.next());
+    }
+    Rng c(43);
+    Rng d(42);
+    int same = 0;
+    for (int i = 0; i < 100; ++i) {
+        same += c.next() == d.next() ? 1 : 0;
+    }
+    EXPECT_LT(same, 5);
+}
+
+TEST(Rng, StaysInsideTheHalfOpenUnitInterval) {
+    Rng rng(1);
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int i = 0; i < 200000; ++i) {
+        const float r = rng.next();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    EXPECT_LT(lowest, 0.001f);
+    EXPECT_GT(highest, 0.999f);
+}
+
+// The largest 32-bit draw must still give a value below 1, and floor(Rnd x N) below N,
+// even for N where a rounding product would reach N.
+TEST(Rng, TopDrawStaysBelowOne) {
+    const float top = static_cast<float>(0xffffffffu >> 8) * 0x1p-24f;
+    EXPECT_LT(top, 1.0f);
+    EXPECT_EQ(static_cast<int>(std::floor(top * 2500.0f)), 2499);
+    EXPECT_EQ(static_cast<int>(std::floor(top * 73.0f)), 72);
+}
+
+TEST(Rng, ReseedingRestartsTheSequence) {
+    Rng rng(9);
+    const float first = rng.next();
+    rng.next();
+    rng.seed(9);
+    EXPECT_EQ(rng.next(), first);
+}
+
+}  // namespace
+}  // namespace vornell

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/operation/phases.h"
+#include "support/fixture.h"
+
+namespace vornell {
+namespace {
+
+// Three searchers at 15 m: sight squares of half-width 30 px around x 60, 120 and 180 on
+// the line (y 200); the inner square's half-width is 10, the middle one's 20.
+TEST(PatchSighting, EveryPatchInASightSquareWithWhoSeesItAndItsCluster) {
+    test::Fixture f(3, 15);
+    const int inner = f.patchAt(62, 205);    // searcher 1, inner square
+    const int middle = f.patchAt(135, 185);  // searcher 2, 15 px away: middle square
+    const int outer = f.patchAt(205, 229);   // searcher 3, 25 and 29 px away: outer
+    const int shared = f.patchAt(90, 200);   // the edge of searchers 1 and 2 alike
+    f.patchAt(60, 231);                      // 1 px below every square
+    f.patchAt(300, 200);                     // right of the strip
+    const int sprayed = f.patchAt(kSprayedX, 200);
+    (void)sprayed;
+    SeenPatches seen{{.patch = 99}};  // left over from an earlier tick
+    patchSightingPhase(f.s, 3, seen);
+    EXPECT_EQ(seen, (SeenPatches{{inner, 1, Cluster::Nine},
+                                 {middle, 2, Cluster::Five},
+                                 {outer, 3, Cluster::Single},
+                                 {shared, 1, Cluster::Single},
+                                 {shared, 2, Cluster::Single}}));
+}
+
+TEST(PatchSighting, OnlyTheMembersGivenLook) {
+    test::Fixture f(3, 15);
+    f.patchAt(180, 200);
+    SeenPatches seen;
+    patchSightingPhase(f.s, 2, seen);
+    EXPECT_TRUE(seen.empty());
+    patchSightingPhase(f.s, 0, seen);
+    EXPECT_TRUE(seen.empty());
+}
+
+// A searcher fallen far behind the line still sees round itself (at 10 m the sight square
+// has half-width 20 and the inner one 6).
+TEST(PatchSighting, ASearcherBehindTheLineSeesRoundItself) {
+    test::Fixture f(2, 10);
+    f.searcherAt(2, 100, 450);
+    const int behind = f.patchAt(103, 446);
+    SeenPatches seen;
+    patchSightingPhase(f.s, 2, seen);
+    EXPECT_EQ(seen, (SeenPatches{{behind, 2, Cluster::Nine}}));
+}
+
+}  // namespace
+}  // namespace vornell

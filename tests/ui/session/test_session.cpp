@@ -1,0 +1,283 @@
+// A session of runs: New run starts a chain exactly as a fresh program would, every run
+// that reaches its results is kept for the table of runs, and the session's own windows
+// open and close beside the chain.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTableView>
+#include <string>
+
+#include "core/field/field_code.h"
+#include "support/session_play.h"
+#include "support/trace.h"
+#include "ui/chain/result5.h"
+#include "ui/debrief/debrief.h"
+#include "ui/planner/planner.h"
+#include "ui/reference/reference.h"
+#include "ui/session/new_run.h"
+#include "ui/session/runs_model.h"
+#include "ui/session/runs_window.h"
+
+namespace vornell {
+namespace {
+
+using test::at;
+using test::boxText;
+using test::play;
+
+constexpr std::uint32_t kClock = 777u;       // what the clock gave the first run
+constexpr std::uint32_t kTyped = 90210666u;  // the field the class was given
+
+// A moving line of five with one spray, to the results.
+const char* const kRun = R"(
+    {"click": "cmdNext"}, {"click": "cmdNext"}, {"click": "cmdFoot"}, {"click": "optFive"},
+    {"click": "chkContinue"}, {"drag": "hsbDist", "value": 10}, {"click": "cmdNext"},
+    {"tick": 30}, {"click": "chk2Spray"}, {"tick": 60}, {"click": "cmdNext"})";
+
+QByteArray scenario(std::uint32_t seed, const std::string& steps) {
+    return QByteArray::fromStdString("{\"seed\": " + std::to_string(seed) + ", \"steps\": [" +
+                                     steps + "]}");
+}
+
+QJsonObject withoutStep(QJsonObject line) {
+    line.remove(QLatin1String("step"));
+    return line;
+}
+
+QStringList windowsOf(const QJsonObject& line) {
+    QStringList names;
+    for (const QJsonValue v : line.value(QLatin1String("windows")).toArray()) {
+        names << v.toString();
+    }
+    return names;
+}
+
+// The first run plays a typed code; New run on the same field must then be, line for
+// line, the run of a fresh program started with that code's seed.
+TEST(SessionNewRun, SameFieldTracesAsAFreshProgramWithThatSeed) {
+    const std::string code = encodeFieldCode(kTyped);
+    const std::string first = R"({"type": "txtCode", "text": ")" + code + R"("},)" + kRun;
+    const auto again = play(scenario(
+        kClock, first + R"(, {"click": "cmdRuns"}, {"click": "cmdNewRun", "window": "Result5"},
+                            {"click": "cmdSameField"}, )" +
+                    kRun));
+    const auto fresh = play(scenario(kTyped, kRun));
+    ASSERT_EQ(again.exitCode, 0)
+        << again.last().value(QLatin1String("error")).toString().toStdString();
+    ASSERT_EQ(fresh.exitCode, 0);
+
+    // The first run's last lines: the table of runs, then New run on top of it.
+    const std::size_t newRunLine = again.lines.size() - fresh.lines.size() - 2;
+    EXPECT_EQ(windowsOf(again.lines[newRunLine]).join(QLatin1Char(' ')),
+              "Title1 Expl2 Select3 Operate4AllSpSch Result5 Runs NewRun");
+    EXPECT_EQ(at(again.lines[newRunLine], "top").toString(), "NewRun");
+    // Same field: the old windows are gone, the title screen shows the same code.
+    const QJsonObject started = again.lines[newRunLine + 1];
+    EXPECT_EQ(windowsOf(started), QStringList{"Title1"});
+    EXPECT_EQ(at(started, "top").toString(), "Title1");
+    EXPECT_EQ(at(started, "controls.Title1.txtCode.text").toString().toStdString(), code);
+    EXPECT_EQ(at(started, "state.tickCount").toInt(), 0);
+    EXPECT_EQ(at(started, "state.patchCount").toInt(), 0) << "the record starts zero-filled";
+
+    for (std::size_t i = 0; i < fresh.lines.size(); ++i) {
+        ASSERT_EQ(withoutStep(again.lines[newRunLine + 2 + i]), withoutStep(fresh.lines[i]))
+            << "line " << i << " of the new run";
+    }
+}
+
+TEST(SessionNewRun, NewFieldPlaysAnotherCode) {
+    const auto trace = play(scenario(
+        kClock, std::string(kRun) + R"(, {"click": "cmdNewRun"}, {"click": "cmdNewField"})"));
+    ASSERT_EQ(trace.exitCode, 0);
+    EXPECT_EQ(windowsOf(trace.last()), QStringList{"Title1"});
+    const QString code = at(trace.last(), "controls.Title1.txtCode.text").toString();
+    EXPECT_NE(code.toStdString(), encodeFieldCode(kClock));
+    EXPECT_TRUE(decodeFieldCode(code.toStdString()).seed.has_value());
+
+    // Even a clock that gives the old seed again gives another field.
+    test::ScriptedDialogs answers;
+    answers.freshSeeds = {kClock, kClock, 31337u};
+    Session session(kClock, answers.dialogs());
+    session.start();
+    test::playSessionRun(session, {.team = "optFive", .cont = true, .sight = 10}, 20);
+    session.newRun(false);
+    EXPECT_EQ(session.chain().seed(), 31337u);
+}
+
+// Cancel and the frame's close button close the session's own windows only; End still
+// ends the program, the session's windows with it.
+TEST(SessionNewRun, CancelClosesOnlyItsWindowAndEndStillEnds) {
+    const auto trace = play(scenario(kClock, std::string(kRun) + R"(,
+        {"click": "cmdNewRun"}, {"click": "cmdCancel"}, {"click": "cmdRuns"},
+        {"click": "cmdEnd", "window": "Result5"})"));
+    ASSERT_EQ(trace.exitCode, 0);
+    const QJsonObject& cancelled = trace.lines[trace.lines.size() - 3];
+    EXPECT_EQ(at(cancelled, "top").toString(), "Result5");
+    EXPECT_FALSE(cancelled.contains(QLatin1String("ended")));
+    EXPECT_TRUE(at(trace.last(), "ended").toBool());
+
+    test::ScriptedDialogs answers;
+    Session session(kClock, answers.dialogs());
+    QSignalSpy ended(&session, &Session::programEnded);
+    session.start();
+    test::playSessionRun(session, {.team = "optFive", .cont = true, .sight = 10}, 20);
+    session.openRuns();
+    session.runsWindow()->close();
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(session.top()->objectName(), "Result5");
+    session.openRuns();
+    session.openNewRun();
+    test::click(session.top(), "cmdSameField");
+    test::playSessionRun(session, {.team = "optFive", .cont = true, .sight = 10}, 20);
+    test::click(session.top(), "cmdEnd");
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(session.ended());
+    EXPECT_FALSE(session.runsWindow()->isVisible());
+}
+
+// A run is recorded as its results open, with the figures as they are shown; its debrief
+// figures follow the debrief when it opens, and the crews' shares when they are noted.
+TEST(SessionRuns, EachRunIsRecordedAsShown) {
+    test::ScriptedDialogs answers;
+    Session session(2024u, answers.dialogs());
+    session.start();
+    test::playSessionRun(session, {.team = "optSix", .sprayer = true, .cont = true, .sight = 15},
+                         400);
+    ASSERT_EQ(session.runs().size(), 1u);
+    QWidget* results = session.top();
+    ASSERT_EQ(results->objectName(), "Result5");
+    const RunRecord r = session.runs()[0];  // a copy: the next run grows the list
+    EXPECT_EQ(r.number, 1);
+    EXPECT_EQ(r.fieldCode, boxText(results, "txtCode"));
+    EXPECT_EQ(r.organisation, Organisation::DedicatedMoveOn);
+    EXPECT_EQ(r.team, 6);
+    EXPECT_TRUE(r.dedicatedSprayer);
+    EXPECT_EQ(r.sightMetres, 15);
+    const std::pair<QString, const char*> shown[] = {
+        {r.results.area, "txtArea"},         {r.results.patches, "txtPatches"},
+        {r.results.time, "txtTime"},         {r.results.cont, "txtCont"},
+        {r.results.outside, "txtOutside"},   {r.results.perc, "txtPerc"},
+        {r.results.timeSqKm, "txtTimesqkm"}, {r.results.repos, "txtRepos"},
+        {r.results.total, "txtTotTime"},     {r.results.density, "txtDensity2"},
+        {r.results.pest, "txtPest"}};
+    for (const auto& [recorded, box] : shown) {
+        EXPECT_EQ(recorded, boxText(results, box)) << box;
+    }
+    EXPECT_NE(r.results.cont, "0") << "the trainee sprayed something";
+
+    // The operation screen ticks on beneath the results; the debrief shows the log as it
+    // then stands, and so does the record.
+    session.chain().operationScreen()->timerTick();
+    test::click(results, "cmdDebrief");
+    QWidget* debrief = session.top();
+    EXPECT_EQ(session.runs()[0].debrief.swept, boxText(debrief, "txtSwept"));
+    EXPECT_EQ(session.runs()[0].debrief.missedSeen, boxText(debrief, "txtMissedSeen"));
+    EXPECT_EQ(session.runs()[0].debrief.missedUnseen, boxText(debrief, "txtMissedUnseen"));
+
+    session.openRuns();
+    QAbstractItemModel* table = session.runsWindow()->table()->model();
+    const auto cell = [table](int row, const char* header) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->headerData(c, Qt::Horizontal).toString().simplified() ==
+                QLatin1String(header)) {
+                return table->index(row, c).data().toString();
+            }
+        }
+        ADD_FAILURE() << "no column " << header;
+        return QString();
+    };
+    EXPECT_EQ(cell(0, "Found %"), r.results.perc);
+    EXPECT_EQ(cell(0, "Strip swept"), boxText(debrief, "txtSwept"));
+    EXPECT_EQ(cell(0, "Typical crew %"), "");
+    session.noteReference(0, 64, 100);
+    EXPECT_EQ(cell(0, "Typical crew %"), "64");
+    EXPECT_EQ(cell(0, "Perfect crew %"), "100");
+
+    // The next run adds a row while the first keeps its figures.
+    session.openNewRun();
+    test::click(session.top(), "cmdSameField");
+    test::playSessionRun(session, {.vehicle = true, .team = "optTwo", .sight = 30}, 200);
+    ASSERT_EQ(session.runs().size(), 2u);
+    EXPECT_EQ(session.runs()[1].number, 2);
+    EXPECT_EQ(session.runs()[1].fieldCode, r.fieldCode);
+    EXPECT_EQ(session.runs()[1].organisation, Organisation::Vehicles);
+    EXPECT_EQ(session.runs()[0].typicalFound, 64);
+}
+
+// Compare plays the reference crews, and the session's record of the run takes their
+// share found, as the reference window shows it.
+TEST(SessionRuns, CompareFillsTheCrewsColumns) {
+    test::ScriptedDialogs answers;
+    Session session(2024u, answers.dialogs());
+    session.start();
+    test::playSessionRun(session, {.team = "optFive", .cont = true, .sight = 15}, 300);
+    ASSERT_EQ(session.runs().size(), 1u);
+    EXPECT_FALSE(session.runs()[0].typicalFound);
+    test::click(session.top(), "cmdCompare");
+    const Reference* reference = session.chain().reference();
+    ASSERT_NE(reference, nullptr);
+    ASSERT_TRUE(reference->foundPercent(CrewKind::Perfect));
+    EXPECT_EQ(session.runs()[0].typicalFound, reference->foundPercent(CrewKind::Typical));
+    EXPECT_EQ(session.runs()[0].perfectFound, reference->foundPercent(CrewKind::Perfect));
+}
+
+// The planner, opened from the next run's title screen, marks the session's finished runs
+// on its charts with the figures their results showed.
+TEST(SessionRuns, ThePlannerMarksTheSessionsRuns) {
+    test::ScriptedDialogs answers;
+    Session session(2024u, answers.dialogs());
+    session.start();
+    test::playSessionRun(session, {.team = "optFive", .cont = true, .sight = 15}, 300);
+    ASSERT_EQ(session.runs().size(), 1u);
+    session.openNewRun();
+    test::click(session.top(), "cmdSameField");
+    ASSERT_EQ(session.top()->objectName(), "Title1");
+    test::click(session.top(), "cmdPlanner");
+    const Planner* planner = session.chain().planner();
+    ASSERT_NE(planner, nullptr);
+    ASSERT_EQ(planner->traineeRuns().size(), 1u);
+    const TraineePoint& mark = planner->traineeRuns()[0];
+    EXPECT_TRUE(mark.label.startsWith(QStringLiteral("Run 1: "))) << mark.label.toStdString();
+    EXPECT_EQ(mark.selection.team, 5);
+    EXPECT_TRUE(mark.selection.cont);
+    EXPECT_EQ(mark.selection.sight, 15);
+}
+
+// Figures sort as numbers ("9" before "10"), and a figure shown as "-" before all of them.
+TEST(SessionRuns, TheTableSortsFiguresAsNumbers) {
+    std::vector<RunRecord> runs(4);
+    const char* const pest[] = {"10", "-", "9", "0.6"};
+    for (int i = 0; i < 4; ++i) {
+        runs[static_cast<std::size_t>(i)].number = i + 1;
+        runs[static_cast<std::size_t>(i)].results.pest = QString::fromLatin1(pest[i]);
+    }
+    RunsModel model(runs);
+    RunsWindow window(model);
+    QTableView* view = window.table();
+    int column = -1;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (model.headerData(c, Qt::Horizontal, Qt::DisplayRole)
+                .toString()
+                .startsWith("Pesticide")) {
+            column = c;
+        }
+    }
+    ASSERT_GE(column, 0);
+    const auto order = [view, column] {
+        QStringList shown;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            shown << view->model()->index(row, column).data().toString();
+        }
+        return shown.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(order(), "10 - 9 0.6") << "in the order the runs finished";
+    view->sortByColumn(column, Qt::AscendingOrder);
+    EXPECT_EQ(order(), "- 0.6 9 10");
+    view->sortByColumn(column, Qt::DescendingOrder);
+    EXPECT_EQ(order(), "10 9 0.6 -");
+}
+
+}  // namespace
+}  // namespace vornell

@@ -1,0 +1,223 @@
+#include "ui/chain/select3.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "core/engine/selection.h"
+#include "core/field/field_generation.h"
+#include "ui/widgets/frame.h"
+#include "ui/widgets/keys.h"
+
+namespace vornell {
+
+namespace {
+
+const QColor kVehicleOption{128, 255, 255};
+const QColor kTeamOption{0, 255, 255};
+const QColor kSprayerBox{128, 255, 128};
+const QColor kHaltBox{255, 255, 128};
+
+// Where the sight that is set is told: under the foot slider, or under the vehicle
+// slider's box, in room that no control of the screen uses.
+constexpr QRect kSightSetFoot{392, 494, 273, 33};
+constexpr QRect kSightSetVehicle{40, 352, 273, 33};
+
+}  // namespace
+
+Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
+    setupWindow(*this, QStringLiteral("Select3"), QStringLiteral("Select"), colour::selectionBack);
+    const Look big{.points = 24, .bold = true};
+    const Look plain{.points = 12};
+    const Look bold{.points = 12, .bold = true};
+    const Look small{.points = 9.75};
+
+    cmdVehicle_ = addButton(this, "cmdVehicle", "Vehicle - click", {48, 16, 265, 33}, big);
+    cmdFoot_ = addButton(this, "cmdFoot", "Foot - click", {416, 16, 241, 33}, big);
+    lblVehicles_ = addLabel(this, "lblVehicles", "Number of vehicles", {56, 72, 153, 25}, plain);
+    txtVehicles_ = addTextBox(this, "txtVehicles", "Text1", {232, 72, 73, 28}, bold);
+    optOne_ = addOption(this, "optOne", "One", {88, 112, 81, 33},
+                        {.points = 12, .bold = true, .back = kVehicleOption});
+    optTwo_ = addOption(this, "optTwo", "Two", {208, 112, 81, 33},
+                        {.points = 12, .bold = true, .back = kVehicleOption});
+    lblPtchDistV_ = addLabel(this, "lblPtchDistV", "Max distance patch visible - m",
+                             {104, 192, 161, 41}, plain);
+    hsbVDist_ = addSlider(this, "hsbVDist", {40, 256, 273, 33}, 5, 40, 5);
+    txtVDist_ = addTextBox(this, "txtVDist", "Text1", {136, 312, 81, 33}, bold);
+    cmdNextV_ = addButton(this, "cmdNextV", "Next", {344, 416, 81, 33}, bold);
+    lblSpacing_ = addLabel(this, "lblSpacing",
+                           "Spacing between searchers or vehicles twice the max distance from "
+                           "which a patch can be seen. ",
+                           {96, 408, 209, 89}, plain);
+    lblTeam_ = addLabel(this, "lblTeam", "Number in team", {416, 64, 161, 25}, plain);
+    txtTeam_ = addTextBox(this, "txtTeam", "Text1", {592, 64, 65, 25}, bold);
+    optfour_ = addOption(this, "optfour", "Four", {416, 96, 73, 33},
+                         {.points = 12, .bold = true, .back = kTeamOption});
+    optFive_ = addOption(this, "optFive", "Five", {504, 96, 73, 33},
+                         {.points = 12, .bold = true, .back = kTeamOption});
+    optSix_ = addOption(this, "optSix", "Six", {592, 96, 65, 33},
+                        {.points = 12, .bold = true, .back = kTeamOption});
+    chkSprayer_ =
+        addCheckBox(this, "chkSprayer", "Click for dedicated sprayer", {416, 136, 241, 41},
+                    {.points = 12, .bold = true, .back = kSprayerBox});
+    lblsearchers_ = addLabel(this, "lblsearchers",
+                             "Number of searchers.If no dedicated sprayer searchers also treat.",
+                             {440, 192, 161, 81}, plain);
+    txtSearchers_ = addTextBox(this, "txtSearchers", "Text1", {480, 288, 81, 33}, bold);
+    lblHaltCont_ =
+        addLabel(this, "lblHaltCont",
+                 "All searchers may halt while a patch is being sprayed or they may "
+                 "continue searching",
+                 {624, 192, 137, 73}, {.points = 9.75, .align = Qt::AlignLeft | Qt::AlignTop});
+    chkHalt_ = addCheckBox(this, "chkHalt", "Searchers halt - Click", {632, 272, 121, 41},
+                           {.points = 9.75, .back = kHaltBox});
+    chkContinue_ = addCheckBox(this, "chkContinue", "Searchers continue - Click",
+                               {632, 320, 121, 49}, {.points = 9.75, .back = kHaltBox});
+    lblDist_ =
+        addLabel(this, "lblDist", "Max distance patch visible - m", {432, 344, 161, 49}, plain);
+    txtDist_ = addTextBox(this, "txtDist", "Text1", {488, 408, 81, 33}, bold);
+    hsbDist_ = addSlider(this, "hsbDist", {392, 456, 273, 33}, 5, 25, 5);
+    cmdNext_ = addButton(this, "cmdNext", "Next", {688, 512, 81, 33}, small);
+    lblSightSet_ = addLabel(this, "lblSightSet", "", kSightSetFoot, small);
+    showSightSet();
+    // The display boxes are named after the labels beside them.
+    txtVehicles_->setAccessibleName(lblVehicles_->text());
+    txtVDist_->setAccessibleName(lblPtchDistV_->text());
+    hsbVDist_->setAccessibleName(lblPtchDistV_->text());
+    txtTeam_->setAccessibleName(lblTeam_->text());
+    txtSearchers_->setAccessibleName(QStringLiteral("Number of searchers"));
+    txtDist_->setAccessibleName(lblDist_->text());
+    hsbDist_->setAccessibleName(lblDist_->text());
+
+    // Foot or vehicle: the other button goes for good.
+    connect(cmdFoot_, &QPushButton::clicked, this, [this] {
+        cmdVehicle_->hide();
+        lblSightSet_->setGeometry(kSightSetFoot);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 cmdNext_, lblDist_, lblTeam_, lblsearchers_, hsbDist_, optfour_, optFive_, optSix_,
+                 txtSearchers_, txtTeam_, txtDist_, lblHaltCont_, chkContinue_, chkHalt_}) {
+            w->show();
+        }
+    });
+    connect(cmdVehicle_, &QPushButton::clicked, this, [this] {
+        cmdFoot_->hide();
+        lblSightSet_->setGeometry(kSightSetVehicle);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmdNextV_, hsbVDist_, optOne_, optTwo_, lblPtchDistV_,
+                                             lblVehicles_, txtVDist_, txtVehicles_}) {
+            w->show();
+        }
+    });
+
+    const auto onSelected = [this](QRadioButton* option, auto handler) {
+        connect(option, &QRadioButton::toggled, this, [handler](bool checked) {
+            if (checked) {
+                handler();
+            }
+        });
+    };
+    onSelected(optfour_, [this] { chooseTeam(4); });
+    onSelected(optFive_, [this] { chooseTeam(5); });
+    onSelected(optSix_, [this] { chooseTeam(6); });
+    onSelected(optOne_, [this] { chooseVehicles(1); });
+    onSelected(optTwo_, [this] { chooseVehicles(2); });
+
+    // Check boxes act on every change of state, whether clicked or set by another handler.
+    connect(chkSprayer_, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked) {
+            chooseSprayer(s_);
+            showNumber(txtSearchers_, s_.searcherCount);
+        }
+    });
+    connect(chkHalt_, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked) {
+            chkContinue_->setChecked(false);
+        }
+    });
+    connect(chkContinue_, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked) {
+            chkHalt_->setChecked(false);
+        }
+    });
+
+    // Only a drag of the thumb sets the sight; arrows and track move the slider alone.
+    connect(hsbDist_, &QScrollBar::sliderMoved, this,
+            [this](int value) { dragSight(txtDist_, value); });
+    connect(hsbVDist_, &QScrollBar::sliderMoved, this,
+            [this](int value) { dragSight(txtVDist_, value); });
+    // A slider moved some other way than by its thumb (a click on the track, a key, the
+    // wheel) shows a thumb that may stand where no sight is set: from then on the label
+    // beside it says what is set. A run whose sliders are only dragged never shows it.
+    for (QScrollBar* slider : {hsbDist_, hsbVDist_}) {
+        connect(slider, &QScrollBar::valueChanged, this, [this, slider] {
+            if (!slider->isSliderDown()) {
+                lblSightSet_->show();
+            }
+        });
+    }
+
+    connect(cmdNext_, &QPushButton::clicked, this, &Select3::footNextClicked);
+    // Only the Next of the way chosen shows, so Return goes the way chosen.
+    clickOnReturn(this, {cmdNext_, cmdNextV_});
+    connect(cmdNextV_, &QPushButton::clicked, this, [this] {
+        if (!cmdVehicle_->isHidden()) {
+            emit vehicleNextClicked();
+        }
+    });
+}
+
+void Select3::load(Rng& rng) {
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w != cmdVehicle_ && w != cmdFoot_ && w != lblSpacing_) {
+            w->hide();
+        }
+    }
+    chkHalt_->setChecked(true);
+    selectionStep(s_, rng);
+}
+
+FootOrganisation Select3::footChoice() const {
+    return dispatchFoot(chkSprayer_->isChecked(), chkContinue_->isChecked());
+}
+
+void Select3::fixChoices() {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{optOne_, optTwo_, optfour_, optFive_, optSix_, chkSprayer_,
+                                         chkHalt_, chkContinue_, hsbDist_, hsbVDist_}) {
+        w->setEnabled(false);
+    }
+}
+
+void Select3::chooseTeam(int size) {
+    vornell::chooseTeam(s_, size);
+    showNumber(txtTeam_, s_.teamSize);
+    showNumber(txtSearchers_, s_.teamSize);
+    chkSprayer_->show();
+}
+
+void Select3::chooseVehicles(int count) {
+    vornell::chooseVehicles(s_, count);
+    showNumber(txtVehicles_, s_.teamSize);
+}
+
+void Select3::dragSight(QLineEdit* box, int value) {
+    chooseSight(s_, value);
+    showNumber(box, s_.sightDistance);
+    showSightSet();
+}
+
+QString sightSetText(int sightDistance) {
+    if (sightDistance <= 0) {
+        return QStringLiteral("Drag the slider's thumb to set the sight");
+    }
+    return QStringLiteral("Sight: %1 m").arg(sightDistance);
+}
+
+void Select3::showSightSet() {
+    lblSightSet_->setText(sightSetText(s_.sightDistance));
+}
+
+}  // namespace vornell

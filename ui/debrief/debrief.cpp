@@ -1,0 +1,164 @@
+#include "ui/debrief/debrief.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/debrief/figures.h"
+#include "core/debrief/swept.h"
+#include "ui/debrief/debrief_map.h"
+#include "ui/debrief/layout.h"
+#include "ui/widgets/frame.h"
+
+namespace vornell {
+
+namespace {
+
+// One figure of the debrief: its caption, the names of its controls, and the line that
+// says what it means.
+struct FigureRow {
+    const char* caption;
+    const char* label;
+    const char* box;
+    const char* noteName;
+    const char* note;
+};
+
+constexpr std::array<FigureRow, kFigureRows> kFigureRowTexts{{
+    {"Strip swept", "lblSwept", "txtSwept", "lblSweptNote",
+     "How much of the strip's 1000 m came within someone's sight square. Red on the map: "
+     "gaps the line left; hatched: ground the run never reached."},
+    {"Patches in the strip", "lblInStrip", "txtInStrip", "lblInStripNote",
+     "Patches lying in the strip the line set out to search, as on the results."},
+    {"Found in the strip", "lblFoundIn", "txtFoundIn", "lblFoundInNote",
+     "Of those, the patches found and sprayed."},
+    {"Strip patches found", "lblStripShare", "txtStripShare", "lblStripShareNote",
+     "The share of the strip's patches that were found and sprayed, as on the results."},
+    {"Missed though seen", "lblMissedSeen", "txtMissedSeen", "lblMissedSeenNote",
+     "Strip patches that came into someone's sight but were never sprayed."},
+    {"  of which Spray checked", "lblMissedAsked", "txtMissedAsked", "lblMissedAskedNote",
+     "A Spray box was checked while it showed, but it was out of that one's reach or they "
+     "(or the sprayer) were busy. The rest: Spray never checked."},
+    {"Missed never seen", "lblMissedUnseen", "txtMissedUnseen", "lblMissedUnseenNote",
+     "Strip patches that never came into anyone's sight: they lay where the line left gaps."},
+    {"Found outside the strip", "lblFoundOut", "txtFoundOut", "lblFoundOutNote",
+     "Patches sprayed beyond the strip's edges, where the line had drifted, as on the "
+     "results."},
+    {"Found of those seen", "lblSeenShare", "txtSeenShare", "lblSeenShareNote",
+     "Of every patch that came into someone's sight, in the strip or not, the share that "
+     "was sprayed."},
+}};
+
+struct LegendRow {
+    const char* name;
+    const char* text;
+};
+
+// The legend's captions, in the order of LegendKey. The tracks' and the stands' captions
+// depend on who walked the line and are set at the load.
+constexpr std::array<LegendRow, kLegendRows> kLegendCaptions{{
+    {"lblKeyGap", "Strip ground the line passed that never came within anyone's sight"},
+    {"lblKeyUnreached", "Strip ground the run never reached: it ended before"},
+    {"lblKeySwept", "Ground that came within someone's sight square"},
+    {"lblKeyLanes", "Edges of the search strip and of each lane"},
+    {"lblKeyTracks", ""},
+    {"lblKeyStands", ""},
+    {"lblKeyFoundIn", "Found and sprayed inside the strip"},
+    {"lblKeyFoundOut", "Found and sprayed outside the strip"},
+    {"lblKeyMissedSeen", "Missed though seen: in someone's sight, Spray never checked"},
+    {"lblKeyMissedAsked", "Missed though seen: Spray checked, out of reach or busy"},
+    {"lblKeyMissedUnseen", "Missed never seen: never in anyone's sight (pale: off the strip)"},
+}};
+
+QString tracksCaption(const LogTeam& team) {
+    QString text = team.vehicles ? QStringLiteral("Each vehicle's track in its colour")
+                                 : QStringLiteral("Each searcher's track in its colour");
+    if (team.sprayer) {
+        text += QStringLiteral("; the dedicated sprayer's dashed grey");
+    }
+    return text;
+}
+
+QString standsCaption(const LogTeam& team) {
+    return team.vehicles ? QStringLiteral("Where a vehicle stopped: looking out or treating")
+                         : QStringLiteral("Where one stood still: looking out, treating or halted");
+}
+
+}  // namespace
+
+Debrief::Debrief(const RunLog& log) : log_(log) {
+    setupWindow(*this, QStringLiteral("Debrief"), QStringLiteral("Debrief"), colour::windowFace);
+    setAttribute(Qt::WA_StaticContents);
+    const Look plain{.back = colour::windowFace, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    for (int row = 0; row < kLegendRows; ++row) {
+        QLabel* label =
+            addLabel(this, QString::fromLatin1(kLegendCaptions[row].name),
+                     QString::fromLatin1(kLegendCaptions[row].text), legendTextPlace(row), plain);
+        if (static_cast<LegendKey>(row) == LegendKey::Tracks) {
+            lblTracks_ = label;
+        } else if (static_cast<LegendKey>(row) == LegendKey::Stands) {
+            lblStands_ = label;
+        }
+    }
+    for (std::size_t row = 0; row < kFigureRowTexts.size(); ++row) {
+        const FigureRow& f = kFigureRowTexts[row];
+        const int r = static_cast<int>(row);
+        addLabel(this, QString::fromLatin1(f.label), QString::fromLatin1(f.caption),
+                 figureCaptionPlace(r), {.bold = true});
+        values_[row] = addTextBox(this, QString::fromLatin1(f.box), QString(), figureValuePlace(r),
+                                  {.points = 9.75, .bold = true});
+        addLabel(this, QString::fromLatin1(f.noteName), QString::fromLatin1(f.note),
+                 figureNotePlace(r), plain);
+    }
+    addLabel(this, "lblEnd", "End", {kArrowX + 6, static_cast<int>(toMap(0, 200).y()) - 8, 52, 17},
+             plain);
+    addLabel(this, "lblStart", "Start",
+             {kArrowX + 6, static_cast<int>(toMap(0, 2250).y()) - 9, 52, 17}, plain);
+    addLabel(this, "lblScale", "100 m",
+             {static_cast<int>(kMapOrigin.x()), kScaleBarY, static_cast<int>(200 * kMapScale), 17},
+             {.back = Qt::black, .text = Qt::white});
+    addLabel(this, "lblCode", "Field code", kFieldCodeCaptionPlace, {.bold = true});
+    txtCode_ = addTextBox(this, "txtCode", QString(), kFieldCodeValuePlace,
+                          {.points = 9.75, .bold = true});
+    txtCode_->setAccessibleName(QStringLiteral("Field code"));
+    // In the free end of the field code's row, below the figures' notes.
+    auto* save =
+        addButton(this, "cmdSaveReport", "Save report...", kSaveReportPlace, {.points = 9.75});
+    connect(save, &QPushButton::clicked, this, &Debrief::saveReportClicked);
+    lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
+    lblAids_->hide();
+}
+
+void Debrief::showFieldCode(const QString& code) {
+    txtCode_->setText(code);
+}
+
+void Debrief::showAids(const QString& note) {
+    lblAids_->setText(note);
+    lblAids_->setVisible(!note.isEmpty());
+}
+
+void Debrief::load() {
+    lblTracks_->setText(tracksCaption(log_.team));
+    lblStands_->setText(standsCaption(log_.team));
+    const std::vector<FieldRect> swept = sweptRects(log_);
+    const DebriefTexts t = debriefTexts(debriefFigures(log_, swept));
+    const std::array<const QString*, kFigureRows> texts{
+        &t.swept,       &t.inStrip,      &t.foundInStrip, &t.stripShare, &t.missedSeen,
+        &t.missedAsked, &t.missedUnseen, &t.foundOutside, &t.seenShare};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        values_[i]->setText(*texts[i]);
+    }
+    picture_ = debriefPicture(log_, swept, devicePixelRatioF());
+    update();
+}
+
+void Debrief::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+}  // namespace vornell

@@ -1,0 +1,116 @@
+#include "ui/operation/foot_screen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vornell {
+
+namespace {
+
+constexpr std::array<const char*, 3> kSteerLetters{"L", "A", "R"};
+
+}  // namespace
+
+QColor rowColour(int k) {
+    static const std::array<QColor, kSearchers + 1> colours{QColor(),
+                                                            QColor(0, 255, 255),
+                                                            QColor(255, 0, 0),
+                                                            QColor(255, 128, 255),
+                                                            QColor(255, 255, 0),
+                                                            QColor(255, 255, 255),
+                                                            QColor(0, 0, 255)};
+    return colours[k];
+}
+
+QColor rowSprayColour(int k) {
+    return k == 1 ? QColor(128, 255, 255) : rowColour(k);
+}
+
+QColor rowCaptionColour(int k) {
+    return k == 2 || k == 6 ? Qt::white : Qt::black;
+}
+
+std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sprayRight,
+                                                           int sprayTop, int steerTop,
+                                                           std::array<int, 3> steerX,
+                                                           std::array<int, 3> steerXRow1) {
+    std::array<SearcherRowPlaces, kSearchers + 1> rows{};
+    for (int k = 1; k <= kSearchers; ++k) {
+        const int sprayY = sprayTop + 32 * ((k - 1) / 2);
+        const int steerY = steerTop + 32 * (k - 1);
+        const auto& xs = k == 1 ? steerXRow1 : steerX;
+        rows[k] = {QRect(k % 2 == 1 ? sprayLeft : sprayRight, sprayY, 49, 25),
+                   QRect(xs[0], steerY, 33, 25), QRect(xs[1], steerY, 33, 25),
+                   QRect(xs[2], steerY, 33, 25), QString()};
+    }
+    return rows;
+}
+
+FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
+                       const FootLayout& layout)
+    : OperationScreen(s, rng, name, caption, kTickMs) {
+    addLabel(this, "lblsec", "Seconds", layout.lblsec);
+    txtSec_ = addTextBox(this, "txtSec", "sec", layout.txtSec);
+    txtSec_->setAccessibleName(QStringLiteral("Seconds"));
+    addLabel(this, "lblMin", "Minutes", layout.lblMin);
+    txtMin_ = addTextBox(this, "txtMin", "min", layout.txtMin);
+    txtMin_->setAccessibleName(QStringLiteral("Minutes"));
+    chkShow_ = addCheckBox(this, "chkShow", layout.showCaption, layout.chkShow);
+    optMove_ = addOption(this, "optMove", "Move", layout.optMove);
+    optAlign_ = addOption(this, "optAlign", "Align", layout.optAlign);
+
+    for (int k = 1; k <= kSearchers; ++k) {
+        const SearcherRowPlaces& places = layout.rows[k];
+        const QString number = QString::number(k);
+        const auto captionOr = [&places](const QString& standard) {
+            return places.caption.isEmpty() ? standard : places.caption;
+        };
+        rows_[k][0] = addCheckBox(this, "chk" + number + "Spray", captionOr("Spray"), places.spray,
+                                  {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
+        const std::array<QRect, 3> steerPlaces{places.l, places.a, places.r};
+        for (int which = 0; which < 3; ++which) {
+            // Searcher 1's A box carries a trailing space in its caption.
+            QString letter = QString::fromLatin1(kSteerLetters[which]);
+            const QString shown = k == 1 && which == 1 ? letter + ' ' : letter;
+            QCheckBox* box =
+                addCheckBox(this, "chk" + number + letter, captionOr(shown), steerPlaces[which],
+                            {.back = rowColour(k), .text = rowCaptionColour(k)});
+            rows_[k][1 + which] = box;
+            connect(box, &QCheckBox::toggled, this,
+                    [this, k, which](bool checked) { steerClicked(k, which, checked); });
+        }
+    }
+
+    lblOver_ =
+        addLabel(this, "lblOver", layout.overText, layout.lblOver, {.points = 9.75, .bold = true});
+    next_ = addButton(this, layout.nextName, "Next", layout.next, layout.nextLook);
+    bindNumber(txtSec_, controls_.seconds);
+    bindNumber(txtMin_, controls_.minutes);
+    bindShowAll(chkShow_);
+    bindOption(optMove_, Motion::Move);
+    bindOption(optAlign_, Motion::Align);
+    for (int k = 1; k <= kSearchers; ++k) {
+        bindBox(rows_[k][0], controls_.spray[k]);
+        for (int which = 0; which < 3; ++which) {
+            bindBox(rows_[k][1 + which], controls_.steer[k][which]);
+        }
+    }
+    bindShown(lblOver_, controls_.endNotice);
+    connect(next_, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
+    addLabel(this, "Label1", "100 m", layout.scaleBar, {.back = Qt::black, .text = Qt::white});
+}
+
+// A change of one steering box clears the other two of its row, and each box so changed
+// applies the same rule in turn: one click on a clear row checks the box, any click on a
+// row with a checked box clears the row.
+void FootScreen::steerClicked(int k, int which, bool) {
+    for (int other = 0; other < 3; ++other) {
+        if (other != which) {
+            rows_[k][1 + other]->setChecked(false);
+        }
+    }
+}
+
+}  // namespace vornell

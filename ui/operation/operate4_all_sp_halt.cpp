@@ -1,0 +1,57 @@
+#include "ui/operation/operate4_all_sp_halt.h"
+
+#include <QLabel>
+
+#include "core/halting_line/all_spray_halt.h"
+
+namespace vornell {
+
+namespace {
+
+FootLayout screenLayout() {
+    FootLayout l;
+    l.lblsec = {648, 8, 57, 25};
+    l.txtSec = {720, 8, 49, 25};
+    l.lblMin = {648, 40, 57, 25};
+    l.txtMin = {720, 40, 49, 25};
+    l.chkShow = {680, 80, 81, 33};
+    l.showCaption = QStringLiteral("Show All");
+    l.optMove = {656, 120, 57, 33};
+    l.optAlign = {720, 120, 49, 33};
+    // Spray boxes two to a line from y 168, L/A/R one row per searcher from y 264.
+    l.rows = standardRows(656, 720, 168, 264, {656, 696, 736}, {656, 696, 736});
+    l.lblOver = {584, 520, 81, 33};
+    l.overText = QStringLiteral("Search Ended");
+    l.next = {680, 520, 81, 33};
+    l.nextName = QStringLiteral("cmdContinue");
+    l.nextLook = {.points = 12, .bold = true};
+    l.scaleBar = {32, 536, 200, 17};
+    return l;
+}
+
+}  // namespace
+
+operate4AllSpHalt::operate4AllSpHalt(SimulationState& s, Rng& rng)
+    : FootScreen(s, rng, QStringLiteral("operate4AllSpHalt"),
+                 QStringLiteral("Operate All spray Halt while spraying"), screenLayout()) {
+    lblHalt_ =
+        addLabel(this, "lblHalt", "Spray Move", {656, 464, 65, 41}, {.points = 12, .bold = true});
+    txthalt_ = addTextBox(this, "txthalt", "Halt", {728, 472, 41, 25}, {.points = 9.75});
+    bindDisplay(lblHalt_, txthalt_, controls_.halt);
+    // The aids stand right of the scale bar, on ground the line has passed.
+    addAids({256, 532});
+}
+
+void operate4AllSpHalt::loadRules(SimulationState& s, Controls& c) {
+    loadAllSprayHalt(s, c);
+}
+
+void operate4AllSpHalt::tickRules(TickContext& t) {
+    tickAllSprayHalt(t);
+}
+
+ComingTick operate4AllSpHalt::comingTick(const Controls& c) const {
+    return comingTickAllSprayHalt(c);
+}
+
+}  // namespace vornell

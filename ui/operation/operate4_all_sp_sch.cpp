@@ -1,0 +1,50 @@
+#include "ui/operation/operate4_all_sp_sch.h"
+
+#include "core/foot/all_spray_move_on.h"
+
+namespace vornell {
+
+namespace {
+
+FootLayout screenLayout() {
+    FootLayout l;
+    l.lblsec = {672, 8, 57, 25};
+    l.txtSec = {736, 8, 49, 25};
+    l.lblMin = {672, 40, 57, 25};
+    l.txtMin = {736, 40, 49, 25};
+    l.chkShow = {688, 72, 81, 25};
+    l.showCaption = QStringLiteral("ShowAll");
+    l.optMove = {672, 104, 57, 33};
+    l.optAlign = {736, 104, 49, 33};
+    l.rows = standardRows(672, 736, 208, 304, {672, 712, 752}, {672, 712, 744});
+    l.lblOver = {624, 512, 81, 57};
+    l.overText = QStringLiteral("Search Ended Click Next");
+    l.next = {712, 528, 65, 33};
+    l.nextName = QStringLiteral("cmdNext");
+    l.nextLook = {.points = 9.75, .bold = true};
+    l.scaleBar = {16, 544, 200, 17};
+    return l;
+}
+
+}  // namespace
+
+Operate4AllSpSch::Operate4AllSpSch(SimulationState& s, Rng& rng)
+    : FootScreen(s, rng, QStringLiteral("Operate4AllSpSch"),
+                 QStringLiteral("Operate - All spray - move when not spraying."), screenLayout()) {
+    // The aids stand right of the scale bar, on ground the line has passed.
+    addAids({240, 540});
+}
+
+void Operate4AllSpSch::loadRules(SimulationState& s, Controls& c) {
+    loadAllSprayMoveOn(s, c);
+}
+
+void Operate4AllSpSch::tickRules(TickContext& t) {
+    tickAllSprayMoveOn(t);
+}
+
+ComingTick Operate4AllSpSch::comingTick(const Controls& c) const {
+    return footComingTick(c);
+}
+
+}  // namespace vornell

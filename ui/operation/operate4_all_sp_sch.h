@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/operation/foot_screen.h"
+
+namespace vornell {
+
+// Every searcher sprays what it finds and the line moves on: a searcher who treats a
+// patch stands while the others march, then catches up at twice their speed.
+class Operate4AllSpSch : public FootScreen {
+    Q_OBJECT
+
+  public:
+    Operate4AllSpSch(SimulationState& s, Rng& rng);
+
+  protected:
+    void loadRules(SimulationState& s, Controls& c) override;
+    void tickRules(TickContext& t) override;
+    ComingTick comingTick(const Controls& c) const override;
+};
+
+}  // namespace vornell

@@ -1,0 +1,63 @@
+#include "ui/operation/operate4_ded_halt.h"
+
+#include <QRadioButton>
+
+#include "core/dedicated_sprayer/dedicated_halt.h"
+#include "ui/operation/sprayer_displays.h"
+#include "ui/widgets/frame.h"
+
+namespace vornell {
+
+namespace {
+
+FootLayout screenLayout() {
+    FootLayout l;
+    l.lblsec = {664, 8, 57, 25};
+    l.txtSec = {728, 8, 49, 25};
+    l.lblMin = {664, 48, 57, 25};
+    l.txtMin = {728, 48, 49, 25};
+    // 65 px wide from x 728 would end 1 px past the window's right edge.
+    l.chkShow = {728, 80, kClientWidth - 728, 33};
+    l.showCaption = QStringLiteral("Show All");
+    l.optMove = {664, 120, 57, 33};
+    l.optAlign = {728, 120, 49, 33};
+    l.rows = standardRows(664, 728, 168, 264, {672, 712, 752}, {672, 712, 752});
+    l.lblOver = {608, 536, 81, 33};
+    l.overText = QStringLiteral("Search Ended");
+    l.next = {704, 536, 65, 33};
+    l.nextName = QStringLiteral("cmdContinue");
+    l.nextLook = {.points = 9.75, .bold = true};
+    l.scaleBar = {24, 536, 200, 17};
+    return l;
+}
+
+}  // namespace
+
+operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
+    : FootScreen(s, rng, QStringLiteral("operate4DedHalt"),
+                 QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()) {
+    // A radio button of the window like Move and Align, so the three form one group.
+    QRadioButton* optStay = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
+                                      {.back = Qt::black, .text = Qt::white});
+    bindOption(optStay, Motion::Stay, &controls_.stayVisible);
+    addSprayerDisplays(*this, {.lblHalt = {608, 456, 129, 25},
+                               .txthalt = {744, 456, 41, 25},
+                               .lblSpraying = {608, 488, 129, 25},
+                               .txtSpraying = {744, 488, 41, 25}});
+    // The aids stand right of the scale bar, on ground the line has passed.
+    addAids({248, 532});
+}
+
+void operate4DedHalt::loadRules(SimulationState& s, Controls& c) {
+    loadDedicatedHalt(s, c);
+}
+
+void operate4DedHalt::tickRules(TickContext& t) {
+    tickDedicatedHalt(t);
+}
+
+ComingTick operate4DedHalt::comingTick(const Controls& c) const {
+    return comingTickDedicatedHalt(c);
+}
+
+}  // namespace vornell

@@ -1,0 +1,83 @@
+#include "ui/operation/operate4_ded_sch.h"
+
+#include <QCheckBox>
+
+#include "core/dedicated_sprayer/dedicated_move_on.h"
+#include "ui/operation/sprayer_displays.h"
+#include "ui/widgets/frame.h"
+
+namespace vornell {
+
+namespace {
+
+// Row 6 exists but is never shown: its boxes stand apart, all captioned "Check1".
+SearcherRowPlaces hiddenRowSix() {
+    return {.spray = {512, 128, 81, 33},
+            .l = {512, 208, 49, 33},
+            .a = {512, 288, 49, 33},
+            .r = {512, 248, 49, 33},
+            .caption = QStringLiteral("Check1")};
+}
+
+FootLayout screenLayout() {
+    FootLayout l;
+    l.lblsec = {672, 8, 57, 25};
+    l.txtSec = {736, 8, 49, 25};
+    l.lblMin = {672, 48, 57, 25};
+    l.txtMin = {736, 48, 49, 25};
+    // 65 px wide from x 736 would reach past the window's right edge and cut "Show All"
+    // off there; held inside the window the caption wraps onto two lines instead.
+    l.chkShow = {736, 80, kClientWidth - 736, 33};
+    l.showCaption = QStringLiteral("Show All");
+    l.optMove = {672, 120, 57, 33};
+    l.optAlign = {736, 120, 49, 33};
+    l.rows = standardRows(672, 736, 168, 264, {672, 712, 752}, {672, 712, 752});
+    l.rows[6] = hiddenRowSix();
+    l.lblOver = {584, 512, 121, 33};
+    l.overText = QStringLiteral("Search Ended Click Next");
+    l.next = {712, 512, 65, 33};
+    l.nextName = QStringLiteral("cmdContinue");
+    l.nextLook = {.points = 9.75, .bold = true};
+    l.scaleBar = {24, 528, 200, 17};
+    return l;
+}
+
+QRect stayPlace(int k) {
+    return k == kSearchers ? QRect(512, 168, 81, 33) : QRect(616, 264 + 32 * (k - 1), 49, 25);
+}
+
+}  // namespace
+
+operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
+    : FootScreen(s, rng, QStringLiteral("operate4DedSch"),
+                 QStringLiteral("Operate Dedicated sprayer-searchers move."), screenLayout()) {
+    addSprayerDisplays(*this, {.lblHalt = {608, 432, 129, 25},
+                               .txthalt = {744, 432, 41, 25},
+                               .lblSpraying = {608, 472, 129, 25},
+                               .txtSpraying = {744, 472, 41, 25}});
+    for (int k = 1; k <= kSearchers; ++k) {
+        QCheckBox* stay =
+            addCheckBox(this, "chkStay" + QString::number(k),
+                        k == kSearchers ? QStringLiteral("Check1") : QStringLiteral("Stay"),
+                        stayPlace(k), {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
+        bindBox(stay, controls_.stay[k]);
+        // Tab visits a row's Stay box right after its Spray box.
+        setTabOrder(sprayBox(k), stay);
+    }
+    // The aids stand right of the scale bar, on ground the line has passed.
+    addAids({248, 524});
+}
+
+void operate4DedSch::loadRules(SimulationState& s, Controls& c) {
+    loadDedicatedMoveOn(s, c);
+}
+
+void operate4DedSch::tickRules(TickContext& t) {
+    tickDedicatedMoveOn(t);
+}
+
+ComingTick operate4DedSch::comingTick(const Controls& c) const {
+    return footComingTick(c);
+}
+
+}  // namespace vornell

@@ -1,0 +1,29 @@
+#include "ui/operation/sprayer_displays.h"
+
+#include <QLabel>
+
+#include "ui/operation/operation_screen.h"
+#include "ui/widgets/display_box.h"
+#include "ui/widgets/frame.h"
+
+namespace vornell {
+
+namespace {
+
+constexpr Look kDisplayLabel{.points = 9.75, .bold = true};
+constexpr Look kDisplayBox{.points = 9.75};
+
+}  // namespace
+
+void addSprayerDisplays(OperationScreen& screen, const SprayerDisplayPlaces& places) {
+    QLabel* lblHalt = addLabel(&screen, "lblHalt", "Sprayer moving", places.lblHalt, kDisplayLabel);
+    DisplayBox* txthalt = addTextBox(&screen, "txthalt", "Halt", places.txthalt, kDisplayBox);
+    QLabel* lblSpraying =
+        addLabel(&screen, "lblSpraying", "Sprayer spraying", places.lblSpraying, kDisplayLabel);
+    DisplayBox* txtSpraying =
+        addTextBox(&screen, "txtSpraying", "Spray", places.txtSpraying, kDisplayBox);
+    screen.bindDisplay(lblHalt, txthalt, screen.boundControls().halt);
+    screen.bindDisplay(lblSpraying, txtSpraying, screen.boundControls().spraying);
+}
+
+}  // namespace vornell

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/study/study.h"
+#include "core/study/summary.h"
+#include "ui/widgets/window.h"
+
+class QCheckBox;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScatterSeries;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+
+namespace vornell {
+
+class BandChartView;
+class CellsModel;
+struct Band;
+struct PointLabel;
+
+// A trainee's own run of this session, marked on the charts beside the study's cells.
+struct TraineePoint {
+    QString label;  // how the mark's tip names it ("Run 2: Five, all spray, halt, 15 m")
+    Selection selection;
+    RunFigures figures;
+};
+
+// "Planner": a study of many seeded runs per organisation and sight, played in a pool of
+// threads while the window stays live, shown as charts of what was found against what it
+// cost, a sortable table of every cell and the field codes played. Beside the chain:
+// closing it closes only this window (and stops its study, keeping what finished).
+class Planner : public Window {
+    Q_OBJECT
+
+  public:
+    explicit Planner(std::uint32_t masterSeed, QWidget* parent = nullptr);
+    ~Planner() override;
+
+    // Where a file is to be saved: the standard dialog unless a test puts its own. Returns
+    // the path chosen, empty when the user cancelled; chosenFilter gets the filter picked.
+    using SaveChooser =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
+                              const QString& filters, QString* chosenFilter)>;
+    void setSaveChooser(SaveChooser chooser);
+
+    // Marks a run of the session's trainee on the charts.
+    void addTraineeRun(const TraineePoint& run);
+    const std::vector<TraineePoint>& traineeRuns() const { return trainee_; }
+
+    // The study the choices describe, or none with the reason shown.
+    std::optional<StudyPlan> chosenPlan() const;
+
+    void startStudy();
+    void cancelStudy();
+    bool studyRunning() const;
+    // The study playing or last played, none before the first.
+    const StudyRunner* runner() const { return runner_.get(); }
+    // The cells as the charts and the table last showed them.
+    const std::vector<CellSummary>& cells() const { return cells_; }
+
+    // Brings progress, charts and table up to what has finished (the window's timer does
+    // this while a study plays).
+    void refresh();
+
+    BandChartView* foundChart() const { return views_[0]; }
+    BandChartView* costChart() const { return views_[1]; }
+    BandChartView* fieldChart() const { return views_[2]; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* makeChoices();
+    QWidget* makeResults();
+    void choicesChanged();
+    void setChoicesEnabled(bool enabled);
+    void poll();
+    void studyFinished();
+    void redrawCharts();
+    void drawFound(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels);
+    void drawCost(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels);
+    void drawField(QChart& chart);
+    void showFields();
+    void saveRunsCsv();
+    void saveSummaryCsv();
+    void saveChart();
+    bool saveWith(const QString& path, const std::function<bool(QIODevice&, QString&)>& write);
+    void say(const QString& text, bool problem);
+    void pointHovered(QScatterSeries* series, const QPointF& point, bool state);
+
+    SaveChooser chooseSave_;
+    std::unique_ptr<StudyRunner> runner_;
+    std::vector<CellSummary> cells_;
+    std::vector<TraineePoint> trainee_;
+    QTimer poll_;
+    QElapsedTimer clock_;
+    qint64 lastRedraw_ = 0;
+    QHash<QScatterSeries*, QStringList> tips_;
+
+    QLineEdit* txtMasterCode_ = nullptr;
+    QLabel* lblCodeProblem_ = nullptr;
+    QSpinBox* spnFields_ = nullptr;
+    std::array<QCheckBox*, 3> chkTeam_{};
+    QCheckBox* chkAllSpray_ = nullptr;
+    QCheckBox* chkSprayer_ = nullptr;
+    QCheckBox* chkHalt_ = nullptr;
+    QCheckBox* chkContinue_ = nullptr;
+    QCheckBox* chkOneVehicle_ = nullptr;
+    QCheckBox* chkTwoVehicles_ = nullptr;
+    std::vector<QCheckBox*> chkSights_;
+    QCheckBox* chkTypical_ = nullptr;
+    QCheckBox* chkPerfect_ = nullptr;
+    QSpinBox* spnThreads_ = nullptr;
+    QLabel* lblRuns_ = nullptr;
+    QPushButton* cmdRun_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QProgressBar* barProgress_ = nullptr;
+    QLabel* lblProgress_ = nullptr;
+    QPushButton* cmdSaveCsv_ = nullptr;
+    QPushButton* cmdSaveSummary_ = nullptr;
+    QPushButton* cmdSaveChart_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    QComboBox* cboCrew_ = nullptr;
+    QDoubleSpinBox* spnSweepWidth_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    std::array<BandChartView*, 3> views_{};
+    CellsModel* model_ = nullptr;
+    QSortFilterProxyModel* sorted_ = nullptr;
+    QTableView* tblCells_ = nullptr;
+    QPlainTextEdit* txtFields_ = nullptr;
+    std::vector<QWidget*> choiceWidgets_;
+};
+
+}  // namespace vornell

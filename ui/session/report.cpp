@@ -1,0 +1,193 @@
+#include "ui/session/report.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "ui/debrief/debrief.h"
+#include "ui/widgets/frame.h"
+
+namespace vornell {
+
+namespace {
+
+// The page is laid out in points: the writer's resolution is set to 72 dots per inch.
+constexpr int kPointsPerInch = 72;
+constexpr double kMarginMm = 15.0;
+
+QFont reportFont(double points, bool bold = false) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// Writes down the page, one block under the other.
+class Page {
+  public:
+    Page(QPainter& p, double width) : p_(p), width_(width) {}
+
+    double y() const { return y_; }
+    void skip(double points) { y_ += points; }
+
+    // One line of text, cut to the page's width.
+    void line(const QString& text, const QFont& font) {
+        p_.setFont(font);
+        const QFontMetricsF m(font, p_.device());
+        const QString shown = m.elidedText(text, Qt::ElideRight, width_);
+        p_.drawText(QPointF(0, y_ + m.ascent()), shown);
+        y_ += m.height() * 1.25;
+    }
+
+    // A caption and its value on one line.
+    void field(const QString& caption, const QString& value) {
+        const QFont bold = reportFont(10, true);
+        p_.setFont(bold);
+        const QFontMetricsF m(bold, p_.device());
+        p_.drawText(QPointF(0, y_ + m.ascent()), caption);
+        p_.setFont(reportFont(10));
+        const QFontMetricsF plain(reportFont(10), p_.device());
+        const double x = kFieldValueX;
+        p_.drawText(QPointF(x, y_ + m.ascent()),
+                    plain.elidedText(value, Qt::ElideRight, width_ - x));
+        y_ += m.height() * 1.3;
+    }
+
+    // Rows of cells under a header row, in a ruled table.
+    void table(const QStringList& header, const std::vector<QStringList>& rows,
+               const std::vector<double>& widths) {
+        const double rowHeight = 15;
+        const auto rowAt = [&](const QStringList& cells, bool bold) {
+            double x = 0;
+            p_.setFont(reportFont(9.5, bold));
+            for (qsizetype c = 0; c < cells.size(); ++c) {
+                const double w = widths[static_cast<std::size_t>(c)];
+                const QRectF cell(x, y_, w, rowHeight);
+                p_.setPen(QPen(QColor(150, 150, 150), 0.5));
+                p_.drawRect(cell);
+                p_.setPen(Qt::black);
+                const Qt::Alignment align =
+                    c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+                p_.drawText(cell.adjusted(4, 0, -4, 0), static_cast<int>(align), cells[c]);
+                x += w;
+            }
+            y_ += rowHeight;
+        };
+        p_.fillRect(QRectF(0, y_, sum(widths), rowHeight), QColor(224, 224, 224));
+        rowAt(header, true);
+        for (const QStringList& r : rows) {
+            rowAt(r, false);
+        }
+    }
+
+  private:
+    static constexpr double kFieldValueX = 110;
+
+    static double sum(const std::vector<double>& v) {
+        double s = 0;
+        for (double x : v) {
+            s += x;
+        }
+        return s;
+    }
+
+    QPainter& p_;
+    double width_;
+    double y_ = 0;
+};
+
+// The debrief as its window shows it, drawn by the window itself into the page so that its
+// captions and figures stay text.
+void drawDebrief(QPainter& p, const RunRecord& run, double top, double width) {
+    Debrief debrief(*run.log);
+    debrief.load();
+    debrief.showFieldCode(run.fieldCode);
+    // The window's own buttons do nothing on paper.
+    for (QWidget* button : debrief.findChildren<QWidget*>(QStringLiteral("cmdSaveReport"))) {
+        button->hide();
+    }
+    const double scale = width / kClientWidth;
+    p.save();
+    p.translate(0, top);
+    p.scale(scale, scale);
+    debrief.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    p.restore();
+    p.setPen(QPen(QColor(150, 150, 150), 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0, top, width, kClientHeight * scale));
+}
+
+}  // namespace
+
+bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
+                 const QDateTime& made, QString& reason) {
+    QPdfWriter pdf(&out);
+    pdf.setResolution(kPointsPerInch);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                  QPageLayout::Millimeter));
+    pdf.setCreator(QStringLiteral("Vornell"));
+    pdf.setTitle(QStringLiteral("Vornell search record, field %1, run %2")
+                     .arg(run.fieldCode)
+                     .arg(run.number));
+    QPainter p;
+    if (!p.begin(&pdf)) {
+        reason = QStringLiteral("the PDF writer could not start the page");
+        return false;
+    }
+    const double width = pdf.width();
+    Page page(p, width);
+    page.line(QStringLiteral("Vornell search record"), reportFont(16, true));
+    page.skip(4);
+    // A name typed with line breaks still reads on one line of the page.
+    page.field(QStringLiteral("Trainee"), trainee.simplified());
+    page.field(QStringLiteral("Run"),
+               QStringLiteral("%1, finished %2")
+                   .arg(run.number)
+                   .arg(run.finished.toString(QStringLiteral("d MMMM yyyy, HH:mm"))));
+    page.field(QStringLiteral("Report made"), made.toString(QStringLiteral("d MMMM yyyy, HH:mm")));
+    page.field(QStringLiteral("Field code"), run.fieldCode);
+    page.field(QStringLiteral("Organisation"), organisationName(run.organisation));
+    page.field(QStringLiteral("Choices"), choicesText(run));
+    if (anyAidUsed(run.aids)) {
+        page.field(QStringLiteral("Aids used"), QString::fromStdString(aidsUsed(run.aids)));
+    }
+    page.skip(8);
+
+    const bool reference = run.typicalFound || run.perfectFound;
+    QStringList header{QStringLiteral("Results"), QStringLiteral("This run")};
+    std::vector<double> widths{250, 80};
+    if (reference) {
+        header << QStringLiteral("Typical crew") << QStringLiteral("Perfect crew");
+        widths.push_back(85);
+        widths.push_back(85);
+    }
+    std::vector<QStringList> rows;
+    for (const Figure& f : kResultFigures) {
+        QStringList row{QString::fromLatin1(f.caption).simplified(), run.results.*f.text};
+        if (reference) {
+            // The crews are compared on the one figure they are played for.
+            const bool found = f.text == &ResultTexts::perc;
+            row << (found ? referenceText(run.typicalFound) : QString())
+                << (found ? referenceText(run.perfectFound) : QString());
+        }
+        rows.push_back(row);
+    }
+    page.table(header, rows, widths);
+    page.skip(14);
+
+    if (run.log) {
+        page.line(QStringLiteral("Debrief"), reportFont(12, true));
+        page.skip(2);
+        drawDebrief(p, run, page.y(), width);
+    }
+    if (!p.end()) {
+        reason = QStringLiteral("the PDF writer could not finish the page");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vornell

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/session/run_record.h"
+#include "core/session/safe_save.h"
+
+class QWidget;
+
+namespace vornell {
+
+class NewRun;
+class Planner;
+class Reference;
+class RunsModel;
+class RunsWindow;
+class ScreenChain;
+
+// What a save is asked for.
+enum class SaveKind { Report, Csv };
+
+// Everything the session asks of the person at the screen, so that tests (and the scenario
+// runner, which has no one to ask) can answer in their place.
+struct SessionDialogs {
+    // The file to save to, or nothing when the trainee cancelled. suggested is a whole path.
+    std::function<std::optional<QString>(QWidget* parent, SaveKind kind, const QString& suggested)>
+        choosePath;
+    // The trainee's name for the record (may be empty), or nothing when cancelled.
+    std::function<std::optional<QString>(QWidget* parent, const QString& current)> askName;
+    // Tells the trainee why a save did not happen.
+    std::function<void(QWidget* parent, const QString& message)> tell;
+    // A seed for a new field: the clock's.
+    std::function<std::uint32_t()> freshSeed;
+    std::function<QDateTime()> now;
+};
+
+// The standard file dialog, an input box for the name and a warning box.
+SessionDialogs standardDialogs();
+
+// A session of runs: the chain of the run now being played, and every run that has
+// finished, kept in memory for the table of runs, the report and the class file. A new
+// run replaces the whole chain with a fresh one, exactly as a fresh program would start.
+class Session : public QObject {
+    Q_OBJECT
+
+  public:
+    Session(std::uint32_t seed, SessionDialogs dialogs);
+    ~Session() override;
+
+    // Shows the first run's title screen.
+    void start();
+
+    ScreenChain& chain() { return *chain_; }
+    const ScreenChain& chain() const { return *chain_; }
+
+    // The window most recently shown or brought to the front: the chain's, or one of the
+    // session's own (New run, Runs).
+    QWidget* top() const { return top_; }
+    // Every window the run now being played has opened, in the order opened, the session's
+    // own windows among them.
+    const std::vector<QWidget*>& windows() const { return windows_; }
+    bool ended() const { return ended_; }
+
+    // Every finished run, in the order finished; a run is recorded when its results open.
+    const std::vector<RunRecord>& runs() const { return runs_; }
+    const QString& trainee() const { return trainee_; }
+
+    // The reference crews' shares found on the field of runs()[run], once worked out.
+    void noteReference(std::size_t run, std::optional<int> typical, std::optional<int> perfect);
+
+    // New run: the small window that asks for the same field or a new one.
+    void openNewRun();
+    // Closes every window of the run and starts the next from its title screen, on the same
+    // field code or on a new field.
+    void newRun(bool sameField);
+    // Runs: the table of the session's runs.
+    void openRuns();
+    // Save report... / Save CSV...: ask for a name and a file, then write. True when saved.
+    bool saveReport(QWidget* from);
+    bool saveCsv(QWidget* from);
+
+    NewRun* newRunWindow() const { return newRun_.get(); }
+    RunsWindow* runsWindow() const { return runsWindow_.get(); }
+
+  signals:
+    void programEnded();
+    // A new run's chain has started: every window of the last run is gone.
+    void runStarted();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void startChain(std::uint32_t seed);
+    void chainOpened(QWidget* w);
+    void recordRun();
+    void debriefOpened();
+    // The reference crews' share found, into the run they were played for.
+    void noteCrews(const Reference& reference);
+    // The session's finished runs, marked on the planner's charts.
+    void markRunsOn(Planner& planner) const;
+    void showOwnWindow(QWidget* w);
+    void chainEnded();
+    std::optional<QString> askFile(QWidget* from, SaveKind kind, const QString& name);
+    void tellProblem(QWidget* from, const SaveProblem& problem);
+
+    SessionDialogs dialogs_;
+    std::unique_ptr<ScreenChain> chain_;
+    std::vector<RunRecord> runs_;
+    std::unique_ptr<RunsModel> model_;
+    std::unique_ptr<NewRun> newRun_;
+    std::unique_ptr<RunsWindow> runsWindow_;
+    std::vector<QWidget*> windows_;
+    QWidget* top_ = nullptr;
+    bool ended_ = false;
+    // The record of the run now being played, once its results have opened.
+    std::optional<std::size_t> current_;
+    QString trainee_;
+    QString lastFolder_;
+    // How many of the session's runs each class file (by its whole path) already holds.
+    std::map<QString, std::size_t> rowsWritten_;
+};
+
+}  // namespace vornell
