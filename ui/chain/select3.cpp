@@ -96,6 +96,7 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     connect(cmdFoot_, &QPushButton::clicked, this, [this] {
         cmdVehicle_->hide();
         lblSightSet_->setGeometry(kSightSetFoot);
+        lblSightSet_->show();
         for (QWidget* w : std::initializer_list<QWidget*>{
                  cmdNext_, lblDist_, lblTeam_, lblsearchers_, hsbDist_, optfour_, optFive_, optSix_,
                  txtSearchers_, txtTeam_, txtDist_, lblHaltCont_, chkContinue_, chkHalt_}) {
@@ -105,6 +106,7 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     connect(cmdVehicle_, &QPushButton::clicked, this, [this] {
         cmdFoot_->hide();
         lblSightSet_->setGeometry(kSightSetVehicle);
+        lblSightSet_->show();
         for (QWidget* w :
              std::initializer_list<QWidget*>{cmdNextV_, hsbVDist_, optOne_, optTwo_, lblPtchDistV_,
                                              lblVehicles_, txtVDist_, txtVehicles_}) {
@@ -148,16 +150,6 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
             [this](int value) { dragSight(txtDist_, value); });
     connect(hsbVDist_, &QScrollBar::sliderMoved, this,
             [this](int value) { dragSight(txtVDist_, value); });
-    // A slider moved some other way than by its thumb (a click on the track, a key, the
-    // wheel) shows a thumb that may stand where no sight is set: from then on the label
-    // beside it says what is set. A run whose sliders are only dragged never shows it.
-    for (QScrollBar* slider : {hsbDist_, hsbVDist_}) {
-        connect(slider, &QScrollBar::valueChanged, this, [this, slider] {
-            if (!slider->isSliderDown()) {
-                lblSightSet_->show();
-            }
-        });
-    }
 
     connect(cmdNext_, &QPushButton::clicked, this, &Select3::footNextClicked);
     // Only the Next of the way chosen shows, so Return goes the way chosen.

@@ -73,7 +73,9 @@ class Select3 : public Window {
     QLineEdit* txtDist_;
     QScrollBar* hsbDist_;
     QPushButton* cmdNext_;
-    QLabel* lblSightSet_;  // shown once a slider has moved without its thumb being dragged
+    // Shown with the sliders: what is set, or that nothing is, since a slider's thumb can
+    // stand where no sight is set (a click on the track or a key moves it alone).
+    QLabel* lblSightSet_;
 };
 
 }  // namespace vornell

@@ -198,10 +198,10 @@ TEST(Select3, ArrowsReallyMoveTheSlider) {
     EXPECT_EQ(at.chain.state().sightDistance, 0);
 }
 
-// The label that tells the sight set stays hidden while the sliders are only dragged, so
-// that such a selection looks as it always did; once a slider moves without a drag (the
-// track, the arrows, the keys) it shows what is set, under the slider in use.
-TEST(Select3, SightSetLabelShowsOnceASliderMovesWithoutADrag) {
+// The label that tells the sight set shows with the sliders, under the slider in use, so
+// that a trainee who never touches a slider is warned before Next; it then follows every
+// drag, and a move of the thumb that is not a drag sets nothing.
+TEST(Select3, SightSetLabelShowsWithTheSlidersAndTellsWhatIsSet) {
     struct Row {
         const char* path = nullptr;
         const char* slider = nullptr;
@@ -210,19 +210,22 @@ TEST(Select3, SightSetLabelShowsOnceASliderMovesWithoutADrag) {
     for (const Row& row : {Row{"cmdFoot", "hsbDist", {392, 494, 273, 33}},
                            Row{"cmdVehicle", "hsbVDist", {40, 352, 273, 33}}}) {
         AtSelection at;
+        EXPECT_FALSE(shown(at.select, "lblSightSet")) << row.path;
         click(at.select, row.path);
         auto* label = test::control<QLabel>(at.select, "lblSightSet");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->geometry(), row.place) << row.path;
+        EXPECT_TRUE(shown(at.select, "lblSightSet")) << row.path;
+        EXPECT_EQ(text(at.select, "lblSightSet"), "Drag the slider's thumb to set the sight")
+            << row.path;
         test::drag(at.select, row.slider, 15);
         test::drag(at.select, row.slider, 12);
-        EXPECT_FALSE(shown(at.select, "lblSightSet")) << row.path;
+        EXPECT_TRUE(shown(at.select, "lblSightSet")) << row.path;
         EXPECT_EQ(text(at.select, "lblSightSet"), "Sight: 12 m") << row.path;
 
         auto* slider = test::control<QScrollBar>(at.select, row.slider);
         QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 4, 16));
         EXPECT_EQ(slider->value(), 13) << row.path;
-        EXPECT_TRUE(shown(at.select, "lblSightSet")) << row.path;
         EXPECT_EQ(text(at.select, "lblSightSet"), "Sight: 12 m") << row.path;
         test::drag(at.select, row.slider, 20);
         EXPECT_EQ(text(at.select, "lblSightSet"), "Sight: 20 m") << row.path;
@@ -230,7 +233,7 @@ TEST(Select3, SightSetLabelShowsOnceASliderMovesWithoutADrag) {
     }
 }
 
-// The trap the label is for: a click on the track before any drag sets no sight.
+// The trap the label is for: a key or a click on the track before any drag sets no sight.
 TEST(Select3, SightSetLabelSaysToDragWhileNoSightIsSet) {
     AtSelection at;
     click(at.select, "cmdFoot");
