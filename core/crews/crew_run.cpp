@@ -2,6 +2,7 @@
 
 #include "core/crews/click.h"
 #include "core/debrief/swept.h"
+#include "core/vehicle/vehicle_phases.h"
 
 namespace vornell {
 
@@ -13,22 +14,8 @@ std::optional<int> wholeNumber(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// The strip is done: the screens that open the results by themselves near the end of the
-// strip have opened them; the moving line shows its end notice once the whole line is in
-// place at the end. The vehicles' notice shows once either vehicle nears the end, and
-// never when their stops leave neither on its start line, so by vehicle the strip is done
-// once every vehicle's sight has left the patches behind.
-bool stripDone(const HeadlessRun& run) {
-    if (run.resultsRequested() || !run.running()) {
-        return true;
-    }
-    if (run.organisation() == Organisation::AllSprayMoveOn) {
-        return run.stripEnded();
-    }
-    if (run.organisation() != Organisation::Vehicles) {
-        return false;
-    }
-    const SimulationState& s = run.record();
+// Every vehicle's sight has left the band where patches lie behind it.
+bool vehiclesPastThePatches(const SimulationState& s) {
     constexpr int kPatchBandTop = 250;
     for (int k = 1; k <= s.searcherCount && k <= 2; ++k) {
         if (s.scrollY + s.searcherY[k] + s.sightPx >= kPatchBandTop) {
@@ -36,6 +23,26 @@ bool stripDone(const HeadlessRun& run) {
         }
     }
     return true;
+}
+
+// The strip is done: the screens that open the results by themselves near the end of the
+// strip have opened them; the moving line shows its end notice, which tells the trainee to
+// press Next. The vehicles' notice shows once either vehicle reaches the end, so by vehicle
+// the strip is done once it shows and every vehicle's sight has left the patches behind:
+// a crew plays at least as far as the trainee is told to, and a vehicle that stood does
+// not leave its strip unfinished.
+bool stripDone(const HeadlessRun& run) {
+    if (run.resultsRequested() || !run.running()) {
+        return true;
+    }
+    switch (run.organisation()) {
+        case Organisation::AllSprayMoveOn:
+            return run.stripEnded();
+        case Organisation::Vehicles:
+            return run.stripEnded() && vehiclesPastThePatches(run.record());
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -76,6 +83,8 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     out.patchesOutside = s.patchesOutside;
     out.minutes = wholeNumber(out.results.time).value_or(s.elapsedMinutes);
     out.log = *run.log();
+    out.reachedPercent = stripReachedPercent(s, out.log.team.members,
+                                             out.log.team.vehicles ? kVehicleStartY : kLineY);
     out.debrief = debriefFigures(out.log, sweptRects(out.log));
     return out;
 }

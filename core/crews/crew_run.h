@@ -32,6 +32,7 @@ struct CrewRun {
     int patchesOutside = 0;
     int minutes = 0;                // time taken, as the results count it
     int ticks = 0;                  // ticks of TimeMove the crew played
+    int reachedPercent = 0;         // how far along the strip the run got, as the note says
     bool held = false;              // the run held at a counter's limit before its end
     std::vector<CrewClick> clicks;  // every click the crew made, in order
     // The debrief's figures: how much of the strip the sight squares swept, and what became

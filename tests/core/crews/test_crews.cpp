@@ -425,6 +425,25 @@ TEST(CrewRun, IsTheRunOfItsClicks) {
     }
 }
 
+// A crew plays to the end the trainee is told of: on the moving line and by vehicle its run
+// is never a short one, and a vehicle that stood finishes its strip after the notice shows.
+TEST(CrewRun, ReachesTheEndOfTheStripWhereTheEndNoticeShows) {
+    for (const Selection& selection : {Selection{.vehicle = true, .team = 1, .sight = 5},
+                                       Selection{.vehicle = true, .team = 1, .sight = 20},
+                                       Selection{.vehicle = true, .team = 2, .sight = 10},
+                                       Selection{.vehicle = true, .team = 2, .sight = 40},
+                                       Selection{.team = 6, .cont = true, .sight = 25}}) {
+        for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+            for (const CrewKind kind : {CrewKind::Perfect, CrewKind::Typical}) {
+                const CrewRun run = playCrewRun(seed, selection, kind);
+                EXPECT_EQ(run.reachedPercent, 100) << "team " << selection.team << " sight "
+                                                   << selection.sight << " seed " << seed;
+                EXPECT_FALSE(run.held);
+            }
+        }
+    }
+}
+
 TEST(CrewRun, PlaysOnToTheTraineesEndWhenThatIsLater) {
     const CrewRun toStrip = playCrewRun(99, kMovingLine, CrewKind::Perfect);
     const CrewRun longer = playCrewRun(99, kMovingLine, CrewKind::Perfect, toStrip.ticks + 300);
