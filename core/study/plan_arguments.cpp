@@ -1,5 +1,9 @@
 #include "core/study/plan_arguments.h"
 
+#include <QCommandLineParser>
+#include <QHash>
+#include <QStringList>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -16,6 +20,15 @@ namespace {
 constexpr long long kMaxFields = 10000;
 constexpr long long kMaxFirstField = 1000000000;
 constexpr long long kMaxThreads = 1024;
+
+// What the options have read so far.
+struct Reading {
+    PlanArguments arguments;
+    std::optional<std::uint32_t> master;
+};
+
+// Why an option's value cannot be used; none when it can.
+using Problem = std::optional<std::string>;
 
 std::optional<long long> wholeNumber(std::string_view text, long long lo, long long hi) {
     long long v = 0;
@@ -43,135 +56,240 @@ std::string rangeText(long long lo, long long hi) {
     return "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
 }
 
+Problem wholeNumberInto(const char* option, const std::string& value, long long lo, long long hi,
+                        int& into) {
+    const auto v = wholeNumber(value, lo, hi);
+    if (!v) {
+        return std::string(option) + " '" + value + "' is not " + rangeText(lo, hi);
+    }
+    into = static_cast<int>(*v);
+    return std::nullopt;
+}
+
+Problem takeHelp(const std::string&, Reading& r) {
+    r.arguments.help = true;
+    return std::nullopt;
+}
+
+Problem takeSummary(const std::string&, Reading& r) {
+    r.arguments.summary = true;
+    return std::nullopt;
+}
+
+Problem takeCode(const std::string& value, Reading& r) {
+    if (r.master) {
+        return "give the master field once, with --code or with --seed";
+    }
+    const FieldCodeReading code = decodeFieldCode(value);
+    if (!code.seed) {
+        return "--code '" + value + "': " + code.problem;
+    }
+    r.master = code.seed;
+    return std::nullopt;
+}
+
+Problem takeSeed(const std::string& value, Reading& r) {
+    if (r.master) {
+        return "give the master field once, with --code or with --seed";
+    }
+    constexpr long long kMax = std::numeric_limits<std::uint32_t>::max();
+    const auto v = wholeNumber(value, 0, kMax);
+    if (!v) {
+        return "--seed '" + value + "' is not " + rangeText(0, kMax);
+    }
+    r.master = static_cast<std::uint32_t>(*v);
+    return std::nullopt;
+}
+
+Problem takeFields(const std::string& value, Reading& r) {
+    return wholeNumberInto("--fields", value, 1, kMaxFields, r.arguments.plan.fields);
+}
+
+Problem takeFirstField(const std::string& value, Reading& r) {
+    return wholeNumberInto("--first-field", value, 1, kMaxFirstField, r.arguments.plan.firstField);
+}
+
+Problem takeThreads(const std::string& value, Reading& r) {
+    return wholeNumberInto("--threads", value, 1, kMaxThreads, r.arguments.threads);
+}
+
+Problem takeOrganisations(const std::string& value, Reading& r) {
+    std::vector<const StudyOrganisation*>& chosen = r.arguments.plan.organisations;
+    chosen.clear();
+    for (std::string_view item : items(value)) {
+        if (item == "all") {
+            for (const StudyOrganisation& o : studyOrganisations()) {
+                chosen.push_back(&o);
+            }
+        } else if (const StudyOrganisation* o = organisationByKey(item)) {
+            chosen.push_back(o);
+        } else {
+            return "--organisations: unknown organisation '" + std::string(item) + "' (see --help)";
+        }
+    }
+    return std::nullopt;
+}
+
+Problem takeSights(const std::string& value, Reading& r) {
+    std::vector<int>& chosen = r.arguments.plan.sights;
+    chosen.clear();
+    for (std::string_view item : items(value)) {
+        const auto v = wholeNumber(item, kSightMin, kSightMaxVehicle);
+        if (!v || *v % kSightStep != 0) {
+            return "--sights: '" + std::string(item) +
+                   "' is not a sight in metres, 5 to 40 in steps of 5";
+        }
+        chosen.push_back(static_cast<int>(*v));
+    }
+    return std::nullopt;
+}
+
+Problem takeCrews(const std::string& value, Reading& r) {
+    std::vector<CrewKind>& chosen = r.arguments.plan.crews;
+    chosen.clear();
+    for (std::string_view item : items(value)) {
+        if (item == "perfect") {
+            chosen.push_back(CrewKind::Perfect);
+        } else if (item == "typical") {
+            chosen.push_back(CrewKind::Typical);
+        } else {
+            return "--crews: unknown crew '" + std::string(item) + "' (perfect or typical)";
+        }
+    }
+    return std::nullopt;
+}
+
+// The options, each with what it does to the arguments read so far, given once.
+struct Option {
+    const char* name;
+    const char* valueName;  // empty for an option without a value
+    Problem (*take)(const std::string& value, Reading& r);
+};
+
+constexpr std::array kOptions{
+    Option{"help", "", takeHelp},
+    Option{"summary", "", takeSummary},
+    Option{"code", "CODE", takeCode},
+    Option{"seed", "N", takeSeed},
+    Option{"fields", "N", takeFields},
+    Option{"first-field", "K", takeFirstField},
+    Option{"organisations", "LIST", takeOrganisations},
+    Option{"sights", "LIST", takeSights},
+    Option{"crews", "LIST", takeCrews},
+    Option{"threads", "N", takeThreads},
+};
+
+const Option* optionNamed(const QString& name) {
+    for (const Option& o : kOptions) {
+        if (name == QLatin1String(o.name)) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+// The arguments are bytes, carried through the parser as Latin-1, one character a byte, so
+// that a message quotes what was typed exactly, whatever its encoding.
+QString carried(const std::string& bytes) {
+    return QString::fromLatin1(bytes);
+}
+
+std::string bytesOf(const QString& carried) {
+    return carried.toLatin1().toStdString();
+}
+
+// The arguments up to the first one this program refuses, and why it refuses that one.
+struct Accepted {
+    QStringList arguments;
+    Problem refusal;
+};
+
+// QCommandLineParser takes forms this program never took ("-hh" as -h -h, "--" ending the
+// options, a word as a positional argument) and tells what is wrong without the argument as
+// typed. So each argument in an option's place is held here to --name, --name=value or -h,
+// the parser reads those up to the first that is not, and the message names that one as
+// typed. An option's value is the next argument, whatever it looks like.
+Accepted acceptedArguments(const std::vector<std::string>& args) {
+    Accepted out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const QString arg = carried(args[i]);
+        if (arg == QLatin1String("-h")) {
+            out.arguments << QStringLiteral("--help");
+            continue;
+        }
+        const bool isLong = arg.startsWith(QLatin1String("--"));
+        const QString name = isLong ? arg.section(QLatin1Char('='), 0, 0) : arg;
+        const Option* o = isLong ? optionNamed(name.mid(2)) : nullptr;
+        if (o == nullptr) {
+            out.refusal = "unknown argument '" + bytesOf(name) + "'";
+            return out;
+        }
+        const bool inlineValue = name.size() < arg.size();
+        if (*o->valueName == '\0') {
+            if (inlineValue && name != QLatin1String("--help")) {
+                out.refusal = bytesOf(name) + " takes no value";
+                return out;
+            }
+            // A value given to --help is let pass, as it always was.
+            out.arguments << name;
+        } else if (inlineValue) {
+            out.arguments << arg;
+        } else if (i + 1 < args.size()) {
+            out.arguments << arg << carried(args[++i]);
+        } else {
+            out.refusal = bytesOf(name) + " needs a value";
+            return out;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 PlanArgumentsReading readPlanArguments(const std::vector<std::string>& args) {
-    PlanArguments a;
+    const auto fail = [](std::string problem) {
+        return PlanArgumentsReading{std::nullopt, std::move(problem)};
+    };
+    const Accepted accepted = acceptedArguments(args);
+    QCommandLineParser parser;
+    for (const Option& o : kOptions) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(o.name), QString(),
+                                            QString::fromLatin1(o.valueName)));
+    }
+    // The program's name first, as the parser expects. Arguments of the forms held above
+    // always parse; were one not to, the parser's own words say why.
+    if (!parser.parse(QStringList{QStringLiteral("vornell-plan")} + accepted.arguments)) {
+        return fail(bytesOf(parser.errorText()));
+    }
+
+    Reading r;
+    PlanArguments& a = r.arguments;
     a.plan.organisations.clear();
     for (const StudyOrganisation& o : studyOrganisations()) {
         a.plan.organisations.push_back(&o);
     }
     a.plan.sights = sightsUpTo(kSightMaxVehicle);
-    std::optional<std::uint32_t> master;
-    const auto fail = [](std::string problem) {
-        return PlanArgumentsReading{std::nullopt, std::move(problem)};
-    };
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
-            inlineValue = std::string(arg.substr(eq + 1));
-            arg = arg.substr(0, eq);
+    // The options in the order given, each with its own value: the first fault among them
+    // is the one named, before an argument refused after them.
+    QHash<QString, qsizetype> given;
+    for (const QString& name : parser.optionNames()) {
+        const QStringList values = parser.values(name);
+        const qsizetype n = given[name]++;
+        const std::string value = n < values.size() ? bytesOf(values[n]) : std::string();
+        if (Problem problem = optionNamed(name)->take(value, r)) {
+            return fail(std::move(*problem));
         }
-        const std::string name(arg);
-        if (name == "--help" || name == "-h") {
-            a.help = true;
-            continue;
-        }
-        if (name == "--summary") {
-            if (inlineValue) {
-                return fail("--summary takes no value");
-            }
-            a.summary = true;
-            continue;
-        }
-        const bool takesValue = name == "--code" || name == "--seed" || name == "--fields" ||
-                                name == "--first-field" || name == "--organisations" ||
-                                name == "--sights" || name == "--crews" || name == "--threads";
-        if (!takesValue) {
-            return fail("unknown argument '" + name + "'");
-        }
-        std::string value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return fail(name + " needs a value");
-        }
-
-        if (name == "--code" || name == "--seed") {
-            if (master) {
-                return fail("give the master field once, with --code or with --seed");
-            }
-            if (name == "--code") {
-                const FieldCodeReading r = decodeFieldCode(value);
-                if (!r.seed) {
-                    return fail("--code '" + value + "': " + r.problem);
-                }
-                master = r.seed;
-            } else {
-                const auto v = wholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
-                if (!v) {
-                    return fail("--seed '" + value + "' is not " +
-                                rangeText(0, std::numeric_limits<std::uint32_t>::max()));
-                }
-                master = static_cast<std::uint32_t>(*v);
-            }
-        } else if (name == "--fields") {
-            const auto v = wholeNumber(value, 1, kMaxFields);
-            if (!v) {
-                return fail("--fields '" + value + "' is not " + rangeText(1, kMaxFields));
-            }
-            a.plan.fields = static_cast<int>(*v);
-        } else if (name == "--first-field") {
-            const auto v = wholeNumber(value, 1, kMaxFirstField);
-            if (!v) {
-                return fail("--first-field '" + value + "' is not " + rangeText(1, kMaxFirstField));
-            }
-            a.plan.firstField = static_cast<int>(*v);
-        } else if (name == "--threads") {
-            const auto v = wholeNumber(value, 1, kMaxThreads);
-            if (!v) {
-                return fail("--threads '" + value + "' is not " + rangeText(1, kMaxThreads));
-            }
-            a.threads = static_cast<int>(*v);
-        } else if (name == "--organisations") {
-            a.plan.organisations.clear();
-            for (std::string_view item : items(value)) {
-                if (item == "all") {
-                    for (const StudyOrganisation& o : studyOrganisations()) {
-                        a.plan.organisations.push_back(&o);
-                    }
-                } else if (const StudyOrganisation* o = organisationByKey(item)) {
-                    a.plan.organisations.push_back(o);
-                } else {
-                    return fail("--organisations: unknown organisation '" + std::string(item) +
-                                "' (see --help)");
-                }
-            }
-        } else if (name == "--sights") {
-            a.plan.sights.clear();
-            for (std::string_view item : items(value)) {
-                const auto v = wholeNumber(item, kSightMin, kSightMaxVehicle);
-                if (!v || *v % kSightStep != 0) {
-                    return fail("--sights: '" + std::string(item) +
-                                "' is not a sight in metres, 5 to 40 in steps of 5");
-                }
-                a.plan.sights.push_back(static_cast<int>(*v));
-            }
-        } else if (name == "--crews") {
-            a.plan.crews.clear();
-            for (std::string_view item : items(value)) {
-                if (item == "perfect") {
-                    a.plan.crews.push_back(CrewKind::Perfect);
-                } else if (item == "typical") {
-                    a.plan.crews.push_back(CrewKind::Typical);
-                } else {
-                    return fail("--crews: unknown crew '" + std::string(item) +
-                                "' (perfect or typical)");
-                }
-            }
-        }
+    }
+    if (accepted.refusal) {
+        return fail(*accepted.refusal);
     }
     if (a.help) {
         return {a, {}};
     }
-    if (!master) {
+    if (!r.master) {
         return fail("give the master field with --code CODE or --seed N");
     }
-    a.plan.masterSeed = *master;
+    a.plan.masterSeed = *r.master;
     // The same organisation or crew named twice would play and print the same rows twice.
     for (std::size_t i = 0; i < a.plan.organisations.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {

@@ -1,32 +1,25 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHash>
-#include <QStringList>
 #include <QTimer>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/study/study.h"
 #include "core/study/summary.h"
+#include "ui/planner/study_charts.h"
 #include "ui/widgets/window.h"
 
-class QCheckBox;
-class QChart;
-class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QScatterSeries;
 class QSortFilterProxyModel;
-class QSpinBox;
 class QTabWidget;
 class QTableView;
 
@@ -34,20 +27,14 @@ namespace vornell {
 
 class BandChartView;
 class CellsModel;
-struct Band;
-struct PointLabel;
-
-// A trainee's own run of this session, marked on the charts beside the study's cells.
-struct TraineePoint {
-    QString label;  // how the mark's tip names it ("Run 2: Five, all spray, halt, 15 m")
-    Selection selection;
-    RunFigures figures;
-};
+class StudyChoices;
 
 // "Planner": a study of many seeded runs per organisation and sight, played in a pool of
 // threads while the window stays live, shown as charts of what was found against what it
 // cost, a sortable table of every cell and the field codes played. Beside the chain:
-// closing it closes only this window (and stops its study, keeping what finished).
+// closing it closes only this window (and stops its study, keeping what finished). The
+// window lays out its choices (StudyChoices) and charts (StudyCharts) beside the progress,
+// the table and the saves.
 class Planner : public Window {
     Q_OBJECT
 
@@ -81,31 +68,26 @@ class Planner : public Window {
     // this while a study plays).
     void refresh();
 
-    BandChartView* foundChart() const { return views_[0]; }
-    BandChartView* costChart() const { return views_[1]; }
-    BandChartView* fieldChart() const { return views_[2]; }
+    BandChartView* foundChart() const { return charts_->found(); }
+    BandChartView* costChart() const { return charts_->cost(); }
+    BandChartView* fieldChart() const { return charts_->field(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QWidget* makeChoices();
+    QWidget* makeChoices(std::uint32_t masterSeed);
     QWidget* makeResults();
     void choicesChanged();
-    void setChoicesEnabled(bool enabled);
     void poll();
     void studyFinished();
     void redrawCharts();
-    void drawFound(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels);
-    void drawCost(QChart& chart, std::vector<Band>& bands, std::vector<PointLabel>& labels);
-    void drawField(QChart& chart);
     void showFields();
     void saveRunsCsv();
     void saveSummaryCsv();
     void saveChart();
     bool saveWith(const QString& path, const std::function<bool(QIODevice&, QString&)>& write);
     void say(const QString& text, bool problem);
-    void pointHovered(QScatterSeries* series, const QPointF& point, bool state);
 
     SaveChooser chooseSave_;
     std::unique_ptr<StudyRunner> runner_;
@@ -114,22 +96,8 @@ class Planner : public Window {
     QTimer poll_;
     QElapsedTimer clock_;
     qint64 lastRedraw_ = 0;
-    QHash<QScatterSeries*, QStringList> tips_;
 
-    QLineEdit* txtMasterCode_ = nullptr;
-    QLabel* lblCodeProblem_ = nullptr;
-    QSpinBox* spnFields_ = nullptr;
-    std::array<QCheckBox*, 3> chkTeam_{};
-    QCheckBox* chkAllSpray_ = nullptr;
-    QCheckBox* chkSprayer_ = nullptr;
-    QCheckBox* chkHalt_ = nullptr;
-    QCheckBox* chkContinue_ = nullptr;
-    QCheckBox* chkOneVehicle_ = nullptr;
-    QCheckBox* chkTwoVehicles_ = nullptr;
-    std::vector<QCheckBox*> chkSights_;
-    QCheckBox* chkTypical_ = nullptr;
-    QCheckBox* chkPerfect_ = nullptr;
-    QSpinBox* spnThreads_ = nullptr;
+    StudyChoices* choices_ = nullptr;
     QLabel* lblRuns_ = nullptr;
     QPushButton* cmdRun_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
@@ -142,12 +110,11 @@ class Planner : public Window {
     QComboBox* cboCrew_ = nullptr;
     QDoubleSpinBox* spnSweepWidth_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    std::array<BandChartView*, 3> views_{};
+    StudyCharts* charts_ = nullptr;
     CellsModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     QTableView* tblCells_ = nullptr;
     QPlainTextEdit* txtFields_ = nullptr;
-    std::vector<QWidget*> choiceWidgets_;
 };
 
 }  // namespace vornell

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "core/session/safe_save.h"
+#include "core/study/study.h"
+#include "core/study/summary.h"
+
+class QChart;
+class QPointF;
+class QScatterSeries;
+class QTabWidget;
+class QWidget;
+
+namespace vornell {
+
+class BandChartView;
+struct Band;
+struct PointLabel;
+
+// A trainee's own run of this session, marked on the charts beside the study's cells.
+struct TraineePoint {
+    QString label;  // how the mark's tip names it ("Run 2: Five, all spray, halt, 15 m")
+    Selection selection;
+    RunFigures figures;
+};
+
+// The Planner's three charts of a study's cells, by one crew: the patches found against the
+// time a square kilometre takes, the pesticide sprayed against the person-hours, and the
+// share found by the line's spacing beside what the field would give. Each way of searching
+// is a series of its own colour and marker shape, each cell a point with its 10-90 % bands
+// and its team beside it; a point's tip names its cell. Saved as a picture of one chart or
+// a PDF of all three.
+class StudyCharts : public QObject {
+    Q_OBJECT
+
+  public:
+    // window: the window that holds the charts and shows their points' tips.
+    explicit StudyCharts(QWidget* window);
+
+    // A tab for each chart, in order, with its caption.
+    void addTabsTo(QTabWidget& tabs);
+
+    // Draws every chart again from the cells and the trainee's runs. sweepWidth: the
+    // field's sweep width W for the curves of the spacing chart, in metres.
+    void draw(const std::vector<CellSummary>& cells, const std::vector<TraineePoint>& trainee,
+              CrewKind crew, double sweepWidth);
+
+    BandChartView* found() const { return views_[0]; }
+    BandChartView* cost() const { return views_[1]; }
+    BandChartView* field() const { return views_[2]; }
+
+    // A PNG of the chart of that tab as it is now (the first chart when the tab is not a
+    // chart's), and a PDF of every chart, a page each, drawn as they are when written.
+    Writer png(int tab) const;
+    Writer pdf() const;
+
+  private:
+    void drawFound(QChart& chart, const std::vector<CellSummary>& cells,
+                   const std::vector<TraineePoint>& trainee, CrewKind crew,
+                   std::vector<Band>& bands, std::vector<PointLabel>& labels);
+    void drawCost(QChart& chart, const std::vector<CellSummary>& cells,
+                  const std::vector<TraineePoint>& trainee, CrewKind crew, std::vector<Band>& bands,
+                  std::vector<PointLabel>& labels);
+    void drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
+                   double sweepWidth);
+    // Adds the series to the chart, its points' tips in order.
+    void addWithTips(QChart& chart, QScatterSeries* series, const QStringList& tips);
+    void pointHovered(QScatterSeries* series, const QPointF& point, bool state);
+
+    QWidget* window_;
+    std::array<BandChartView*, 3> views_{};
+    QHash<QScatterSeries*, QStringList> tips_;
+};
+
+}  // namespace vornell
