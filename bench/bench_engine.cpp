@@ -58,8 +58,8 @@ struct MidField {
 
     MidField(Organisation organisation, bool draw, bool see) : o(organisation), seeing(see) {
         const Selection selection = selectionOf(o);
-        titleLoad(*s, rng, 12345);
-        generationStep(*s, rng);
+        titleLoad(*s);
+        explanationLoad(*s, rng, 12345);
         selectionStep(*s, rng);
         if (selection.vehicle) {
             chooseVehicles(*s, selection.team);

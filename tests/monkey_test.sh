@@ -15,29 +15,18 @@ seconds=${2:-${VORNELL_MONKEY_SECONDS:-20}}
 seed=${VORNELL_MONKEY_SEED:-$(date +%s)}
 RANDOM=$seed
 
-for tool in Xvfb openbox xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool missing: run script/bootstrap" >&2; exit 1; }
-done
-
+. "$(dirname "$0")/support/x_session.sh"
+need_tools Xvfb openbox xdotool import convert
+# No backing store and a black root, so that a window left unpainted shows as black.
+start_x 2400x1800 -bs -br
 work=$(mktemp -d)
-displayfile=$work/display
-Xvfb -displayfd 4 -screen 0 2400x1800x24 -nolisten tcp -bs -br 4>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
 wm=""
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+stop_all() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  stop_x
   rm -rf "$work"
 }
-trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$displayfile" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$displayfile")"
-export QT_QPA_PLATFORM=xcb
+trap stop_all EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Sanitizer builds: a report ends the program with a failure, and freed memory is held
@@ -58,8 +47,9 @@ fail() {
   exit 1
 }
 
+# Starts the program, its standard error kept for fail, and waits for its first window.
 runs=0
-start_program() {
+start_watched() {
   "$program" >/dev/null 2>"$work/app.log" &
   app=$!
   runs=$((runs + 1))
@@ -81,7 +71,7 @@ check_alive() {
   app=""
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
   ends=$((ends + 1))
-  start_program
+  start_watched
 }
 
 rand() { echo $((RANDOM % $1)); }
@@ -168,7 +158,7 @@ actions=0
 repaints=0
 peak_rss=0
 declare -A seen=()
-start_program
+start_watched
 deadline=$((SECONDS + seconds))
 next_check=$((SECONDS + 3))
 while [ "$SECONDS" -lt "$deadline" ]; do

@@ -41,8 +41,8 @@ Organisation organisationFor(const Selection& selection) {
 HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool draw)
     : organisation_(organisationFor(selection)), s_(std::make_unique<SimulationState>()) {
     SimulationState& s = *s_;
-    titleLoad(s, rng_, seed);
-    generationStep(s, rng_);
+    titleLoad(s);
+    explanationLoad(s, rng_, seed);
     selectionStep(s, rng_);
     makeChoices(s, selection);
     if (draw) {

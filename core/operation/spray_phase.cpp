@@ -35,11 +35,7 @@ bool endSprayActionIfDone(SimulationState& s, int k) {
 }
 
 void countIfOutsideStrip(SimulationState& s, int x) {
-    const int left = s.lineLeftX - s.sightPx;
-    if (x < left) {
-        s.patchesOutside = static_cast<i16>(s.patchesOutside + 1);
-    }
-    if (x > left + 2 * s.sightPx * s.searcherCount) {
+    if (!inSearchStrip(s, x)) {
         s.patchesOutside = static_cast<i16>(s.patchesOutside + 1);
     }
 }

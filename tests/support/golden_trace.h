@@ -26,12 +26,12 @@ inline std::string shortHash(std::uint64_t h) {
 
 // A run's trace: a line "tick hash" after the load and after every tick, and at each
 // checkpoint a line "@tick name=hash ..." of every field.
-struct Trace {
+struct GoldenTrace {
     std::vector<std::string> ticks;
     std::map<int, std::map<std::string, std::string>> fields;
 };
 
-inline void record(Trace& trace, int tick, const SimulationState& s, bool checkpoint) {
+inline void record(GoldenTrace& trace, int tick, const SimulationState& s, bool checkpoint) {
     trace.ticks.push_back(shortHash(test::recordHash(s)));
     if (checkpoint) {
         auto& fields = trace.fields[tick];
@@ -45,7 +45,7 @@ inline std::filesystem::path tracePath(const std::string& name) {
     return std::filesystem::path(VORNELL_GOLDEN_DIR) / (name + ".txt");
 }
 
-inline void write(const Trace& trace, const std::filesystem::path& path) {
+inline void write(const GoldenTrace& trace, const std::filesystem::path& path) {
     std::ofstream out(path);
     for (std::size_t tick = 0; tick < trace.ticks.size(); ++tick) {
         out << tick << ' ' << trace.ticks[tick] << '\n';
@@ -60,8 +60,8 @@ inline void write(const Trace& trace, const std::filesystem::path& path) {
     }
 }
 
-inline Trace read(const std::filesystem::path& path) {
-    Trace trace;
+inline GoldenTrace read(const std::filesystem::path& path) {
+    GoldenTrace trace;
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
@@ -87,7 +87,7 @@ inline Trace read(const std::filesystem::path& path) {
 
 // Where two traces part: the first tick whose record differs, and the fields that differ
 // at the first checkpoint from there on.
-inline std::string firstDifference(const Trace& expected, const Trace& actual) {
+inline std::string firstDifference(const GoldenTrace& expected, const GoldenTrace& actual) {
     std::size_t tick = 0;
     while (tick < expected.ticks.size() && tick < actual.ticks.size() &&
            expected.ticks[tick] == actual.ticks[tick]) {

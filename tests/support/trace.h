@@ -15,7 +15,7 @@
 namespace vornell::test {
 
 // A scenario played in this process, its trace split into JSON lines.
-struct Trace {
+struct ScenarioTrace {
     int exitCode = 0;
     std::vector<QJsonObject> lines;
     std::string messages;
@@ -23,10 +23,10 @@ struct Trace {
     const QJsonObject& last() const { return lines.back(); }
 };
 
-inline Trace play(const QByteArray& scenario) {
+inline ScenarioTrace play(const QByteArray& scenario) {
     std::ostringstream out;
     std::ostringstream err;
-    Trace trace;
+    ScenarioTrace trace;
     trace.exitCode = scenario::runScenario(scenario, out, err);
     trace.messages = err.str();
     std::istringstream in(out.str());

@@ -8,11 +8,14 @@ need_tools() {
   done
 }
 
-# Starts an X server of its own of screen size $1 (1280x1024, say) and points DISPLAY and
-# Qt at it; the server and the program go when the script ends.
+# Starts an X server of its own of screen size $1 (1280x1024, say), with any further
+# arguments passed on to Xvfb, and points DISPLAY and Qt at it; the server and the program
+# go when the script ends.
 start_x() {
+  local size=$1
+  shift
   displayfile=$(mktemp)
-  Xvfb -displayfd 4 -screen 0 "$1x24" -nolisten tcp 4>"$displayfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp "$@" 4>"$displayfile" >/dev/null 2>&1 &
   xvfb=$!
   app=""
   trap stop_x EXIT

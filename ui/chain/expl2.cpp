@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "core/field/field_generation.h"
+#include "core/engine/run_start.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/keys.h"
 
@@ -65,8 +65,8 @@ Expl2::Expl2(QWidget* parent) : Window(parent) {
     clickOnReturn(this, {next});
 }
 
-void Expl2::load(SimulationState& s, Rng& rng) {
-    generationStep(s, rng);
+void Expl2::load(SimulationState& s, Rng& rng, std::uint32_t seed) {
+    explanationLoad(s, rng, seed);
 }
 
 }  // namespace vornell

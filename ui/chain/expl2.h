@@ -13,8 +13,9 @@ class Expl2 : public Window {
   public:
     explicit Expl2(QWidget* parent = nullptr);
 
-    // The generation step of the field. Reads: the generator. Writes: patchCount, clumps.
-    void load(SimulationState& s, Rng& rng);
+    // The field generated from seed, the generator seeded with it. Writes: the generator,
+    // patchCount, clumps.
+    void load(SimulationState& s, Rng& rng, std::uint32_t seed);
 
   signals:
     void nextClicked();

@@ -62,7 +62,7 @@ void ScreenChain::start() {
     title_ = std::make_unique<Title1>();
     connect(title_.get(), &Title1::nextClicked, this, &ScreenChain::showExpl2);
     connect(title_.get(), &Title1::plannerClicked, this, &ScreenChain::showPlanner);
-    title_->load(state_, rng_, seed_);
+    title_->load(state_, seed_);
     opened(title_.get());
 }
 
@@ -74,15 +74,13 @@ void ScreenChain::showExpl2() {
     if (!typed) {
         return;
     }
-    // The field code's seed replaces the load's before anything is generated. Nothing has
-    // drawn from the generator since the load, so a code left as the load showed it plays
-    // exactly the load's run.
+    // The seed the run plays is known only now, so the generator is seeded here, by the
+    // explanation's load: a code left as the title showed it plays the title's seed.
     seed_ = *typed;
-    rng_.seed(seed_);
     title_->fixFieldCode();
     expl_ = std::make_unique<Expl2>();
     connect(expl_.get(), &Expl2::nextClicked, this, &ScreenChain::showSelect3);
-    expl_->load(state_, rng_);
+    expl_->load(state_, rng_, seed_);
     opened(expl_.get());
 }
 

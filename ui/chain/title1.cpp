@@ -57,8 +57,8 @@ Title1::Title1(QWidget* parent) : Window(parent) {
     connect(planner, &QPushButton::clicked, this, &Title1::plannerClicked);
 }
 
-void Title1::load(SimulationState& s, Rng& rng, std::uint32_t seed) {
-    titleLoad(s, rng, seed);
+void Title1::load(SimulationState& s, std::uint32_t seed) {
+    titleLoad(s);
     loadSeed_ = seed;
     txtCode_->setText(QString::fromStdString(encodeFieldCode(seed)));
 }

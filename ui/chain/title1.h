@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/base/rng.h"
 #include "core/state/simulation_state.h"
 #include "ui/widgets/window.h"
 
@@ -13,17 +12,17 @@ class QPushButton;
 
 namespace vornell {
 
-// The title screen. Its load seeds the run's generator and sets the line's left lane. Its
-// field code box shows the code of that seed; a trainee who types another code before Next
-// plays that code's field instead.
+// The title screen. Its load sets the line's left lane, and its field code box shows the
+// code of the seed it is given; a trainee who types another code before Next plays that
+// code's field instead.
 class Title1 : public Window {
     Q_OBJECT
 
   public:
     explicit Title1(QWidget* parent = nullptr);
 
-    // Reads: nothing. Writes: the generator's seed, lineLeftX.
-    void load(SimulationState& s, Rng& rng, std::uint32_t seed);
+    // Reads: nothing. Writes: lineLeftX.
+    void load(SimulationState& s, std::uint32_t seed);
 
     // The seed the run is to play: the typed code's, or the load's when the box is empty;
     // nothing while the box holds a code that cannot be read.

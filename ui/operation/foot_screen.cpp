@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/operation/row_colours.h"
+
 namespace vornell {
 
 namespace {
@@ -12,25 +14,6 @@ namespace {
 constexpr std::array<const char*, 3> kSteerLetters{"L", "A", "R"};
 
 }  // namespace
-
-QColor rowColour(int k) {
-    static const std::array<QColor, kSearchers + 1> colours{QColor(),
-                                                            QColor(0, 255, 255),
-                                                            QColor(255, 0, 0),
-                                                            QColor(255, 128, 255),
-                                                            QColor(255, 255, 0),
-                                                            QColor(255, 255, 255),
-                                                            QColor(0, 0, 255)};
-    return colours[k];
-}
-
-QColor rowSprayColour(int k) {
-    return k == 1 ? QColor(128, 255, 255) : rowColour(k);
-}
-
-QColor rowCaptionColour(int k) {
-    return k == 2 || k == 6 ? Qt::white : Qt::black;
-}
 
 std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sprayRight,
                                                            int sprayTop, int steerTop,

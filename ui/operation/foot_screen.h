@@ -52,11 +52,6 @@ std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sp
                                                            std::array<int, 3> steerX,
                                                            std::array<int, 3> steerXRow1);
 
-// Box and caption colours of searcher k's row.
-QColor rowColour(int k);
-QColor rowSprayColour(int k);
-QColor rowCaptionColour(int k);
-
 // The frame every foot operation screen shares: the view, the clock boxes, ShowAll,
 // Move/Align, the rows of searcher boxes with the L/A/R click rule, the end notice, Next
 // and the scale bar, each tied to its value. A screen gives its layout and adds its own

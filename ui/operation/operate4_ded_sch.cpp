@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "core/dedicated_sprayer/dedicated_move_on.h"
+#include "ui/operation/row_colours.h"
 #include "ui/operation/sprayer_displays.h"
 #include "ui/widgets/frame.h"
 

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "core/vehicle/vehicle_tick.h"
-#include "ui/operation/foot_screen.h"
+#include "ui/operation/row_colours.h"
 #include "ui/widgets/display_box.h"
 #include "ui/widgets/frame.h"
 

@@ -17,16 +17,16 @@ namespace vornell {
 namespace {
 
 using test::firstDifference;
+using test::GoldenTrace;
 using test::read;
 using test::record;
-using test::Trace;
 using test::tracePath;
 using test::write;
 
-Trace play(const test::GoldenRun& golden, std::uint64_t& finalHash, int& sprayed) {
+GoldenTrace play(const test::GoldenRun& golden, std::uint64_t& finalHash, int& sprayed) {
     const test::Script& script = golden.script;
     HeadlessRun run(script.seed, script.selection);
-    Trace trace;
+    GoldenTrace trace;
     record(trace, 0, run.record(), true);
     test::playScript(
         script,
@@ -52,7 +52,7 @@ TEST(GoldenRuns, EveryOrganisationPlaysItsGoldenRun) {
         SCOPED_TRACE(golden.script.name);
         std::uint64_t hash = 0;
         int sprayed = 0;
-        const Trace actual = play(golden, hash, sprayed);
+        const GoldenTrace actual = play(golden, hash, sprayed);
         if (rewrite) {
             write(actual, tracePath(golden.script.name));
         }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/engine/operation.h"
 #include "core/operation/palette.h"
-#include "core/operation/phases.h"
 #include "core/operation/spray_phase.h"
 #include "support/fixture.h"
 
@@ -10,32 +14,33 @@ namespace {
 
 using test::Fixture;
 
-// One tick of the moving line as far as a spraying searcher is concerned: its spray phase
-// while its box is checked, the catch-up, the clock, and the steering asked for.
+// The line that moves on, over a hand-made record, ticked by the engine as its screen
+// ticks it; box[k] is searcher k's Spray box.
 struct Line {
     Fixture f;
     Canvas canvas{792, 573, qRgb(255, 224, 192)};
+    Rng rng;
+    Controls controls;
     std::array<bool, kSearchers + 1> box{};
-    Steering steering{};
-    int tick = 0;
 
     Line(int searchers, int sightDistance) : f(searchers, sightDistance) {}
     SimulationState& s() { return f.s; }
 
     // Runs one tick; returns the searchers whose box the tick unchecked.
     std::vector<int> step() {
-        ++tick;
-        std::vector<int> unchecked;
-        SprayMarks marks;
         for (int k = 1; k <= kSearchers; ++k) {
-            if (box[k] && sprayPhase(f.s, k, &canvas, marks)) {
+            controls.spray[k].checked = box[k];
+        }
+        TickContext t{
+            .s = f.s, .rng = rng, .controls = controls, .canvas = &canvas, .onResults = {}};
+        operationTick(Organisation::AllSprayMoveOn, t);
+        std::vector<int> unchecked;
+        for (int k = 1; k <= kSearchers; ++k) {
+            if (box[k] && !controls.spray[k].checked) {
                 box[k] = false;
                 unchecked.push_back(k);
             }
         }
-        catchUpPhase(f.s);
-        clockPhase(f.s);
-        steeringPhase(f.s, steering);
         return unchecked;
     }
 
@@ -61,20 +66,20 @@ TEST(SprayPhase, FruitlessLookOutUnchecksItselfAfterThirtyTicks) {
     EXPECT_EQ(line.s().patchesSprayed, 0);
 }
 
-// The searcher steps right 1 px a tick, so a patch just right of its square comes into
-// it on the m-th tick of the look-out.
+// A patch that comes into the square, at its edge, on the m-th tick of the look-out is
+// treated for 120 ticks from that tick, the searcher standing all the while. The patch is
+// laid just before that tick: the searcher's own steps are not exact, as it drifts.
 class FindInTickM : public ::testing::TestWithParam<int> {};
 
 TEST_P(FindInTickM, TreatmentEndsAfterMPlus119TicksThatFarBehind) {
     const int m = GetParam();
     Line line(3, 15);
-    const int patch = line.f.patchAt(120 + 30 + (m - 1), 200);
-    line.steering[2] = Steer::Right;
     line.box[2] = true;
     for (int n = 1; n < m; ++n) {
         line.step();
-        ASSERT_EQ(line.s().patchesSprayed, 0) << "found early, tick " << n;
+        ASSERT_EQ(line.s().sprayCheckTicks[2], n) << "the look-out ended early, tick " << n;
     }
+    const int patch = line.f.patchAt(line.s().searcherX[2] + 30, line.s().searcherY[2]);
     line.step();
     EXPECT_EQ(line.s().patchesSprayed, 1);
     EXPECT_EQ(line.s().patchX[patch], 1000);

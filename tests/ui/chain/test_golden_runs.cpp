@@ -17,7 +17,7 @@ TEST(GoldenRuns, ThroughTheScreens) {
         SCOPED_TRACE(script.name);
         test::Run run = test::startRun(script.seed, test::choiceFor(script.selection));
         ASSERT_NE(run.screen, nullptr);
-        test::Trace trace;
+        test::GoldenTrace trace;
         test::record(trace, 0, run.state(), true);
         test::playScript(
             script,

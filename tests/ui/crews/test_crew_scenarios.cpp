@@ -67,7 +67,7 @@ class CrewScenario : public testing::TestWithParam<CrewCase> {};
 TEST_P(CrewScenario, ClicksAsTheHeadlessCrewDoes) {
     const CrewCase& c = GetParam();
     const CrewRun headless = playCrewRun(kSeed, c.selection, c.kind);
-    const test::Trace trace =
+    const test::ScenarioTrace trace =
         test::play(scenario(c, QStringLiteral(R"({"tick": %1, "crew": "%2", "quiet": true})")
                                    .arg(headless.ticks)
                                    .arg(QString::fromLatin1(c.crew))));
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Organisations, CrewScenario, testing::ValuesIn(kCases),
 // gives the same lines.
 TEST(CrewScenarioTrace, ReplaysAsAnOrdinaryScenario) {
     const CrewCase& c = kCases[2];  // the halting dedicated screen: Spray, Stay and Move
-    const test::Trace crewed =
+    const test::ScenarioTrace crewed =
         test::play(scenario(c, QStringLiteral(R"({"tick": 700, "crew": "perfect"})")));
     ASSERT_EQ(crewed.exitCode, 0) << crewed.messages;
     QStringList steps;
@@ -115,7 +115,7 @@ TEST(CrewScenarioTrace, ReplaysAsAnOrdinaryScenario) {
         }
     }
     ASSERT_GT(steps.size(), 700);
-    const test::Trace plain = test::play(scenario(c, steps.join(QStringLiteral(", "))));
+    const test::ScenarioTrace plain = test::play(scenario(c, steps.join(QStringLiteral(", "))));
     ASSERT_EQ(plain.exitCode, 0) << plain.messages;
     ASSERT_EQ(plain.lines.size(), crewed.lines.size());
     int compared = 0;
@@ -131,14 +131,14 @@ TEST(CrewScenarioTrace, ReplaysAsAnOrdinaryScenario) {
 }
 
 TEST(CrewScenarioTrace, AnUnknownCrewIsMalformed) {
-    const test::Trace trace =
+    const test::ScenarioTrace trace =
         test::play(R"({"seed": 1, "steps": [{"tick": 3, "crew": "expert"}]})");
     EXPECT_EQ(trace.exitCode, 1);
     EXPECT_NE(trace.messages.find("\"crew\""), std::string::npos);
 }
 
 TEST(CrewScenarioTrace, ACrewTickWithNoOperationScreenIsAnError) {
-    const test::Trace trace =
+    const test::ScenarioTrace trace =
         test::play(R"({"seed": 1, "steps": [{"tick": 3, "crew": "typical"}]})");
     EXPECT_EQ(trace.exitCode, 2);
 }

@@ -483,7 +483,7 @@ TEST(Operate4AllSpHalt, HaltDisplayShowsExactlyWhileTheLineIsHalted) {
     QByteArray scenario = file.readAll();
     // Every tick on its own line.
     scenario.replace(", \"quiet\": true", "");
-    const test::Trace trace = test::play(scenario);
+    const test::ScenarioTrace trace = test::play(scenario);
     ASSERT_EQ(trace.exitCode, 0) << trace.messages;
     int halted = 0;
     for (const QJsonObject& line : trace.lines) {
