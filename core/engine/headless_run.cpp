@@ -39,7 +39,6 @@ Organisation organisationFor(const Selection& selection) {
 
 HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool draw)
     : step_(organisationFor(selection)), s_(std::make_unique<SimulationState>()) {
-    step_.reportSightings();
     SimulationState& s = *s_;
     titleLoad(s, rng_, seed);
     generationStep(s, rng_);
@@ -61,8 +60,13 @@ bool HeadlessRun::tick() {
     if (!running()) {
         return false;
     }
-    if (!step_.play(*s_, rng_, controls_, canvas_ ? &*canvas_ : nullptr,
-                    [this] { showResults(); })) {
+    TickContext t{.s = *s_,
+                  .rng = rng_,
+                  .controls = controls_,
+                  .canvas = canvas_ ? &*canvas_ : nullptr,
+                  .seen = &seen_,
+                  .onResults = [this] { showResults(); }};
+    if (!step_.play(t)) {
         held_ = true;
         return false;
     }

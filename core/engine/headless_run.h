@@ -10,6 +10,7 @@
 #include "core/engine/results.h"
 #include "core/engine/run_step.h"
 #include "core/operation/controls.h"
+#include "core/operation/sight.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
 
@@ -47,7 +48,7 @@ class HeadlessRun {
     // The view, or nullptr for a run that does not draw.
     const Canvas* canvas() const { return canvas_ ? &*canvas_ : nullptr; }
     // The patches the last tick showed in some sight square.
-    const SeenPatches& seen() const { return step_.seen(); }
+    const SeenPatches& seen() const { return seen_; }
     // The run's log, when keepLog() was asked before the first tick.
     const RunLog* log() const { return log_.get(); }
 
@@ -79,6 +80,7 @@ class HeadlessRun {
     Rng rng_;
     Controls controls_;
     std::optional<Canvas> canvas_;
+    SeenPatches seen_;
     std::unique_ptr<RunLog> log_;
     std::optional<ResultTexts> results_;
     bool held_ = false;

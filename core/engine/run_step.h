@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
-
-#include "core/base/canvas.h"
-#include "core/base/rng.h"
+#include "core/engine/operation.h"
 #include "core/engine/organisation.h"
-#include "core/operation/controls.h"
-#include "core/operation/sight.h"
+#include "core/operation/run_limits.h"
+#include "core/operation/run_observation.h"
+#include "core/operation/tick_context.h"
 #include "core/state/run_log.h"
-#include "core/state/simulation_state.h"
 
 namespace vornell {
 
@@ -28,25 +25,32 @@ class RunStep {
     // have been started; nullptr stops keeping it.
     void keepLog(RunLog* log) { log_ = log; }
 
-    // From now on each tick that runs reports the patches it showed in sight squares. A tick
-    // costs a little more, and nothing of the run differs.
-    void reportSightings() { reporting_ = true; }
-    // The patches the last tick that ran showed in some sight square: none when it drew
-    // nothing, or before sightings were asked for.
-    const SeenPatches& seen() const { return seen_; }
-
-    // Plays one tick over the record s with the run's generator and controls, drawing on
-    // canvas where there is one; onResults is called the moment the tick asks for the
-    // results. Returns false, and changes nothing, when the run must hold: the tick could
-    // carry a counter of the run out of its range.
-    bool play(SimulationState& s, Rng& rng, Controls& c, Canvas* canvas,
-              std::function<void()> onResults);
+    // Plays one tick of t's run. Where t has a list for the patches in sight it ends up
+    // holding those the tick showed in some sight square: none when it drew nothing.
+    // Returns false, and changes nothing, when the run must hold: the tick could carry a
+    // counter of the run out of its range.
+    // Defined here, inline: it runs every tick, and its own work is a few checks around
+    // its calls.
+    bool play(TickContext& t) const {
+        if (runMustHold(t.s, comingTick(organisation_, t.controls))) {
+            return false;
+        }
+        // A tick may uncheck the box of an action it ends: the log takes them before it.
+        const SprayAsked asked = sprayAsked(t.controls);
+        // A tick that draws nothing (a halted one) shows nothing in sight.
+        if (t.seen != nullptr) {
+            t.seen->clear();
+        }
+        operationTick(organisation_, t);
+        if (log_ != nullptr) {
+            observeRun(*log_, t.s, asked);
+        }
+        return true;
+    }
 
   private:
     Organisation organisation_;
     RunLog* log_ = nullptr;
-    bool reporting_ = false;
-    SeenPatches seen_;
 };
 
 }  // namespace vornell

@@ -52,7 +52,13 @@ void OperationScreen::timerTick() {
         return;
     }
     bindings_.read();
-    if (!step_.play(s_, rng_, controls_, &canvas_, [this] { emit resultsRequested(); })) {
+    TickContext t{.s = s_,
+                  .rng = rng_,
+                  .controls = controls_,
+                  .canvas = &canvas_,
+                  .seen = reportingSightings_ ? &seen_ : nullptr,
+                  .onResults = [this] { emit resultsRequested(); }};
+    if (!step_.play(t)) {
         timeMove_->stop();
         runStopped();
         return;

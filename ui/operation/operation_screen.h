@@ -59,10 +59,12 @@ class OperationScreen : public Window {
     // screen without a log records nothing.
     void keepLog(RunLog* log) { step_.keepLog(log); }
 
-    // From now on each tick that runs reports the patches it showed in sight squares.
-    void reportSightings() { step_.reportSightings(); }
-    // The patches the last tick that ran showed in some sight square, once asked for.
-    const SeenPatches& seen() const { return step_.seen(); }
+    // From now on each tick that runs reports the patches it showed in sight squares, at a
+    // little cost; nothing of the run differs.
+    void reportSightings() { reportingSightings_ = true; }
+    // The patches the last tick that ran showed in some sight square: none before
+    // sightings were asked for.
+    const SeenPatches& seen() const { return seen_; }
 
     // Notes in aids, from now on, which of the trainee's aids the run has used.
     void noteAidsIn(RunAids* aids) { aids_ = aids; }
@@ -112,6 +114,8 @@ class OperationScreen : public Window {
     void runStopped();
 
     RunStep step_;
+    SeenPatches seen_;
+    bool reportingSightings_ = false;
     ViewCopy view_{*this, canvas_};
     QTimer* timeMove_;
     int tickIntervalMs_;
