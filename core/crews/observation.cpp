@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/operation/phases.h"
-#include "core/operation/setup.h"
 #include "core/vehicle/vehicle_phases.h"
 
 namespace vornell {
@@ -19,14 +17,6 @@ bool onView(int x, int y) {
 }
 
 }  // namespace
-
-SeenPatches sightedNow(Organisation o, const SimulationState& s) {
-    SeenPatches seen;
-    const int lastMember =
-        o == Organisation::Vehicles ? vehiclesInUse(s) : firstParkedSearcher(s) - 1;
-    patchSightingPhase(s, lastMember, seen);
-    return seen;
-}
 
 bool tickWasHalted(Organisation o, const Controls& c) {
     if (o != Organisation::AllSprayHalt && o != Organisation::DedicatedHalt) {

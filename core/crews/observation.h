@@ -68,10 +68,6 @@ class ViewWatch {
     Observation view_;
 };
 
-// The patches that organisation o's patch drawing shows in sight squares with the record as
-// it stands: at the end of a tick that drew, what that tick showed.
-SeenPatches sightedNow(Organisation o, const SimulationState& s);
-
 // True when the tick that left c drew nothing: a halted tick of a halting screen.
 bool tickWasHalted(Organisation o, const Controls& c);
 

@@ -4,7 +4,6 @@
 #include "core/engine/run_start.h"
 #include "core/engine/selection.h"
 #include "core/field/field_generation.h"
-#include "core/operation/run_limits.h"
 #include "core/operation/run_observation.h"
 #include "core/operation/view.h"
 
@@ -39,7 +38,7 @@ Organisation organisationFor(const Selection& selection) {
 }
 
 HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool draw)
-    : organisation_(organisationFor(selection)), s_(std::make_unique<SimulationState>()) {
+    : step_(organisationFor(selection)), s_(std::make_unique<SimulationState>()) {
     SimulationState& s = *s_;
     titleLoad(s);
     explanationLoad(s, rng_, seed);
@@ -48,20 +47,17 @@ HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool dr
     if (draw) {
         canvas_.emplace(kViewWidth, kViewHeight, kViewBackground);
     }
-    operationLoad(organisation_, s, controls_);
+    operationLoad(step_.organisation(), s, controls_);
 }
 
 void HeadlessRun::keepLog() {
     log_ = std::make_unique<RunLog>();
-    startRunLog(*log_, logTeamFor(organisation_, *s_), *s_);
+    startRunLog(*log_, logTeamFor(step_.organisation(), *s_), *s_);
+    step_.keepLog(log_.get());
 }
 
 bool HeadlessRun::tick() {
     if (!running()) {
-        return false;
-    }
-    if (runMustHold(*s_, comingTick(organisation_, controls_))) {
-        held_ = true;
         return false;
     }
     TickContext t{.s = *s_,
@@ -70,11 +66,9 @@ bool HeadlessRun::tick() {
                   .canvas = canvas_ ? &*canvas_ : nullptr,
                   .seen = &seen_,
                   .onResults = [this] { showResults(); }};
-    seen_.clear();
-    const SprayAsked asked = sprayAsked(controls_);
-    operationTick(organisation_, t);
-    if (log_) {
-        observeRun(*log_, *s_, asked);
+    if (!step_.play(t)) {
+        held_ = true;
+        return false;
     }
     return true;
 }

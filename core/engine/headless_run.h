@@ -8,8 +8,9 @@
 #include "core/base/rng.h"
 #include "core/engine/organisation.h"
 #include "core/engine/results.h"
+#include "core/engine/run_step.h"
 #include "core/operation/controls.h"
-#include "core/operation/tick_context.h"
+#include "core/operation/sight.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
 
@@ -30,16 +31,17 @@ Organisation organisationFor(const Selection& selection);
 
 // One whole run without any window: the title's load seeds the generator, the explanation
 // makes the field, the selection's load and choices, then the operation screen's load, and
-// from then on ticks of TimeMove, exactly as the screens play it. Between ticks the caller
-// may read the record and change the controls as a trainee would; next() is the trainee's
-// Next. A run is independent of every other: any number may play at once, one per thread.
+// from then on ticks of TimeMove, each one the RunStep that the operation screen plays, so
+// exactly as the screens play it. Between ticks the caller may read the record and change
+// the controls as a trainee would; next() is the trainee's Next. A run is independent of
+// every other: any number may play at once, one per thread.
 class HeadlessRun {
   public:
     // With draw the run keeps a view as the operation screen does; without it nothing is
     // drawn, and nothing else of the run differs.
     HeadlessRun(std::uint32_t seed, const Selection& selection, bool draw = false);
 
-    Organisation organisation() const { return organisation_; }
+    Organisation organisation() const { return step_.organisation(); }
     const SimulationState& record() const { return *s_; }
     Controls& controls() { return controls_; }
     const Controls& controls() const { return controls_; }
@@ -73,7 +75,7 @@ class HeadlessRun {
   private:
     void showResults();
 
-    Organisation organisation_;
+    RunStep step_;
     std::unique_ptr<SimulationState> s_;
     Rng rng_;
     Controls controls_;

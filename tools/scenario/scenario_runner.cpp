@@ -281,19 +281,18 @@ class Runner {
         if (!screen) {
             throw StepError{"no operation screen is open"};
         }
-        const auto organisation =
-            organisationOfScreen(screen->objectName().toStdString()).value_or(Organisation{});
+        const Organisation organisation = screen->organisation();
         if (!watch_) {
             watch_.emplace(organisation);
             watch_->afterLoad(session_.chain().state(), screen->controls());
+            screen->reportSightings();
         }
         for (int t = 1; t <= tick.count; ++t) {
             if (tick.crew) {
                 crewClicks(index, t, *tick.crew, *screen, organisation);
             }
             screen->timerTick();
-            watch_->afterTick(session_.chain().state(), screen->controls(),
-                              sightedNow(organisation, session_.chain().state()));
+            watch_->afterTick(session_.chain().state(), screen->controls(), screen->seen());
             if (!tick.quiet || t == tick.count) {
                 writeLine(index, t, false);
             }

@@ -31,9 +31,9 @@ std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sp
     return rows;
 }
 
-FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
-                       const FootLayout& layout)
-    : OperationScreen(s, rng, name, caption, kTickMs) {
+FootScreen::FootScreen(SimulationState& s, Rng& rng, FootOrganisation organisation,
+                       const QString& name, const QString& caption, const FootLayout& layout)
+    : OperationScreen(s, rng, organisationOf(organisation), name, caption, kTickMs) {
     addLabel(this, "lblsec", "Seconds", layout.lblsec);
     txtSec_ = addTextBox(this, "txtSec", "sec", layout.txtSec);
     txtSec_->setAccessibleName(QStringLiteral("Seconds"));
@@ -69,18 +69,18 @@ FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const 
     lblOver_ =
         addLabel(this, "lblOver", layout.overText, layout.lblOver, {.points = 9.75, .bold = true});
     next_ = addButton(this, layout.nextName, "Next", layout.next, layout.nextLook);
-    bindNumber(txtSec_, controls_.seconds);
-    bindNumber(txtMin_, controls_.minutes);
-    bindShowAll(chkShow_);
-    bindOption(optMove_, Motion::Move);
-    bindOption(optAlign_, Motion::Align);
+    bindings_.bindNumber(txtSec_, controls_.seconds);
+    bindings_.bindNumber(txtMin_, controls_.minutes);
+    bindings_.bindShowAll(chkShow_);
+    bindings_.bindOption(optMove_, Motion::Move);
+    bindings_.bindOption(optAlign_, Motion::Align);
     for (int k = 1; k <= kSearchers; ++k) {
-        bindBox(rows_[k][0], controls_.spray[k]);
+        bindings_.bindBox(rows_[k][0], controls_.spray[k]);
         for (int which = 0; which < 3; ++which) {
-            bindBox(rows_[k][1 + which], controls_.steer[k][which]);
+            bindings_.bindBox(rows_[k][1 + which], controls_.steer[k][which]);
         }
     }
-    bindShown(lblOver_, controls_.endNotice);
+    bindings_.bindShown(lblOver_, controls_.endNotice);
     connect(next_, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
     addLabel(this, "Label1", "100 m", layout.scaleBar, {.back = Qt::black, .text = Qt::white});
 }

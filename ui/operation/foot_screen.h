@@ -54,16 +54,16 @@ std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sp
 
 // The frame every foot operation screen shares: the view, the clock boxes, ShowAll,
 // Move/Align, the rows of searcher boxes with the L/A/R click rule, the end notice, Next
-// and the scale bar, each tied to its value. A screen gives its layout and adds its own
-// controls.
+// and the scale bar, each tied to its value. A screen gives its organisation and its layout
+// and adds its own controls.
 class FootScreen : public OperationScreen {
     Q_OBJECT
 
   public:
     static constexpr int kTickMs = 440;
 
-    FootScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
-               const FootLayout& layout);
+    FootScreen(SimulationState& s, Rng& rng, FootOrganisation organisation, const QString& name,
+               const QString& caption, const FootLayout& layout);
 
   protected:
     QCheckBox* sprayBox(int k) const { return rows_[k][0]; }

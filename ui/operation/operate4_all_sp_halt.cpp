@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include "core/halting_line/all_spray_halt.h"
-
 namespace vornell {
 
 namespace {
@@ -32,26 +30,14 @@ FootLayout screenLayout() {
 }  // namespace
 
 operate4AllSpHalt::operate4AllSpHalt(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, QStringLiteral("operate4AllSpHalt"),
+    : FootScreen(s, rng, FootOrganisation::AllSprayHalt, QStringLiteral("operate4AllSpHalt"),
                  QStringLiteral("Operate All spray Halt while spraying"), screenLayout()) {
     lblHalt_ =
         addLabel(this, "lblHalt", "Spray Move", {656, 464, 65, 41}, {.points = 12, .bold = true});
     txthalt_ = addTextBox(this, "txthalt", "Halt", {728, 472, 41, 25}, {.points = 9.75});
-    bindDisplay(lblHalt_, txthalt_, controls_.halt);
+    bindings_.bindDisplay(lblHalt_, txthalt_, controls_.halt);
     // The aids stand right of the scale bar, on ground the line has passed.
     addAids({256, 532});
-}
-
-void operate4AllSpHalt::loadRules(SimulationState& s, Controls& c) {
-    loadAllSprayHalt(s, c);
-}
-
-void operate4AllSpHalt::tickRules(TickContext& t) {
-    tickAllSprayHalt(t);
-}
-
-ComingTick operate4AllSpHalt::comingTick(const Controls& c) const {
-    return comingTickAllSprayHalt(c);
 }
 
 }  // namespace vornell

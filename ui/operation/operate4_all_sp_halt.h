@@ -17,11 +17,6 @@ class operate4AllSpHalt : public FootScreen {
   public:
     operate4AllSpHalt(SimulationState& s, Rng& rng);
 
-  protected:
-    void loadRules(SimulationState& s, Controls& c) override;
-    void tickRules(TickContext& t) override;
-    ComingTick comingTick(const Controls& c) const override;
-
   private:
     QLabel* lblHalt_;
     DisplayBox* txthalt_;

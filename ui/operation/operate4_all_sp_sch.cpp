@@ -1,7 +1,5 @@
 #include "ui/operation/operate4_all_sp_sch.h"
 
-#include "core/foot/all_spray_move_on.h"
-
 namespace vornell {
 
 namespace {
@@ -29,22 +27,10 @@ FootLayout screenLayout() {
 }  // namespace
 
 Operate4AllSpSch::Operate4AllSpSch(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, QStringLiteral("Operate4AllSpSch"),
+    : FootScreen(s, rng, FootOrganisation::AllSprayMoveOn, QStringLiteral("Operate4AllSpSch"),
                  QStringLiteral("Operate - All spray - move when not spraying."), screenLayout()) {
     // The aids stand right of the scale bar, on ground the line has passed.
     addAids({240, 540});
-}
-
-void Operate4AllSpSch::loadRules(SimulationState& s, Controls& c) {
-    loadAllSprayMoveOn(s, c);
-}
-
-void Operate4AllSpSch::tickRules(TickContext& t) {
-    tickAllSprayMoveOn(t);
-}
-
-ComingTick Operate4AllSpSch::comingTick(const Controls& c) const {
-    return footComingTick(c);
 }
 
 }  // namespace vornell

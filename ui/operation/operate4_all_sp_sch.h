@@ -11,11 +11,6 @@ class Operate4AllSpSch : public FootScreen {
 
   public:
     Operate4AllSpSch(SimulationState& s, Rng& rng);
-
-  protected:
-    void loadRules(SimulationState& s, Controls& c) override;
-    void tickRules(TickContext& t) override;
-    ComingTick comingTick(const Controls& c) const override;
 };
 
 }  // namespace vornell

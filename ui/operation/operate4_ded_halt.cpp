@@ -2,7 +2,6 @@
 
 #include <QRadioButton>
 
-#include "core/dedicated_sprayer/dedicated_halt.h"
 #include "ui/operation/sprayer_displays.h"
 #include "ui/widgets/frame.h"
 
@@ -34,30 +33,18 @@ FootLayout screenLayout() {
 }  // namespace
 
 operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, QStringLiteral("operate4DedHalt"),
+    : FootScreen(s, rng, FootOrganisation::DedicatedHalt, QStringLiteral("operate4DedHalt"),
                  QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()) {
     // A radio button of the window like Move and Align, so the three form one group.
     QRadioButton* optStay = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
                                       {.back = Qt::black, .text = Qt::white});
-    bindOption(optStay, Motion::Stay, &controls_.stayVisible);
+    bindings_.bindOption(optStay, Motion::Stay, &controls_.stayVisible);
     addSprayerDisplays(*this, {.lblHalt = {608, 456, 129, 25},
                                .txthalt = {744, 456, 41, 25},
                                .lblSpraying = {608, 488, 129, 25},
                                .txtSpraying = {744, 488, 41, 25}});
     // The aids stand right of the scale bar, on ground the line has passed.
     addAids({248, 532});
-}
-
-void operate4DedHalt::loadRules(SimulationState& s, Controls& c) {
-    loadDedicatedHalt(s, c);
-}
-
-void operate4DedHalt::tickRules(TickContext& t) {
-    tickDedicatedHalt(t);
-}
-
-ComingTick operate4DedHalt::comingTick(const Controls& c) const {
-    return comingTickDedicatedHalt(c);
 }
 
 }  // namespace vornell

@@ -13,11 +13,6 @@ class operate4DedHalt : public FootScreen {
 
   public:
     operate4DedHalt(SimulationState& s, Rng& rng);
-
-  protected:
-    void loadRules(SimulationState& s, Controls& c) override;
-    void tickRules(TickContext& t) override;
-    ComingTick comingTick(const Controls& c) const override;
 };
 
 }  // namespace vornell

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "core/dedicated_sprayer/dedicated_move_on.h"
 #include "ui/operation/row_colours.h"
 #include "ui/operation/sprayer_displays.h"
 #include "ui/widgets/frame.h"
@@ -50,7 +49,7 @@ QRect stayPlace(int k) {
 }  // namespace
 
 operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, QStringLiteral("operate4DedSch"),
+    : FootScreen(s, rng, FootOrganisation::DedicatedMoveOn, QStringLiteral("operate4DedSch"),
                  QStringLiteral("Operate Dedicated sprayer-searchers move."), screenLayout()) {
     addSprayerDisplays(*this, {.lblHalt = {608, 432, 129, 25},
                                .txthalt = {744, 432, 41, 25},
@@ -61,24 +60,12 @@ operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
             addCheckBox(this, "chkStay" + QString::number(k),
                         k == kSearchers ? QStringLiteral("Check1") : QStringLiteral("Stay"),
                         stayPlace(k), {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
-        bindBox(stay, controls_.stay[k]);
+        bindings_.bindBox(stay, controls_.stay[k]);
         // Tab visits a row's Stay box right after its Spray box.
         setTabOrder(sprayBox(k), stay);
     }
     // The aids stand right of the scale bar, on ground the line has passed.
     addAids({248, 524});
-}
-
-void operate4DedSch::loadRules(SimulationState& s, Controls& c) {
-    loadDedicatedMoveOn(s, c);
-}
-
-void operate4DedSch::tickRules(TickContext& t) {
-    tickDedicatedMoveOn(t);
-}
-
-ComingTick operate4DedSch::comingTick(const Controls& c) const {
-    return footComingTick(c);
 }
 
 }  // namespace vornell

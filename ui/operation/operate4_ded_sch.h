@@ -13,11 +13,6 @@ class operate4DedSch : public FootScreen {
 
   public:
     operate4DedSch(SimulationState& s, Rng& rng);
-
-  protected:
-    void loadRules(SimulationState& s, Controls& c) override;
-    void tickRules(TickContext& t) override;
-    ComingTick comingTick(const Controls& c) const override;
 };
 
 }  // namespace vornell

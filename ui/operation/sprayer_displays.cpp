@@ -22,8 +22,9 @@ void addSprayerDisplays(OperationScreen& screen, const SprayerDisplayPlaces& pla
         addLabel(&screen, "lblSpraying", "Sprayer spraying", places.lblSpraying, kDisplayLabel);
     DisplayBox* txtSpraying =
         addTextBox(&screen, "txtSpraying", "Spray", places.txtSpraying, kDisplayBox);
-    screen.bindDisplay(lblHalt, txthalt, screen.boundControls().halt);
-    screen.bindDisplay(lblSpraying, txtSpraying, screen.boundControls().spraying);
+    ControlBindings& bindings = screen.bindings();
+    bindings.bindDisplay(lblHalt, txthalt, bindings.values().halt);
+    bindings.bindDisplay(lblSpraying, txtSpraying, bindings.values().spraying);
 }
 
 }  // namespace vornell

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/vehicle/vehicle_tick.h"
 #include "ui/operation/row_colours.h"
 #include "ui/widgets/display_box.h"
 #include "ui/widgets/frame.h"
@@ -13,7 +12,7 @@
 namespace vornell {
 
 Vehicle4::Vehicle4(SimulationState& s, Rng& rng)
-    : OperationScreen(s, rng, QStringLiteral("Vehicle4"),
+    : OperationScreen(s, rng, Organisation::Vehicles, QStringLiteral("Vehicle4"),
                       QStringLiteral("Vehicle search and spray"), kTickMs) {
     addLabel(this, "lblMin", "Minutes", {712, 16, 57, 25});
     DisplayBox* txtMin = addTextBox(this, "txtMin", "min", {720, 48, 49, 25});
@@ -21,38 +20,26 @@ Vehicle4::Vehicle4(SimulationState& s, Rng& rng)
     addLabel(this, "lblsec", "Seconds", {712, 88, 57, 25});
     DisplayBox* txtSec = addTextBox(this, "txtSec", "sec", {720, 120, 49, 25});
     txtSec->setAccessibleName(QStringLiteral("Seconds"));
-    bindNumber(txtSec, controls_.seconds);
-    bindNumber(txtMin, controls_.minutes);
-    bindShowAll(addCheckBox(this, "chkShow", "ShowAll", {712, 240, 65, 25}));
-    bindOption(addOption(this, "optMove", "Move", {712, 272, 57, 33}), Motion::Move,
-               &controls_.moveVisible);
+    bindings_.bindNumber(txtSec, controls_.seconds);
+    bindings_.bindNumber(txtMin, controls_.minutes);
+    bindings_.bindShowAll(addCheckBox(this, "chkShow", "ShowAll", {712, 240, 65, 25}));
+    bindings_.bindOption(addOption(this, "optMove", "Move", {712, 272, 57, 33}), Motion::Move,
+                         &controls_.moveVisible);
     const std::array<int, 3> sprayTop{0, 320, 360};
     for (int k = 1; k <= 2; ++k) {
-        bindBox(addCheckBox(this, "chk" + QString::number(k) + "Spray", "Spray",
-                            {712, sprayTop[k], 49, 25},
-                            {.back = rowSprayColour(k), .text = rowCaptionColour(k)}),
-                controls_.spray[k]);
+        bindings_.bindBox(addCheckBox(this, "chk" + QString::number(k) + "Spray", "Spray",
+                                      {712, sprayTop[k], 49, 25},
+                                      {.back = rowSprayColour(k), .text = rowCaptionColour(k)}),
+                          controls_.spray[k]);
     }
-    bindShown(addLabel(this, "lblOver", "Search Ending - Prepare click Next", {688, 432, 89, 73},
-                       {.points = 9.75, .bold = true}),
-              controls_.endNotice);
+    bindings_.bindShown(addLabel(this, "lblOver", "Search Ending - Prepare click Next",
+                                 {688, 432, 89, 73}, {.points = 9.75, .bold = true}),
+                        controls_.endNotice);
     auto* next = addButton(this, "cmdNext", "Next", {696, 520, 65, 33}, {.points = 9.75});
     connect(next, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
     addLabel(this, "Label1", "100 m", {440, 528, 200, 17}, {.back = Qt::black, .text = Qt::white});
     // The aids stand left of the scale bar, on ground the vehicles have passed.
     addAids({16, 524});
-}
-
-void Vehicle4::loadRules(SimulationState& s, Controls& c) {
-    loadVehicles(s, c);
-}
-
-void Vehicle4::tickRules(TickContext& t) {
-    tickVehicles(t);
-}
-
-ComingTick Vehicle4::comingTick(const Controls& c) const {
-    return comingTickVehicles(c);
 }
 
 }  // namespace vornell

@@ -15,11 +15,6 @@ class Vehicle4 : public OperationScreen {
     static constexpr int kTickMs = 140;
 
     Vehicle4(SimulationState& s, Rng& rng);
-
-  protected:
-    void loadRules(SimulationState& s, Controls& c) override;
-    void tickRules(TickContext& t) override;
-    ComingTick comingTick(const Controls& c) const override;
 };
 
 }  // namespace vornell

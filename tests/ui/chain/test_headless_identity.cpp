@@ -32,8 +32,8 @@ void clickNext(test::Run& run) {
 }
 
 // Every organisation, on several seeds, played through the real screens and without any
-// window from the same clicks: the record and the controls agree at every tick, the
-// drawn views agree at the end, and so do the results.
+// window from the same clicks: the record, the controls and the patches reported in sight
+// agree at every tick, the drawn views agree at the end, and so do the results.
 TEST(HeadlessRun, PlaysAsTheScreensPlay) {
     for (const test::GoldenRun& golden : test::goldenRuns()) {
         for (std::uint32_t k = 0; k < 4; ++k) {
@@ -46,6 +46,7 @@ TEST(HeadlessRun, PlaysAsTheScreensPlay) {
             SCOPED_TRACE(script.name + " seed " + std::to_string(script.seed));
             test::Run screens = test::startRun(script.seed, test::choiceFor(script.selection));
             ASSERT_NE(screens.screen, nullptr);
+            screens.screen->reportSightings();
             HeadlessRun headless(script.seed, script.selection, true);
             ASSERT_EQ(test::differingFields(screens.state(), headless.record()),
                       std::vector<std::string>{});
@@ -59,10 +60,12 @@ TEST(HeadlessRun, PlaysAsTheScreensPlay) {
                         return;
                     }
                     const auto fields = test::differingFields(screens.state(), headless.record());
-                    same = fields.empty() && screens.screen->controls() == headless.controls();
+                    same = fields.empty() && screens.screen->controls() == headless.controls() &&
+                           screens.screen->seen() == headless.seen();
                     EXPECT_TRUE(fields.empty()) << "tick " << tick << ":" << join(fields);
                     EXPECT_TRUE(screens.screen->controls() == headless.controls())
                         << "tick " << tick;
+                    EXPECT_TRUE(screens.screen->seen() == headless.seen()) << "tick " << tick;
                 },
                 [&](const std::string& name) {
                     // A click the screen refuses (a hidden box) is refused headless too.

@@ -90,6 +90,7 @@ TEST(CrewClick, StayAsOnTheHaltingDedicatedScreen) {
     test::Run run = test::startRun(4242, {.team = "optSix", .sprayer = true, .sight = 15});
     ViewWatch watch(o);
     watch.afterLoad(run.state(), run.screen->controls());
+    run.screen->reportSightings();
     std::unique_ptr<Crew> crew = makeCrew(CrewKind::Perfect, 4242);
     auto* stay = run.screen->findChild<QAbstractButton*>(QStringLiteral("optStay"));
     for (int t = 0; t < 2000 && stay->isHidden(); ++t) {
@@ -97,7 +98,7 @@ TEST(CrewClick, StayAsOnTheHaltingDedicatedScreen) {
             run.click(name);
         }
         run.tick();
-        watch.afterTick(run.state(), run.screen->controls(), sightedNow(o, run.state()));
+        watch.afterTick(run.state(), run.screen->controls(), run.screen->seen());
     }
     ASSERT_FALSE(stay->isHidden());
     for (const char* name : {"optStay", "optStay", "optMove", "optAlign", "optStay"}) {
