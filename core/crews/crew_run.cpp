@@ -7,12 +7,6 @@ namespace vornell {
 
 namespace {
 
-std::optional<int> wholeNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 // The strip is done: the screens that open the results by themselves near the end of the
 // strip have opened them; the moving line shows its end notice once the whole line is in
 // place at the end. The vehicles' notice shows once either vehicle nears the end, and
@@ -69,12 +63,6 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     out.results = run.next();
     out.ticks = ticks;
     out.held = run.held();
-    out.foundPercent = wholeNumber(out.results.perc);
-    const SimulationState& s = run.record();
-    out.patchesInStrip = s.patchesInStrip;
-    out.patchesSprayed = s.patchesSprayed;
-    out.patchesOutside = s.patchesOutside;
-    out.minutes = wholeNumber(out.results.time).value_or(s.elapsedMinutes);
     out.log = *run.log();
     out.debrief = debriefFigures(out.log, sweptRects(out.log));
     return out;

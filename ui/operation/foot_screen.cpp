@@ -48,9 +48,8 @@ std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sp
     return rows;
 }
 
-FootScreen::FootScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
-                       const FootLayout& layout)
-    : OperationScreen(s, rng, name, caption, kTickMs) {
+FootScreen::FootScreen(SimulationState& s, Rng& rng, Organisation o, const FootLayout& layout)
+    : OperationScreen(s, rng, o) {
     addLabel(this, "lblsec", "Seconds", layout.lblsec);
     txtSec_ = addTextBox(this, "txtSec", "sec", layout.txtSec);
     txtSec_->setAccessibleName(QStringLiteral("Seconds"));

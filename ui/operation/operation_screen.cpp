@@ -37,20 +37,20 @@ void setShown(QWidget* w, bool visible) {
 
 }  // namespace
 
-OperationScreen::OperationScreen(SimulationState& s, Rng& rng, const QString& name,
-                                 const QString& caption, int tickIntervalMs)
+OperationScreen::OperationScreen(SimulationState& s, Rng& rng, Organisation o)
     : s_(s),
       rng_(rng),
       canvas_(kViewWidth, kViewHeight, kViewBackground),
       timeMove_(new QTimer(this)),
-      tickIntervalMs_(tickIntervalMs),
+      tickIntervalMs_(factsOf(o).tickMs),
       unshown_(kViewWidth, kViewHeight) {
-    setupWindow(*this, name, caption, colour::operationBack);
+    setupWindow(*this, QString::fromLatin1(factsOf(o).screen),
+                QString::fromLatin1(factsOf(o).caption), colour::operationBack);
     setAttribute(Qt::WA_StaticContents);
     // The view paints every pixel of the window: nothing needs filling beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     timeMove_->setObjectName(QStringLiteral("TimeMove"));
-    timeMove_->setInterval(tickIntervalMs);
+    timeMove_->setInterval(tickIntervalMs_);
     timeMove_->setTimerType(Qt::PreciseTimer);
     connect(timeMove_, &QTimer::timeout, this, &OperationScreen::timerTick);
 }

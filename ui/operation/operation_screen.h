@@ -8,6 +8,7 @@
 #include "core/base/canvas.h"
 #include "core/base/rng.h"
 #include "core/base/tile_set.h"
+#include "core/engine/organisation.h"
 #include "core/operation/controls.h"
 #include "core/operation/run_limits.h"
 #include "core/operation/tick_context.h"
@@ -37,8 +38,8 @@ class OperationScreen : public Window {
     Q_OBJECT
 
   public:
-    OperationScreen(SimulationState& s, Rng& rng, const QString& name, const QString& caption,
-                    int tickIntervalMs);
+    // Named, captioned and paced as organisation o's screen.
+    OperationScreen(SimulationState& s, Rng& rng, Organisation o);
 
     // The organisation's load on the record and the controls, run once before the screen
     // is first shown.
