@@ -171,25 +171,6 @@ void setClickableChecked(Organisation o, Controls& c, std::string_view name, boo
     }
 }
 
-std::optional<Organisation> organisationOfScreen(std::string_view name) {
-    if (name == "Operate4AllSpSch") {
-        return Organisation::AllSprayMoveOn;
-    }
-    if (name == "operate4AllSpHalt") {
-        return Organisation::AllSprayHalt;
-    }
-    if (name == "operate4DedHalt") {
-        return Organisation::DedicatedHalt;
-    }
-    if (name == "operate4DedSch") {
-        return Organisation::DedicatedMoveOn;
-    }
-    if (name == "Vehicle4") {
-        return Organisation::Vehicles;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::string> clickableNames(Organisation o) {
     std::vector<std::string> names{"chkShow", "optMove"};
     if (onFoot(o)) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +24,6 @@ bool clickableChecked(Organisation o, const Controls& c, std::string_view name);
 // Sets the named check box or option button of organisation o's screen in c as the screen
 // shows it (an option: selected when checked); nothing for a name the screen does not have.
 void setClickableChecked(Organisation o, Controls& c, std::string_view name, bool checked);
-
-// The organisation whose operation screen has objectName name.
-std::optional<Organisation> organisationOfScreen(std::string_view name);
 
 // Every check box and option button of organisation o's screen that a click can change,
 // hidden ones included, by name.

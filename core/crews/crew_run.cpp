@@ -8,12 +8,6 @@ namespace vornell {
 
 namespace {
 
-std::optional<int> wholeNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 // Every vehicle's sight has left the band where patches lie behind it.
 bool vehiclesPastThePatches(const SimulationState& s) {
     constexpr int kPatchBandTop = 250;
@@ -76,14 +70,8 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     out.results = run.next();
     out.ticks = ticks;
     out.held = run.held();
-    out.foundPercent = wholeNumber(out.results.perc);
-    const SimulationState& s = run.record();
-    out.patchesInStrip = s.patchesInStrip;
-    out.patchesSprayed = s.patchesSprayed;
-    out.patchesOutside = s.patchesOutside;
-    out.minutes = wholeNumber(out.results.time).value_or(s.elapsedMinutes);
     out.log = *run.log();
-    out.reachedPercent = stripReachedPercent(s, out.log.team.members,
+    out.reachedPercent = stripReachedPercent(run.record(), out.log.team.members,
                                              out.log.team.vehicles ? kVehicleStartY : kLineY);
     out.debrief = debriefFigures(out.log, sweptRects(out.log));
     return out;

@@ -25,12 +25,7 @@ struct CrewClick {
 // debrief would show for it.
 struct CrewRun {
     CrewKind kind = CrewKind::Perfect;
-    ResultTexts results;              // the results screen's eleven figures, as it shows them
-    std::optional<int> foundPercent;  // "Patches in search area found/sprayed %"; none for "-"
-    int patchesInStrip = 0;
-    int patchesSprayed = 0;  // found/sprayed, outside the strip included
-    int patchesOutside = 0;
-    int minutes = 0;                // time taken, as the results count it
+    Results results;                // the results screen's eleven figures
     int ticks = 0;                  // ticks of TimeMove the crew played
     int reachedPercent = 0;         // how far along the strip the run got, as the note says
     bool held = false;              // the run held at a counter's limit before its end

@@ -76,10 +76,11 @@ bool HeadlessRun::tick() {
 void HeadlessRun::showResults() {
     if (!results_) {
         results_ = computeResults(*s_);
+        storeResults(*s_, *results_);
     }
 }
 
-const ResultTexts& HeadlessRun::next() {
+const Results& HeadlessRun::next() {
     showResults();
     return *results_;
 }

@@ -68,9 +68,9 @@ class HeadlessRun {
 
     // Next: the results, worked out now unless a tick asked for them already, in which
     // case they are the figures worked out then (the results screen's load runs once).
-    const ResultTexts& next();
+    const Results& next();
     // The results, once a tick or Next has asked for them.
-    const std::optional<ResultTexts>& results() const { return results_; }
+    const std::optional<Results>& results() const { return results_; }
 
   private:
     void showResults();
@@ -82,7 +82,7 @@ class HeadlessRun {
     std::optional<Canvas> canvas_;
     SeenPatches seen_;
     std::unique_ptr<RunLog> log_;
-    std::optional<ResultTexts> results_;
+    std::optional<Results> results_;
     bool held_ = false;
 };
 

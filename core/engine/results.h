@@ -1,35 +1,44 @@
 #pragma once
 
-#include <QString>
+#include <optional>
 
 #include "core/state/simulation_state.h"
 
 namespace vornell {
 
-// The eleven figures of the results screen as its boxes show them. A figure whose formula
-// would divide by zero shows "-".
-struct ResultTexts {
-    QString area;
-    QString patches;
-    QString cont;
-    QString perc;
-    QString time;
-    QString timeSqKm;
-    QString outside;
-    QString density;
-    QString pest;
-    QString repos;
-    QString total;
+// The results of a run as numbers, in the order the results screen shows them: the area
+// searched, the strip's patches, those found, the share found, the time taken, the time
+// for a square kilometre, those outside the strip, the patch density, the pesticide a
+// square kilometre needs, the repositioning time and the total. A figure whose formula
+// would divide by zero, or whose value would not fit the record's 16 bits, is none.
+struct Results {
+    std::optional<int> areaHa;
+    int patchesInStrip = 0;
+    int patchesSprayed = 0;           // found/sprayed, those outside the strip included
+    std::optional<int> foundPercent;  // of the strip's patches, floor
+    int elapsedMinutes = 0;
+    std::optional<int> minutesPerSqKm;
+    int patchesOutside = 0;
+    std::optional<int> densityPerSqKm;
+    // Litres: the density's patches at 20 ml. The screen shows it in single precision;
+    // kept here as the nearest double to density x 2 / 100, which that single-precision
+    // value is the rounding of.
+    std::optional<double> pesticideL;
+    std::optional<int> reposMinutes;
+    std::optional<int> totalMinutes;  // repositioning and the square kilometre's time
+
+    friend bool operator==(const Results&, const Results&) = default;
 };
 
-// Works out the results of the run, once, in the order the results screen shows them:
-// the area searched, the strip's patches, those found, the share found, the time taken,
-// the time for a square kilometre, those outside the strip, the patch density, the
-// pesticide a square kilometre needs, the repositioning time and the total.
+// Works out the results of the run from the record as the run left it.
 // Reads: searcherCount, sightPx, patchesInStrip, patchesSprayed, patchesOutside,
-// elapsedMinutes, patchCount. Writes: areaHa, minutesPerSqKm, densityPerSqKm,
-// reposMinutes (each left as it was where its figure is undefined).
-ResultTexts computeResults(SimulationState& s);
+// elapsedMinutes, patchCount.
+Results computeResults(const SimulationState& s);
+
+// The results screen's load keeps four of the figures in the record, each left as it was
+// where its figure is undefined. Writes: areaHa, minutesPerSqKm, densityPerSqKm,
+// reposMinutes.
+void storeResults(SimulationState& s, const Results& r);
 
 // How far a run came along the strip's 1000 m (2000 px of the view's travel), in whole
 // percent, floor, at most 100: from the team member furthest up the field, members 1..
@@ -37,12 +46,5 @@ ResultTexts computeResults(SimulationState& s);
 // from the view itself). 100 is the ground at which the end notice is due.
 // Reads: scrollY, searcherY.
 int stripReachedPercent(const SimulationState& s, int members, int startY);
-
-// What the results say of a run that ended short of the end of the strip; empty at 100 %.
-QString shortRunText(int reachedPercent);
-
-// A single-precision value in general decimal form: up to seven significant digits, no
-// trailing zeros ("83", "3.06", "0.6").
-QString generalForm(float v);
 
 }  // namespace vornell

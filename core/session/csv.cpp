@@ -33,8 +33,9 @@ QStringList runFields(const RunRecord& r, const QString& trainee) {
                        QString::number(r.team),
                        r.dedicatedSprayer ? QStringLiteral("yes") : QStringLiteral("no"),
                        r.sightMetres > 0 ? QString::number(r.sightMetres) : QString()};
+    const ResultTexts results = resultTexts(r.results);
     for (const Figure& f : kResultFigures) {
-        fields.push_back(r.results.*f.text);
+        fields.push_back(results.*f.text);
     }
     fields << r.debrief.swept << r.debrief.missedSeen << r.debrief.missedUnseen
            << referenceText(r.typicalFound) << referenceText(r.perfectFound);

@@ -5,19 +5,7 @@
 namespace vornell {
 
 QString organisationName(Organisation o) {
-    switch (o) {
-        case Organisation::DedicatedMoveOn:
-            return QStringLiteral("Dedicated sprayer, searchers move on");
-        case Organisation::DedicatedHalt:
-            return QStringLiteral("Dedicated sprayer, searchers halt");
-        case Organisation::AllSprayMoveOn:
-            return QStringLiteral("All spray, the line moves on");
-        case Organisation::AllSprayHalt:
-            return QStringLiteral("All spray, the line halts");
-        case Organisation::Vehicles:
-            return QStringLiteral("Vehicles");
-    }
-    return {};
+    return QString::fromLatin1(factsOf(o).name);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/engine/organisation.h"
+#include "core/engine/result_texts.h"
 #include "core/engine/results.h"
 #include "core/state/run_aids.h"
 #include "core/state/run_log.h"
@@ -21,7 +22,7 @@ struct DebriefSummary {
 };
 
 // One finished run of the session: what was chosen and what came of it, as the results
-// screen and the debrief show it. Kept in memory only, for the table, the report and the
+// screen and the debrief showed it. Kept in memory only, for the table, the report and the
 // class file.
 struct RunRecord {
     int number = 0;      // 1, 2, ... in the order the runs finished
@@ -32,7 +33,7 @@ struct RunRecord {
     int team = 0;  // persons on foot, or vehicles
     bool dedicatedSprayer = false;
     int sightMetres = 0;  // 0 when the sight was never set
-    ResultTexts results;
+    Results results;      // as the results screen worked them out at its load
     DebriefSummary debrief;
     // The aids the trainee used, as far as the run had gone when its record was last taken.
     RunAids aids;
@@ -50,8 +51,9 @@ QString organisationName(Organisation o);
 // The choices in one line: "Five on foot, one a dedicated sprayer; sight 10 m".
 QString choicesText(const RunRecord& r);
 
-// The results' eleven figures as their captions and texts, in the order the results screen
-// reads them, left to right and top to bottom.
+// The results' eleven figures as their captions and their texts' places among
+// resultTexts(), in the order the results screen reads them, left to right and top to
+// bottom.
 struct Figure {
     const char* caption;
     QString ResultTexts::*text;

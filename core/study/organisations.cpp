@@ -58,20 +58,24 @@ const StudyOrganisation* organisationByKey(std::string_view key) {
     return nullptr;
 }
 
-QString methodName(SearchMethod method) {
+Organisation organisationOf(SearchMethod method) {
     switch (method) {
         case SearchMethod::AllSprayHalt:
-            return QStringLiteral("All spray, line halts");
+            return Organisation::AllSprayHalt;
         case SearchMethod::AllSprayContinue:
-            return QStringLiteral("All spray, line moves on");
+            return Organisation::AllSprayMoveOn;
         case SearchMethod::SprayerHalt:
-            return QStringLiteral("Dedicated sprayer, searchers halt");
+            return Organisation::DedicatedHalt;
         case SearchMethod::SprayerContinue:
-            return QStringLiteral("Dedicated sprayer, searchers move on");
+            return Organisation::DedicatedMoveOn;
         case SearchMethod::Vehicles:
-            return QStringLiteral("Vehicles");
+            break;
     }
-    return {};
+    return Organisation::Vehicles;
+}
+
+QString methodName(SearchMethod method) {
+    return QString::fromLatin1(factsOf(organisationOf(method)).seriesName);
 }
 
 std::vector<int> sightsUpTo(int max) {

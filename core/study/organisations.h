@@ -37,6 +37,9 @@ std::span<const StudyOrganisation> studyOrganisations();
 // The organisation of key, or none.
 const StudyOrganisation* organisationByKey(std::string_view key);
 
+// The organisation a way of searching plays.
+Organisation organisationOf(SearchMethod method);
+
 // The name of a way of searching, as the charts' legends show it.
 QString methodName(SearchMethod method);
 

@@ -6,18 +6,6 @@ namespace vornell {
 
 namespace {
 
-std::optional<int> wholeNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-std::optional<double> decimalNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 // The mixing step of SplitMix64: every bit of the input reaches every bit of the output.
 std::uint64_t mix(std::uint64_t z) {
     z += 0x9E3779B97F4A7C15ULL;
@@ -76,26 +64,25 @@ QString crewName(CrewKind kind) {
     return kind == CrewKind::Perfect ? QStringLiteral("perfect") : QStringLiteral("typical");
 }
 
-RunFigures resultFigures(const ResultTexts& r, int patchesInStrip, int patchesSprayed,
-                         int patchesOutside, int people) {
+RunFigures resultFigures(const Results& r, int people) {
     RunFigures f;
-    f.areaHa = wholeNumber(r.area);
-    f.patchesInStrip = patchesInStrip;
-    f.timeMin = wholeNumber(r.time).value_or(0);
-    f.found = patchesSprayed;
-    f.foundOutside = patchesOutside;
-    f.foundPercent = wholeNumber(r.perc);
-    if (patchesInStrip > 0) {
-        f.share = 100.0 * (patchesSprayed - patchesOutside) / patchesInStrip;
+    f.areaHa = r.areaHa;
+    f.patchesInStrip = r.patchesInStrip;
+    f.timeMin = r.elapsedMinutes;
+    f.found = r.patchesSprayed;
+    f.foundOutside = r.patchesOutside;
+    f.foundPercent = r.foundPercent;
+    const int foundInStrip = r.patchesSprayed - r.patchesOutside;
+    if (r.patchesInStrip > 0) {
+        f.share = 100.0 * foundInStrip / r.patchesInStrip;
     }
-    f.minutesPerSqKm = wholeNumber(r.timeSqKm);
-    f.reposMin = wholeNumber(r.repos);
-    f.totalMinPerSqKm = wholeNumber(r.total);
-    f.densityPerSqKm = wholeNumber(r.density);
-    f.pesticideL = decimalNumber(r.pest);
+    f.minutesPerSqKm = r.minutesPerSqKm;
+    f.reposMin = r.reposMinutes;
+    f.totalMinPerSqKm = r.totalMinutes;
+    f.densityPerSqKm = r.densityPerSqKm;
+    f.pesticideL = r.pesticideL;
     if (f.areaHa && *f.areaHa > 0) {
-        f.sprayedLPerSqKm =
-            (patchesSprayed - patchesOutside) * kHectaresPerSqKm / *f.areaHa * kLitresPerPatch;
+        f.sprayedLPerSqKm = foundInStrip * kHectaresPerSqKm / *f.areaHa * kLitresPerPatch;
     }
     if (f.totalMinPerSqKm) {
         f.personHoursPerSqKm = *f.totalMinPerSqKm * people / kMinutesPerHour;
@@ -108,10 +95,7 @@ int peopleOf(const Selection& selection) {
 }
 
 RunFigures runFigures(const CrewRun& run, int people) {
-    RunFigures f = resultFigures(run.results, run.patchesInStrip, run.patchesSprayed,
-                                 run.patchesOutside, people);
-    f.timeMin = run.minutes;
-    f.foundPercent = run.foundPercent;
+    RunFigures f = resultFigures(run.results, people);
     const DebriefFigures& d = run.debrief;
     if (d.stripHasArea && d.cover.stripPx > 0) {
         f.sweptPercent =

@@ -54,8 +54,8 @@ std::vector<StudyRunKey> studyRuns(const StudyPlan& plan);
 
 QString crewName(CrewKind kind);  // "perfect", "typical"
 
-// The figures of one run: the results screen's, read back as numbers (none where the
-// screen shows "-"), the debrief's, and those the planner works out per square kilometre.
+// The figures of one run: the results screen's (none where the screen shows "-"), the
+// debrief's, and those the planner works out per square kilometre.
 struct RunFigures {
     std::optional<int> areaHa;
     int patchesInStrip = 0;
@@ -85,10 +85,9 @@ struct RunFigures {
 
 RunFigures runFigures(const CrewRun& run, int people);
 
-// The figures of any run from what its results screen shows and its patch counts, people
-// working: a trainee's own run as well as a crew's (the debrief's figures left at 0).
-RunFigures resultFigures(const ResultTexts& results, int patchesInStrip, int patchesSprayed,
-                         int patchesOutside, int people);
+// The figures of any run from its results, people working: a trainee's own run as well
+// as a crew's (the debrief's figures left at 0).
+RunFigures resultFigures(const Results& results, int people);
 
 // Who works in an organisation: the whole team on foot, the sprayer included; one officer
 // per vehicle.

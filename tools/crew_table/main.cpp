@@ -38,9 +38,9 @@ struct Figures {
 };
 
 double share(const vornell::CrewRun& run) {
-    return run.patchesInStrip > 0
-               ? 100.0 * (run.patchesSprayed - run.patchesOutside) / run.patchesInStrip
-               : 100.0;
+    const vornell::Results& r = run.results;
+    return r.patchesInStrip > 0 ? 100.0 * (r.patchesSprayed - r.patchesOutside) / r.patchesInStrip
+                                : 100.0;
 }
 
 }  // namespace
@@ -93,14 +93,16 @@ int main(int argc, char* argv[]) {
         for (int c = 0; c < codes; ++c) {
             const auto& pair = runs[r * codes + c];
             const double p = share(pair[0]);
-            f.inStrip += pair[0].patchesInStrip;
-            f.perfectFound += pair[0].patchesSprayed - pair[0].patchesOutside;
-            f.typicalInStrip += pair[1].patchesInStrip;
-            f.typicalFound += pair[1].patchesSprayed - pair[1].patchesOutside;
+            const vornell::Results& perfect = pair[0].results;
+            const vornell::Results& typical = pair[1].results;
+            f.inStrip += perfect.patchesInStrip;
+            f.perfectFound += perfect.patchesSprayed - perfect.patchesOutside;
+            f.typicalInStrip += typical.patchesInStrip;
+            f.typicalFound += typical.patchesSprayed - typical.patchesOutside;
             f.perfectLowest = std::min(f.perfectLowest, p);
             f.perfectAt98 += p >= 98.0 ? 1 : 0;
-            f.perfectMinutes += pair[0].minutes;
-            f.typicalMinutes += pair[1].minutes;
+            f.perfectMinutes += perfect.elapsedMinutes;
+            f.typicalMinutes += typical.elapsedMinutes;
             ++f.counted;
         }
         const double n = f.counted;

@@ -41,37 +41,32 @@ int main(int argc, char* argv[]) {
 
     // Two runs a trainee might have made: five on foot halting at 15 m, two vehicles at 30 m.
     vornell::CrewRun foot;
-    foot.results = {.area = "15",
-                    .patches = "20",
-                    .cont = "17",
-                    .perc = "80",
-                    .time = "19",
-                    .timeSqKm = "126",
-                    .outside = "1",
-                    .density = "172",
-                    .pest = "3.44",
-                    .repos = "35",
-                    .total = "161"};
-    foot.patchesInStrip = 20;
-    foot.patchesSprayed = 17;
-    foot.patchesOutside = 1;
+    foot.results = {.areaHa = 15,
+                    .patchesInStrip = 20,
+                    .patchesSprayed = 17,
+                    .foundPercent = 80,
+                    .elapsedMinutes = 19,
+                    .minutesPerSqKm = 126,
+                    .patchesOutside = 1,
+                    .densityPerSqKm = 172,
+                    .pesticideL = 3.44,
+                    .reposMinutes = 35,
+                    .totalMinutes = 161};
     planner.addTraineeRun({QStringLiteral("Run 1: Five, all spray, halt, 15 m"),
                            {.team = 5, .sight = 15},
                            vornell::runFigures(foot, 5)});
     vornell::CrewRun vehicles;
-    vehicles.results = {.area = "12",
-                        .patches = "15",
-                        .cont = "11",
-                        .perc = "73",
-                        .time = "7",
-                        .timeSqKm = "58",
-                        .outside = "0",
-                        .density = "172",
-                        .pest = "3.44",
-                        .repos = "18",
-                        .total = "76"};
-    vehicles.patchesInStrip = 15;
-    vehicles.patchesSprayed = 11;
+    vehicles.results = {.areaHa = 12,
+                        .patchesInStrip = 15,
+                        .patchesSprayed = 11,
+                        .foundPercent = 73,
+                        .elapsedMinutes = 7,
+                        .minutesPerSqKm = 58,
+                        .patchesOutside = 0,
+                        .densityPerSqKm = 172,
+                        .pesticideL = 3.44,
+                        .reposMinutes = 18,
+                        .totalMinutes = 76};
     planner.addTraineeRun({QStringLiteral("Run 2: Two vehicles, 30 m"),
                            {.vehicle = true, .team = 2, .sight = 30},
                            vornell::runFigures(vehicles, 2)});

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/engine/results.h"
+#include "core/engine/result_texts.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/keys.h"
 
@@ -93,7 +93,8 @@ void Result5::showFieldCode(const QString& code) {
 
 void Result5::load() {
     shown_ = computeResults(s_);
-    const ResultTexts& r = shown_;
+    storeResults(s_, shown_);
+    const ResultTexts r = resultTexts(shown_);
     txtArea_->setText(r.area);
     txtPatches_->setText(r.patches);
     txtCont_->setText(r.cont);

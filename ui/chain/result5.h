@@ -28,7 +28,7 @@ class Result5 : public Window {
     // of the end; a run that reached the end shows nothing more.
     void showShortRun(int reachedPercent);
     // The figures as the load showed them.
-    const ResultTexts& shownResults() const { return shown_; }
+    const Results& shownResults() const { return shown_; }
 
     // Which aids the run used, beside the figures; nothing shows for a run without any.
     void showAids(const QString& note);
@@ -47,7 +47,7 @@ class Result5 : public Window {
 
   private:
     SimulationState& s_;
-    ResultTexts shown_;
+    Results shown_;
     QLineEdit* txtArea_;
     QLineEdit* txtPatches_;
     QLineEdit* txtTime_;

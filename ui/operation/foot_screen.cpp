@@ -31,9 +31,8 @@ std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sp
     return rows;
 }
 
-FootScreen::FootScreen(SimulationState& s, Rng& rng, FootOrganisation organisation,
-                       const QString& name, const QString& caption, const FootLayout& layout)
-    : OperationScreen(s, rng, organisationOf(organisation), name, caption, kTickMs) {
+FootScreen::FootScreen(SimulationState& s, Rng& rng, Organisation o, const FootLayout& layout)
+    : OperationScreen(s, rng, o) {
     addLabel(this, "lblsec", "Seconds", layout.lblsec);
     txtSec_ = addTextBox(this, "txtSec", "sec", layout.txtSec);
     txtSec_->setAccessibleName(QStringLiteral("Seconds"));

@@ -60,10 +60,7 @@ class FootScreen : public OperationScreen {
     Q_OBJECT
 
   public:
-    static constexpr int kTickMs = 440;
-
-    FootScreen(SimulationState& s, Rng& rng, FootOrganisation organisation, const QString& name,
-               const QString& caption, const FootLayout& layout);
+    FootScreen(SimulationState& s, Rng& rng, Organisation o, const FootLayout& layout);
 
   protected:
     QCheckBox* sprayBox(int k) const { return rows_[k][0]; }

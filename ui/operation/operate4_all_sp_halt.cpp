@@ -30,8 +30,7 @@ FootLayout screenLayout() {
 }  // namespace
 
 operate4AllSpHalt::operate4AllSpHalt(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, FootOrganisation::AllSprayHalt, QStringLiteral("operate4AllSpHalt"),
-                 QStringLiteral("Operate All spray Halt while spraying"), screenLayout()) {
+    : FootScreen(s, rng, Organisation::AllSprayHalt, screenLayout()) {
     lblHalt_ =
         addLabel(this, "lblHalt", "Spray Move", {656, 464, 65, 41}, {.points = 12, .bold = true});
     txthalt_ = addTextBox(this, "txthalt", "Halt", {728, 472, 41, 25}, {.points = 9.75});

@@ -27,8 +27,7 @@ FootLayout screenLayout() {
 }  // namespace
 
 Operate4AllSpSch::Operate4AllSpSch(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, FootOrganisation::AllSprayMoveOn, QStringLiteral("Operate4AllSpSch"),
-                 QStringLiteral("Operate - All spray - move when not spraying."), screenLayout()) {
+    : FootScreen(s, rng, Organisation::AllSprayMoveOn, screenLayout()) {
     // The aids stand right of the scale bar, on ground the line has passed.
     addAids({240, 540});
 }

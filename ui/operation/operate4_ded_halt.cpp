@@ -33,8 +33,7 @@ FootLayout screenLayout() {
 }  // namespace
 
 operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, FootOrganisation::DedicatedHalt, QStringLiteral("operate4DedHalt"),
-                 QStringLiteral("Operate Dedicated sprayer Seachers halt"), screenLayout()) {
+    : FootScreen(s, rng, Organisation::DedicatedHalt, screenLayout()) {
     // A radio button of the window like Move and Align, so the three form one group.
     QRadioButton* optStay = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
                                       {.back = Qt::black, .text = Qt::white});

@@ -49,8 +49,7 @@ QRect stayPlace(int k) {
 }  // namespace
 
 operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
-    : FootScreen(s, rng, FootOrganisation::DedicatedMoveOn, QStringLiteral("operate4DedSch"),
-                 QStringLiteral("Operate Dedicated sprayer-searchers move."), screenLayout()) {
+    : FootScreen(s, rng, Organisation::DedicatedMoveOn, screenLayout()) {
     addSprayerDisplays(*this, {.lblHalt = {608, 432, 129, 25},
                                .txthalt = {744, 432, 41, 25},
                                .lblSpraying = {608, 472, 129, 25},

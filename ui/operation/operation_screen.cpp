@@ -19,20 +19,20 @@
 
 namespace vornell {
 
-OperationScreen::OperationScreen(SimulationState& s, Rng& rng, Organisation organisation,
-                                 const QString& name, const QString& caption, int tickIntervalMs)
+OperationScreen::OperationScreen(SimulationState& s, Rng& rng, Organisation o)
     : s_(s),
       rng_(rng),
       canvas_(kViewWidth, kViewHeight, kViewBackground),
-      step_(organisation),
+      step_(o),
       timeMove_(new QTimer(this)),
-      tickIntervalMs_(tickIntervalMs) {
-    setupWindow(*this, name, caption, colour::operationBack);
+      tickIntervalMs_(factsOf(o).tickMs) {
+    setupWindow(*this, QString::fromLatin1(factsOf(o).screen),
+                QString::fromLatin1(factsOf(o).caption), colour::operationBack);
     setAttribute(Qt::WA_StaticContents);
     // The view paints every pixel of the window: nothing needs filling beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     timeMove_->setObjectName(QStringLiteral("TimeMove"));
-    timeMove_->setInterval(tickIntervalMs);
+    timeMove_->setInterval(tickIntervalMs_);
     timeMove_->setTimerType(Qt::PreciseTimer);
     connect(timeMove_, &QTimer::timeout, this, &OperationScreen::timerTick);
 }

@@ -32,8 +32,8 @@ class OperationScreen : public Window {
     Q_OBJECT
 
   public:
-    OperationScreen(SimulationState& s, Rng& rng, Organisation organisation, const QString& name,
-                    const QString& caption, int tickIntervalMs);
+    // Named, captioned and paced as organisation o's screen.
+    OperationScreen(SimulationState& s, Rng& rng, Organisation o);
 
     Organisation organisation() const { return step_.organisation(); }
 

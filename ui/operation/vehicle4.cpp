@@ -11,9 +11,7 @@
 
 namespace vornell {
 
-Vehicle4::Vehicle4(SimulationState& s, Rng& rng)
-    : OperationScreen(s, rng, Organisation::Vehicles, QStringLiteral("Vehicle4"),
-                      QStringLiteral("Vehicle search and spray"), kTickMs) {
+Vehicle4::Vehicle4(SimulationState& s, Rng& rng) : OperationScreen(s, rng, Organisation::Vehicles) {
     addLabel(this, "lblMin", "Minutes", {712, 16, 57, 25});
     DisplayBox* txtMin = addTextBox(this, "txtMin", "min", {720, 48, 49, 25});
     txtMin->setAccessibleName(QStringLiteral("Minutes"));

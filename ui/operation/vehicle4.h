@@ -12,8 +12,6 @@ class Vehicle4 : public OperationScreen {
     Q_OBJECT
 
   public:
-    static constexpr int kTickMs = 140;
-
     Vehicle4(SimulationState& s, Rng& rng);
 };
 

@@ -10,6 +10,7 @@
 
 #include "core/debrief/figures.h"
 #include "core/debrief/swept.h"
+#include "core/engine/result_texts.h"
 #include "core/field/field_code.h"
 #include "ui/debrief/debrief_map.h"
 #include "ui/debrief/layout.h"
@@ -82,8 +83,8 @@ DebriefTexts debriefTextsOf(const RunLog& log) {
 Selection selectionPlayed(Organisation o, const SimulationState& s) {
     return {.vehicle = o == Organisation::Vehicles,
             .team = s.teamSize,
-            .sprayer = o == Organisation::DedicatedHalt || o == Organisation::DedicatedMoveOn,
-            .cont = o == Organisation::AllSprayMoveOn || o == Organisation::DedicatedMoveOn,
+            .sprayer = factsOf(o).dedicatedSprayer,
+            .cont = factsOf(o).lineMovesOn,
             .sight = s.sightDistance};
 }
 
@@ -173,12 +174,13 @@ void Reference::load() {
 
 std::optional<int> Reference::foundPercent(CrewKind kind) const {
     const std::optional<CrewRun>& run = crewRun(kind);
-    return run ? run->foundPercent : std::nullopt;
+    return run ? run->results.foundPercent : std::nullopt;
 }
 
 void Reference::fillTable() {
-    const std::array<const ResultTexts*, 3> results{&trainee_.results, &crews_[0]->results,
-                                                    &crews_[1]->results};
+    const std::array<ResultTexts, 3> results{resultTexts(trainee_.results),
+                                             resultTexts(crews_[0]->results),
+                                             resultTexts(crews_[1]->results)};
     const std::array<DebriefTexts, 3> debriefs{debriefTextsOf(trainee_.log),
                                                debriefTextsOf(crews_[0]->log),
                                                debriefTextsOf(crews_[1]->log)};
@@ -190,7 +192,7 @@ void Reference::fillTable() {
             model_->setItem(row++, c, item);
         };
         for (const ResultRow& r : kResultRows) {
-            put(results[c]->*r.text);
+            put(results[c].*r.text);
         }
         for (const DebriefRow& r : kDebriefRows) {
             put(debriefs[c].*r.text);

@@ -22,7 +22,7 @@ struct TraineeRun {
     std::uint32_t seed = 0;
     Selection selection;
     int ticks = 0;
-    ResultTexts results;
+    Results results;
     RunLog log;
 };
 

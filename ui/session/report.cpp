@@ -165,8 +165,9 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
         widths.push_back(85);
     }
     std::vector<QStringList> rows;
+    const ResultTexts results = resultTexts(run.results);
     for (const Figure& f : kResultFigures) {
-        QStringList row{QString::fromLatin1(f.caption).simplified(), run.results.*f.text};
+        QStringList row{QString::fromLatin1(f.caption).simplified(), results.*f.text};
         if (reference) {
             // The crews are compared on the one figure they are played for.
             const bool found = f.text == &ResultTexts::perc;

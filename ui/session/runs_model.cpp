@@ -18,7 +18,7 @@ struct Column {
 };
 
 QString figure(const RunRecord& r, QString ResultTexts::*f) {
-    return r.results.*f;
+    return resultTexts(r.results).*f;
 }
 
 const std::array<Column, 21> kColumns{{

@@ -18,7 +18,6 @@
 #include "ui/chain/result5.h"
 #include "ui/chain/screen_chain.h"
 #include "ui/debrief/debrief.h"
-#include "ui/operation/operation_screen.h"
 #include "ui/planner/planner.h"
 #include "ui/reference/reference.h"
 #include "ui/session/new_run.h"
@@ -29,24 +28,6 @@
 namespace vornell {
 
 namespace {
-
-// Which organisation a run played, by its operation screen.
-Organisation organisationOfScreen(const QWidget* screen) {
-    const QString name = screen ? screen->objectName() : QString();
-    if (name == QLatin1String("operate4DedSch")) {
-        return Organisation::DedicatedMoveOn;
-    }
-    if (name == QLatin1String("operate4DedHalt")) {
-        return Organisation::DedicatedHalt;
-    }
-    if (name == QLatin1String("operate4AllSpHalt")) {
-        return Organisation::AllSprayHalt;
-    }
-    if (name == QLatin1String("Vehicle4")) {
-        return Organisation::Vehicles;
-    }
-    return Organisation::AllSprayMoveOn;
-}
 
 DebriefSummary summaryOf(const RunLog& log) {
     const DebriefTexts t = debriefTexts(debriefFigures(log, sweptRects(log)));
@@ -150,7 +131,7 @@ void Session::newRun(bool sameField) {
 void Session::chainOpened(QWidget* w) {
     windows_.push_back(w);
     if (auto* results = qobject_cast<Result5*>(w)) {
-        recordRun();
+        recordRun(results->shownResults());
         connect(results, &Result5::newRunClicked, this, &Session::openNewRun);
         connect(results, &Result5::runsClicked, this, &Session::openRuns);
         connect(results, &Result5::saveReportClicked, this,
@@ -174,20 +155,15 @@ void Session::chainOpened(QWidget* w) {
 // its results screen showed.
 void Session::markRunsOn(Planner& planner) const {
     for (const RunRecord& r : runs_) {
-        const bool vehicle = r.organisation == Organisation::Vehicles;
         const Selection selection{
-            .vehicle = vehicle,
+            .vehicle = r.organisation == Organisation::Vehicles,
             .team = r.team,
             .sprayer = r.dedicatedSprayer,
-            .cont = r.organisation == Organisation::AllSprayMoveOn ||
-                    r.organisation == Organisation::DedicatedMoveOn,
+            .cont = factsOf(r.organisation).lineMovesOn,
             .sight = r.sightMetres,
         };
         const QString label = QStringLiteral("Run %1: %2").arg(r.number).arg(choicesText(r));
-        planner.addTraineeRun(
-            {label, selection,
-             resultFigures(r.results, r.results.patches.toInt(), r.results.cont.toInt(),
-                           r.results.outside.toInt(), peopleOf(selection))});
+        planner.addTraineeRun({label, selection, resultFigures(r.results, peopleOf(selection))});
     }
 }
 
@@ -198,22 +174,19 @@ void Session::noteCrews(const Reference& reference) {
     }
 }
 
-void Session::recordRun() {
+void Session::recordRun(const Results& results) {
     const SimulationState& s = chain_->state();
     RunRecord r;
     r.number = static_cast<int>(runs_.size()) + 1;
     r.finished = dialogs_.now();
     r.seed = chain_->seed();
     r.fieldCode = QString::fromStdString(encodeFieldCode(r.seed));
-    r.organisation = organisationOfScreen(chain_->operationScreen());
+    // Results open only from an operation screen, so the chain knows the organisation.
+    r.organisation = chain_->organisation().value_or(Organisation::AllSprayMoveOn);
     r.team = s.teamSize;
-    r.dedicatedSprayer = r.organisation == Organisation::DedicatedHalt ||
-                         r.organisation == Organisation::DedicatedMoveOn;
+    r.dedicatedSprayer = factsOf(r.organisation).dedicatedSprayer;
     r.sightMetres = s.sightDistance;
-    // The results screen has worked its figures out already; a copy of the record gives
-    // the same texts without touching the run's own.
-    SimulationState copy = s;
-    r.results = computeResults(copy);
+    r.results = results;
     auto log = std::make_shared<RunLog>(chain_->runLog());
     r.debrief = summaryOf(*log);
     r.log = std::move(log);

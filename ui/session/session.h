@@ -101,7 +101,7 @@ class Session : public QObject {
   private:
     void startChain(std::uint32_t seed);
     void chainOpened(QWidget* w);
-    void recordRun();
+    void recordRun(const Results& results);
     void debriefOpened();
     // The reference crews' share found, into the run they were played for.
     void noteCrews(const Reference& reference);

@@ -23,8 +23,8 @@ struct Pool {
     long long found = 0;
     double share() const { return inStrip > 0 ? 100.0 * found / inStrip : 100.0; }
     void add(const CrewRun& r) {
-        inStrip += r.patchesInStrip;
-        found += r.patchesSprayed - r.patchesOutside;
+        inStrip += r.results.patchesInStrip;
+        found += r.results.patchesSprayed - r.results.patchesOutside;
     }
 };
 

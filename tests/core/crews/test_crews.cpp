@@ -367,8 +367,7 @@ TEST(TypicalCrew, ItsGeneratorComesFromTheFieldCode) {
 const Selection kMovingLine{.team = 5, .cont = true, .sight = 15};
 
 bool sameRun(const CrewRun& a, const CrewRun& b) {
-    return a.results.perc == b.results.perc && a.results.time == b.results.time &&
-           a.results.cont == b.results.cont && a.ticks == b.ticks && a.clicks == b.clicks &&
+    return a.results == b.results && a.ticks == b.ticks && a.clicks == b.clicks &&
            a.log.tracks == b.log.tracks && a.log.sprayerTrack == b.log.sprayerTrack;
 }
 
@@ -417,10 +416,10 @@ TEST(CrewRun, IsTheRunOfItsClicks) {
             }
             ASSERT_TRUE(replay.tick());
         }
-        const ResultTexts r = replay.next();
-        EXPECT_EQ(r.perc, crew.results.perc);
-        EXPECT_EQ(r.time, crew.results.time);
-        EXPECT_EQ(replay.record().patchesSprayed, crew.patchesSprayed);
+        const Results& r = replay.next();
+        EXPECT_EQ(r.foundPercent, crew.results.foundPercent);
+        EXPECT_EQ(r.elapsedMinutes, crew.results.elapsedMinutes);
+        EXPECT_EQ(replay.record().patchesSprayed, crew.results.patchesSprayed);
         EXPECT_EQ(replay.log()->tracks, crew.log.tracks);
     }
 }
@@ -450,12 +449,12 @@ TEST(CrewRun, PlaysOnToTheTraineesEndWhenThatIsLater) {
     const CrewRun shorter = playCrewRun(99, kMovingLine, CrewKind::Perfect, 100);
     EXPECT_EQ(longer.ticks, toStrip.ticks + 300);
     EXPECT_EQ(shorter.ticks, toStrip.ticks);
-    EXPECT_GT(longer.minutes, toStrip.minutes);
+    EXPECT_GT(longer.results.elapsedMinutes, toStrip.results.elapsedMinutes);
     // The halting line opens its results by itself: its figures are those of that tick.
     const Selection halting{.team = 5, .sight = 10};
     const CrewRun halt = playCrewRun(99, halting, CrewKind::Perfect);
     const CrewRun haltLonger = playCrewRun(99, halting, CrewKind::Perfect, halt.ticks + 300);
-    EXPECT_EQ(haltLonger.results.time, halt.results.time);
+    EXPECT_EQ(haltLonger.results.elapsedMinutes, halt.results.elapsedMinutes);
 }
 
 }  // namespace

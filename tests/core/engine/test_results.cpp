@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/engine/result_texts.h"
 #include "core/engine/results.h"
+#include "core/state/sixteen_bit.h"
 
 namespace vornell {
 namespace {
 
-struct RunFigures {
+struct RunCounts {
     int searchers;
     int sightPx;
     int inStrip;
@@ -17,7 +19,7 @@ struct RunFigures {
 
 struct ResultRow {
     const char* name;
-    RunFigures run;
+    RunCounts run;
     ResultTexts shown;
 };
 
@@ -33,7 +35,7 @@ TEST_P(Results, FiguresAsTheBoxesShowThem) {
     s.patchesOutside = static_cast<i16>(row.run.outside);
     s.elapsedMinutes = static_cast<i16>(row.run.minutes);
     s.patchCount = static_cast<i16>(row.run.patchCount);
-    const ResultTexts r = computeResults(s);
+    const ResultTexts r = resultTexts(computeResults(s));
     const ResultTexts& e = row.shown;
     EXPECT_EQ(r.area, e.area);
     EXPECT_EQ(r.patches, e.patches);
@@ -84,17 +86,56 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1", "3", "3", "100", "272", "27200", "0", "30", "0.6", "202", "27402"}}),
     [](const ::testing::TestParamInfo<ResultRow>& p) { return std::string(p.param.name); });
 
+// The load keeps four figures in the record; one that is undefined leaves its field alone.
 TEST(Results, RecordKeepsTheComputedFigures) {
     SimulationState s;
     s.searcherCount = 4;
     s.sightPx = 20;
     s.elapsedMinutes = 17;
     s.patchCount = 10;
-    computeResults(s);
+    storeResults(s, computeResults(s));
     EXPECT_EQ(s.areaHa, 8);
     EXPECT_EQ(s.minutesPerSqKm, 212);
     EXPECT_EQ(s.densityPerSqKm, 30);
     EXPECT_EQ(s.reposMinutes, 65);
+
+    SimulationState unchosen;
+    unchosen.minutesPerSqKm = 77;
+    unchosen.reposMinutes = 88;
+    unchosen.patchCount = 10;
+    const vornell::Results r = computeResults(unchosen);
+    EXPECT_EQ(r.areaHa, 0);
+    EXPECT_FALSE(r.minutesPerSqKm);
+    EXPECT_FALSE(r.reposMinutes);
+    EXPECT_FALSE(r.totalMinutes);
+    storeResults(unchosen, r);
+    EXPECT_EQ(unchosen.areaHa, 0);
+    EXPECT_EQ(unchosen.minutesPerSqKm, 77);
+    EXPECT_EQ(unchosen.reposMinutes, 88);
+    EXPECT_EQ(unchosen.densityPerSqKm, 30);
+}
+
+// The pesticide is kept as a double and shown in single precision. For every field a
+// record can hold, the box shows the single-precision litres (density x 2 in single
+// precision, divided by 100), and that text read back is the double kept.
+TEST(Results, PesticideShownInSinglePrecisionAndKeptExactly) {
+    SimulationState s;
+    int defined = 0;
+    for (int patches = 0; patches <= kI16Max; ++patches) {
+        s.patchCount = static_cast<i16>(patches);
+        const vornell::Results r = computeResults(s);
+        if (!r.densityPerSqKm) {
+            ASSERT_FALSE(r.pesticideL) << patches;
+            continue;
+        }
+        ++defined;
+        ASSERT_TRUE(r.pesticideL) << patches;
+        const float single = static_cast<float>(*r.densityPerSqKm * 2) / 100.0f;
+        const QString shown = resultTexts(r).pest;
+        ASSERT_EQ(shown, generalForm(single)) << patches;
+        ASSERT_EQ(shown.toDouble(), *r.pesticideL) << patches;
+    }
+    EXPECT_GT(defined, 10000);
 }
 
 TEST(Results, GeneralForm) {

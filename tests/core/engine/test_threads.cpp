@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/engine/headless_run.h"
+#include "core/engine/result_texts.h"
 #include "support/record_hash.h"
 #include "support/script.h"
 
@@ -25,7 +26,7 @@ Outcome playWhole(const test::Script& script) {
     test::playScript(
         script, [&](int) { run.tick(); },
         [&](const std::string& name) { test::clickNamed(run.controls(), name); });
-    const ResultTexts& r = run.next();
+    const ResultTexts r = resultTexts(run.next());
     const QString figures = QStringList{r.area,    r.patches, r.cont, r.perc,  r.time, r.timeSqKm,
                                         r.outside, r.density, r.pest, r.repos, r.total}
                                 .join(QLatin1Char(' '));

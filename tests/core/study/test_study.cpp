@@ -311,12 +311,12 @@ TEST(StudySummary, AFigureUndefinedForARunIsLeftOutOfItsCellAndEmptyInTheCsv) {
 
 TEST(StudyFigures, PerSquareKilometreFiguresOfARunByHand) {
     CrewRun run;
-    run.results.area = QStringLiteral("12");
-    run.results.total = QStringLiteral("900");
-    run.results.pest = QStringLiteral("3.06");
-    run.patchesInStrip = 8;
-    run.patchesSprayed = 7;
-    run.patchesOutside = 1;
+    run.results.areaHa = 12;
+    run.results.totalMinutes = 900;
+    run.results.pesticideL = 3.06;
+    run.results.patchesInStrip = 8;
+    run.results.patchesSprayed = 7;
+    run.results.patchesOutside = 1;
     const RunFigures f = runFigures(run, 5);
     EXPECT_DOUBLE_EQ(*f.share, 75.0);
     EXPECT_DOUBLE_EQ(*f.personHoursPerSqKm, 75.0);  // 900 min x 5 people / 60

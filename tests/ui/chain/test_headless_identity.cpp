@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/engine/headless_run.h"
+#include "core/engine/result_texts.h"
 #include "support/record_hash.h"
 #include "support/run.h"
 #include "support/script.h"
@@ -84,7 +85,7 @@ TEST(HeadlessRun, PlaysAsTheScreensPlay) {
                 EXPECT_TRUE(headless.resultsRequested());
             }
             clickNext(screens);
-            const ResultTexts& r = headless.next();
+            const ResultTexts r = resultTexts(headless.next());
             QWidget* results = screens.chain->top();
             ASSERT_EQ(results->objectName(), "Result5");
             EXPECT_EQ(test::text(results, "txtArea"), r.area.toStdString());

@@ -83,7 +83,7 @@ TEST_P(CrewScenario, ClicksAsTheHeadlessCrewDoes) {
     EXPECT_EQ(clicks, headless.clicks);
     const QJsonObject& last = trace.last();
     EXPECT_EQ(test::at(last, QStringLiteral("state.patchesSprayed")).toInt(),
-              headless.patchesSprayed);
+              headless.results.patchesSprayed);
     EXPECT_EQ(test::at(last, QStringLiteral("tick")).toInt(), headless.ticks);
 }
 

@@ -337,10 +337,10 @@ TEST(Planner, TheTraineesRunsAreMarkedOnTheChartsAsTheirOwnSeries) {
     Planner p(3);
     EXPECT_TRUE(p.traineeRuns().empty());
     CrewRun run;
-    run.results.area = QStringLiteral("15");
-    run.results.total = QStringLiteral("300");
-    run.patchesInStrip = 10;
-    run.patchesSprayed = 8;
+    run.results.areaHa = 15;
+    run.results.totalMinutes = 300;
+    run.results.patchesInStrip = 10;
+    run.results.patchesSprayed = 8;
     p.addTraineeRun({QStringLiteral("Run 1"), {.team = 5, .sight = 15}, runFigures(run, 5)});
     bool marked = false;
     for (QScatterSeries* s : scatters(p.foundChart())) {

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
+#include "core/engine/result_texts.h"
 #include "support/run.h"
 #include "ui/chain/result5.h"
 #include "ui/reference/reference.h"
@@ -47,11 +48,11 @@ TEST(Reference, YouAreTheResultsScreenAndTheCrewsPlayYourChoicesToYourEnd) {
     const Selection played{.team = 5, .cont = true, .sight = 15};
     const CrewRun perfect = playCrewRun(31337, played, CrewKind::Perfect, 900);
     const CrewRun typical = playCrewRun(31337, played, CrewKind::Typical, 900);
-    EXPECT_EQ(cell(*c.reference, 0, 2), perfect.results.perc);
-    EXPECT_EQ(cell(*c.reference, 3, 2), perfect.results.time);
-    EXPECT_EQ(cell(*c.reference, 0, 1), typical.results.perc);
-    EXPECT_EQ(c.reference->foundPercent(CrewKind::Perfect), perfect.foundPercent);
-    EXPECT_EQ(c.reference->foundPercent(CrewKind::Typical), typical.foundPercent);
+    EXPECT_EQ(cell(*c.reference, 0, 2), resultTexts(perfect.results).perc);
+    EXPECT_EQ(cell(*c.reference, 3, 2), resultTexts(perfect.results).time);
+    EXPECT_EQ(cell(*c.reference, 0, 1), resultTexts(typical.results).perc);
+    EXPECT_EQ(c.reference->foundPercent(CrewKind::Perfect), perfect.results.foundPercent);
+    EXPECT_EQ(c.reference->foundPercent(CrewKind::Typical), typical.results.foundPercent);
     // The trainee stopped at tick 900, long before the strip's end: the crews play on to it.
     EXPECT_GT(perfect.ticks, 900);
 }

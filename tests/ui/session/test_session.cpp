@@ -155,17 +155,16 @@ TEST(SessionRuns, EachRunIsRecordedAsShown) {
     EXPECT_EQ(r.team, 6);
     EXPECT_TRUE(r.dedicatedSprayer);
     EXPECT_EQ(r.sightMetres, 15);
+    const ResultTexts t = resultTexts(r.results);
     const std::pair<QString, const char*> shown[] = {
-        {r.results.area, "txtArea"},         {r.results.patches, "txtPatches"},
-        {r.results.time, "txtTime"},         {r.results.cont, "txtCont"},
-        {r.results.outside, "txtOutside"},   {r.results.perc, "txtPerc"},
-        {r.results.timeSqKm, "txtTimesqkm"}, {r.results.repos, "txtRepos"},
-        {r.results.total, "txtTotTime"},     {r.results.density, "txtDensity2"},
-        {r.results.pest, "txtPest"}};
+        {t.area, "txtArea"},         {t.patches, "txtPatches"}, {t.time, "txtTime"},
+        {t.cont, "txtCont"},         {t.outside, "txtOutside"}, {t.perc, "txtPerc"},
+        {t.timeSqKm, "txtTimesqkm"}, {t.repos, "txtRepos"},     {t.total, "txtTotTime"},
+        {t.density, "txtDensity2"},  {t.pest, "txtPest"}};
     for (const auto& [recorded, box] : shown) {
         EXPECT_EQ(recorded, boxText(results, box)) << box;
     }
-    EXPECT_NE(r.results.cont, "0") << "the trainee sprayed something";
+    EXPECT_NE(t.cont, "0") << "the trainee sprayed something";
 
     // The operation screen ticks on beneath the results; the debrief shows the log as it
     // then stands, and so does the record.
@@ -188,7 +187,7 @@ TEST(SessionRuns, EachRunIsRecordedAsShown) {
         ADD_FAILURE() << "no column " << header;
         return QString();
     };
-    EXPECT_EQ(cell(0, "Found %"), r.results.perc);
+    EXPECT_EQ(cell(0, "Found %"), t.perc);
     EXPECT_EQ(cell(0, "Strip swept"), boxText(debrief, "txtSwept"));
     EXPECT_EQ(cell(0, "Typical crew %"), "");
     session.noteReference(0, 64, 100);
@@ -248,10 +247,10 @@ TEST(SessionRuns, ThePlannerMarksTheSessionsRuns) {
 // Figures sort as numbers ("9" before "10"), and a figure shown as "-" before all of them.
 TEST(SessionRuns, TheTableSortsFiguresAsNumbers) {
     std::vector<RunRecord> runs(4);
-    const char* const pest[] = {"10", "-", "9", "0.6"};
+    const std::optional<double> pest[] = {10, std::nullopt, 9, 0.6};
     for (int i = 0; i < 4; ++i) {
         runs[static_cast<std::size_t>(i)].number = i + 1;
-        runs[static_cast<std::size_t>(i)].results.pest = QString::fromLatin1(pest[i]);
+        runs[static_cast<std::size_t>(i)].results.pesticideL = pest[i];
     }
     RunsModel model(runs);
     RunsWindow window(model);

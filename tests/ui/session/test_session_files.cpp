@@ -57,13 +57,14 @@ TEST(SessionReport, ThePdfHoldsTheRunAsShownInEmbeddedFonts) {
     const QString text =
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     const RunRecord& r = run.session.runs()[0];
+    const ResultTexts shownTexts = resultTexts(r.results);
     for (const Figure& f : kResultFigures) {
         // Each figure on its caption's line, as the results screen shows it.
         const QString caption = QString::fromLatin1(f.caption).simplified();
         const qsizetype at = text.indexOf(caption);
         ASSERT_GE(at, 0) << caption.toStdString();
         const QString line = text.mid(at, text.indexOf(QLatin1Char('\n'), at) - at);
-        EXPECT_TRUE(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(r.results.*f.text))
+        EXPECT_TRUE(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(shownTexts.*f.text))
             << line.toStdString();
     }
     for (const QString& shown :
