@@ -174,6 +174,8 @@ while [ "$SECONDS" -lt "$deadline" ]; do
   xdotool windowactivate "$id" 2>/dev/null || true
   w=792
   h=573
+  # The operation screens are taller by the band of aids beneath the view.
+  case "$caption" in Operate*|Vehicle*) h=606 ;; esac
   x=$(rand $w)
   y=$(rand $h)
   roll=$(rand 100)

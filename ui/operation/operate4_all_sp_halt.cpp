@@ -35,8 +35,7 @@ operate4AllSpHalt::operate4AllSpHalt(SimulationState& s, Rng& rng)
         addLabel(this, "lblHalt", "Spray Move", {656, 464, 65, 41}, {.points = 12, .bold = true});
     txthalt_ = addTextBox(this, "txthalt", "Halt", {728, 472, 41, 25}, {.points = 9.75});
     bindings_.bindDisplay(lblHalt_, txthalt_, controls_.halt);
-    // The aids stand right of the scale bar, on ground the line has passed.
-    addAids({256, 532});
+    addAids();
 }
 
 }  // namespace vornell

@@ -28,8 +28,7 @@ FootLayout screenLayout() {
 
 Operate4AllSpSch::Operate4AllSpSch(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, Organisation::AllSprayMoveOn, screenLayout()) {
-    // The aids stand right of the scale bar, on ground the line has passed.
-    addAids({240, 540});
+    addAids();
 }
 
 }  // namespace vornell

@@ -42,8 +42,7 @@ operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
                                .txthalt = {744, 456, 41, 25},
                                .lblSpraying = {608, 488, 129, 25},
                                .txtSpraying = {744, 488, 41, 25}});
-    // The aids stand right of the scale bar, on ground the line has passed.
-    addAids({248, 532});
+    addAids();
 }
 
 }  // namespace vornell

@@ -63,8 +63,7 @@ operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
         // Tab visits a row's Stay box right after its Spray box.
         setTabOrder(sprayBox(k), stay);
     }
-    // The aids stand right of the scale bar, on ground the line has passed.
-    addAids({248, 524});
+    addAids();
 }
 
 }  // namespace vornell

@@ -72,7 +72,15 @@ void OperationScreen::timerTick() {
     view_.askRepaint(outlineMoves());
 }
 
-void OperationScreen::addAids(QPoint at) {
+void OperationScreen::addAids() {
+    setFixedSize(kClientWidth, kAidsBand.bottom() + 1);
+    auto* band = new QWidget(this);
+    band->setGeometry(kAidsBand);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, colour::windowFace);
+    band->setPalette(palette);
+    band->setAutoFillBackground(true);
+    const QPoint at = kAidsBand.topLeft() + QPoint(16, 4);
     const auto place = [at](int dx, int width) { return QRect(at.x() + dx, at.y(), width, 25); };
     chkSight_ = addCheckBox(this, "chkSight", "Sight squares", place(0, 105));
     chkSight_->setToolTip(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QTimer>
 
 #include "core/base/canvas.h"
@@ -13,6 +14,7 @@
 #include "core/state/simulation_state.h"
 #include "ui/operation/control_bindings.h"
 #include "ui/operation/view_copy.h"
+#include "ui/widgets/frame.h"
 #include "ui/widgets/window.h"
 
 class QCheckBox;
@@ -28,6 +30,10 @@ namespace vornell {
 // setting a control only where its value has changed. The view is painted from the
 // canvas; the controls stand on top of it. A screen of its own adds only its layout and
 // its extra controls.
+// The band beneath the view that holds the aids: the window grows by it, so that no control
+// the rules do not place stands over what they draw.
+inline constexpr QRect kAidsBand{0, kClientHeight, kClientWidth, 33};
+
 class OperationScreen : public Window {
     Q_OBJECT
 
@@ -83,12 +89,13 @@ class OperationScreen : public Window {
     void resultsRequested();
 
   protected:
-    // The trainee's aids, which the rules know nothing of, in one row from at: the check
-    // box chkSight "Sight squares", the button cmdPause and the speeds optSpeed1, optSpeed2
-    // and optSpeed4 ("x1", "x2", "x4"); and the keys of play: 1 to 6 click chk1Spray to
-    // chk6Spray, Return clicks the screen's Next (cmdNext or cmdContinue). A screen calls it
-    // once, after making its own controls, so that Tab reaches the aids last.
-    void addAids(QPoint at);
+    // The trainee's aids, which the rules know nothing of, in a row of their own in the band
+    // beneath the view: the check box chkSight "Sight squares", the button cmdPause and the
+    // speeds optSpeed1, optSpeed2 and optSpeed4 ("x1", "x2", "x4"); and the keys of play:
+    // 1 to 6 click chk1Spray to chk6Spray, Return clicks the screen's Next (cmdNext or
+    // cmdContinue). A screen calls it once, after making its own controls, so that Tab
+    // reaches the aids last.
+    void addAids();
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

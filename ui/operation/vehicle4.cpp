@@ -36,8 +36,7 @@ Vehicle4::Vehicle4(SimulationState& s, Rng& rng) : OperationScreen(s, rng, Organ
     auto* next = addButton(this, "cmdNext", "Next", {696, 520, 65, 33}, {.points = 9.75});
     connect(next, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
     addLabel(this, "Label1", "100 m", {440, 528, 200, 17}, {.back = Qt::black, .text = Qt::white});
-    // The aids stand left of the scale bar, on ground the vehicles have passed.
-    addAids({16, 524});
+    addAids();
 }
 
 }  // namespace vornell

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string_view>
 
 namespace vornell {
 namespace {
@@ -36,8 +37,10 @@ TEST(HighDpi, ScaleTwoDoublesEveryPixelOfTheView) {
     for (const char* name : {"select.png", "operate.png"}) {
         const QImage small(QDir(one.path()).filePath(QString::fromLatin1(name)));
         const QImage large(QDir(two.path()).filePath(QString::fromLatin1(name)));
-        EXPECT_EQ(small.size(), QSize(792, 573)) << name;
-        EXPECT_EQ(large.size(), QSize(1584, 1146)) << name;
+        // The operation screen's aids stand in a band of their own beneath the view.
+        const int height = std::string_view(name) == "operate.png" ? 606 : 573;
+        EXPECT_EQ(small.size(), QSize(792, height)) << name;
+        EXPECT_EQ(large.size(), QSize(1584, 2 * height)) << name;
     }
     const QImage small(QDir(one.path()).filePath(QStringLiteral("operate.png")));
     const QImage large(QDir(two.path()).filePath(QStringLiteral("operate.png")));

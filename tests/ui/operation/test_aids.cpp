@@ -84,6 +84,44 @@ QImage picture(QWidget* w) {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// --- Where the aids stand ----------------------------------------------------------
+
+// The aids stand in a band of their own beneath the view: mid-run, with ShowAll so that
+// patches lie everywhere, every pixel of the view that no control of the screen's own
+// covers is the view's, and nothing Vornell adds reaches into it.
+TEST(Aids, StandBeneathTheViewAndCoverNoneOfIt) {
+    const QRect view(0, 0, 650, 573);
+    for (const Organisation& o : kOrganisations) {
+        SCOPED_TRACE(o.name);
+        auto run = test::startRun(1, o.choice);
+        run.click("chkShow");
+        run.tick(300);
+        EXPECT_EQ(run.screen->size(), QSize(792, 606));
+        QRect aids;
+        for (const char* name : kAidNames) {
+            const QRect place = test::control(run.screen, name)->geometry();
+            EXPECT_FALSE(place.intersects(view)) << name;
+            EXPECT_TRUE(QRect(QPoint(0, 0), run.screen->size()).contains(place)) << name;
+            aids |= place;
+        }
+        const QImage window = picture(run.screen);
+        const QImage& canvas = run.screen->canvas().image();
+        int covered = 0;
+        for (int y = view.top(); y <= view.bottom(); ++y) {
+            for (int x = view.left(); x <= view.right(); ++x) {
+                if (!viewShowsAt(run.screen, {x, y})) {
+                    ++covered;
+                } else if (window.pixel(x, y) != canvas.pixel(x, y)) {
+                    ADD_FAILURE() << "the view is not shown at " << x << ", " << y;
+                    return;
+                }
+            }
+        }
+        // The scale bar at least is the screen's own, over the view.
+        EXPECT_GT(covered, 0);
+    }
+}
+
 // --- Sight squares -------------------------------------------------------------------
 
 TEST(SightOutline, RingOfEverySquareOfTheTeamWhereTheViewShowsBackground) {

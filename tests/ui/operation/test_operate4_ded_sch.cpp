@@ -159,7 +159,7 @@ TEST(operate4DedSch, OpensWithItsControlsInPlace) {
     EXPECT_EQ(test::captionsCutOff(run.screen), std::vector<std::string>{});
     for (QWidget* w : run.screen->findChildren<QWidget*>()) {
         if (!w->isHidden() && !w->objectName().isEmpty()) {
-            EXPECT_TRUE(QRect(0, 0, kClientWidth, kClientHeight).contains(w->geometry()))
+            EXPECT_TRUE(QRect(QPoint(0, 0), run.screen->size()).contains(w->geometry()))
                 << w->objectName().toStdString() << " reaches outside the window";
         }
     }
