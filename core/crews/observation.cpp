@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/crews/view_covers.h"
 #include "core/vehicle/vehicle_phases.h"
 
 namespace vornell {
@@ -14,6 +15,23 @@ bool hasSprayer(Organisation o) {
 
 bool onView(int x, int y) {
     return x >= 0 && x <= kFieldViewRight && y >= 0 && y <= kFieldViewBottom;
+}
+
+// The dots of a cluster at (x, y) that the window shows: on the view, under no cover.
+int dotsShown(int x, int y, Cluster cluster, const std::vector<QRect>& covers) {
+    int shown = 0;
+    for (int d = 0; d < dotsOf(cluster); ++d) {
+        const QPoint dot(x + kClusterDx[d], y + kClusterDy[d]);
+        if (onView(dot.x(), dot.y()) &&
+            std::ranges::none_of(covers, [&dot](const QRect& r) { return r.contains(dot); })) {
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+Cluster seenAs(int dots) {
+    return dots >= 9 ? Cluster::Nine : dots >= 5 ? Cluster::Five : Cluster::Single;
 }
 
 }  // namespace
@@ -46,6 +64,7 @@ void ViewWatch::lookAt(const SimulationState& s, const Controls& c) {
 
 const Observation& ViewWatch::afterLoad(const SimulationState& s, const Controls& c) {
     lookAt(s, c);
+    drawn_.clear();
     view_.patches.clear();
     view_.ticks = 0;
     return view_;
@@ -54,26 +73,34 @@ const Observation& ViewWatch::afterLoad(const SimulationState& s, const Controls
 const Observation& ViewWatch::afterTick(const SimulationState& s, const Controls& c,
                                         const SeenPatches& seen) {
     ++view_.ticks;
+    lookAt(s, c);
     if (tickWasHalted(organisation_, c)) {
         // The last frame stays; a patch found during the halt lies under its grey mark.
-        std::erase_if(view_.patches,
-                      [&s](const ViewPatch& p) { return s.patchX[p.patch] == kSprayedX; });
-        const std::vector<ViewPatch> kept = std::move(view_.patches);
-        lookAt(s, c);
-        view_.patches = kept;
-        return view_;
-    }
-    lookAt(s, c);
-    view_.patches.clear();
-    for (const SeenPatch& p : seen) {
-        const int x = s.patchX[p.patch];
-        const int y = s.patchY[p.patch] - s.scrollY;
-        if (onView(x, y)) {
-            view_.patches.push_back(
-                {.patch = p.patch, .searcher = p.searcher, .cluster = p.cluster, .x = x, .y = y});
+        std::erase_if(drawn_, [&s](const ViewPatch& p) { return s.patchX[p.patch] == kSprayedX; });
+    } else {
+        drawn_.clear();
+        for (const SeenPatch& p : seen) {
+            drawn_.push_back({.patch = p.patch,
+                              .searcher = p.searcher,
+                              .cluster = p.cluster,
+                              .x = s.patchX[p.patch],
+                              .y = s.patchY[p.patch] - s.scrollY});
         }
     }
+    showDrawn(c);
     return view_;
+}
+
+void ViewWatch::showDrawn(const Controls& c) {
+    const std::vector<QRect> covers = viewCovers(organisation_, c);
+    view_.patches.clear();
+    for (const ViewPatch& p : drawn_) {
+        if (const int dots = dotsShown(p.x, p.y, p.cluster, covers); dots > 0) {
+            ViewPatch shown = p;
+            shown.cluster = seenAs(dots);
+            view_.patches.push_back(shown);
+        }
+    }
 }
 
 }  // namespace vornell

@@ -48,7 +48,9 @@ struct Observation {
 
 // Keeps what the view shows from tick to tick. A halted tick of the halting screens draws
 // nothing, so the view still shows the last frame drawn, less the patches found since
-// (a grey mark covers each).
+// (a grey mark covers each). A patch is seen only through the dots of it that the window
+// shows: on the view and under no control shown over it; as many dots as show, so many it
+// is seen as (one to four as one dot, five to eight as five, all nine as nine).
 class ViewWatch {
   public:
     explicit ViewWatch(Organisation o) : organisation_(o) {}
@@ -63,9 +65,12 @@ class ViewWatch {
 
   private:
     void lookAt(const SimulationState& s, const Controls& c);
+    // The patches drawn, as far as the window shows them with the controls as c has them.
+    void showDrawn(const Controls& c);
 
     Organisation organisation_;
     Observation view_;
+    std::vector<ViewPatch> drawn_;  // as the view draws them, whole
 };
 
 // True when the tick that left c drew nothing: a halted tick of a halting screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -32,6 +33,14 @@ inline int firstPatchInSight(const SimulationState& s, int k) {
 
 // The dot clusters by which a patch is drawn: larger the nearer the observer.
 enum class Cluster { Single, Five, Nine };
+
+// A cluster's dots around its patch: the first one for a single dot, five, or all nine.
+inline constexpr std::array<int, 9> kClusterDx{0, 2, -2, 0, 0, 3, -3, 3, -3};
+inline constexpr std::array<int, 9> kClusterDy{0, 0, 0, 2, -2, 3, 3, -3, -3};
+
+constexpr int dotsOf(Cluster cluster) {
+    return cluster == Cluster::Single ? 1 : cluster == Cluster::Five ? 5 : 9;
+}
 
 // The cluster for a patch at (x, y) that searcher k sees: nine dots in the inner sight
 // square, five in the middle one, else one.

@@ -41,7 +41,7 @@ std::vector<Row> rows() {
     const std::array<std::array<double, 5>, 4> pinned{{{98, 98, 98, 96.5, 92.5},
                                                        {98, 98, 98, 98, 98},
                                                        {98, 98, 98, 98, 98},
-                                                       {98, 78.0, 54.0, 40.0, 31.0}}};
+                                                       {98, 77.5, 53.5, 39.5, 31.0}}};
     for (std::size_t o = 0; o < 4; ++o) {
         for (int sight = 5; sight <= 25; sight += 5) {
             Selection s = foot[o];
