@@ -2,7 +2,6 @@
 
 #include "core/crews/click.h"
 #include "core/debrief/swept.h"
-#include "core/vehicle/vehicle_phases.h"
 
 namespace vornell {
 
@@ -71,8 +70,7 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     out.ticks = ticks;
     out.held = run.held();
     out.log = *run.log();
-    out.reachedPercent = stripReachedPercent(run.record(), out.log.team.members,
-                                             out.log.team.vehicles ? kVehicleStartY : kLineY);
+    out.reachedPercent = stripReachedPercent(run.record(), out.log.team);
     out.debrief = debriefFigures(out.log, sweptRects(out.log));
     return out;
 }

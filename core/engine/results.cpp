@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/state/sixteen_bit.h"
+#include "core/vehicle/vehicle_phases.h"
 
 namespace vornell {
 
@@ -91,6 +92,10 @@ void storeResults(SimulationState& s, const Results& r) {
     store(s.minutesPerSqKm, r.minutesPerSqKm);
     store(s.densityPerSqKm, r.densityPerSqKm);
     store(s.reposMinutes, r.reposMinutes);
+}
+
+int stripReachedPercent(const SimulationState& s, const LogTeam& team) {
+    return stripReachedPercent(s, team.members, team.vehicles ? kVehicleStartY : kLineY);
 }
 
 }  // namespace vornell

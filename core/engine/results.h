@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
 
 namespace vornell {
@@ -46,5 +47,8 @@ void storeResults(SimulationState& s, const Results& r);
 // from the view itself). 100 is the ground at which the end notice is due.
 // Reads: scrollY, searcherY.
 int stripReachedPercent(const SimulationState& s, int members, int startY);
+
+// The same for the team a run's log holds: a line starts at the line's y, vehicles at theirs.
+int stripReachedPercent(const SimulationState& s, const LogTeam& team);
 
 }  // namespace vornell

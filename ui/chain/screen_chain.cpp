@@ -7,7 +7,6 @@
 #include "core/engine/results.h"
 #include "core/field/field_code.h"
 #include "core/operation/run_observation.h"
-#include "core/vehicle/vehicle_phases.h"
 #include "ui/chain/expl2.h"
 #include "ui/chain/result5.h"
 #include "ui/chain/title1.h"
@@ -139,8 +138,7 @@ void ScreenChain::showResults() {
     connect(results_.get(), &Result5::debriefClicked, this, &ScreenChain::showDebrief);
     connect(results_.get(), &Result5::compareClicked, this, &ScreenChain::showReference);
     results_->load();
-    const int startY = runLog_.team.vehicles ? kVehicleStartY : kLineY;
-    results_->showShortRun(stripReachedPercent(state_, runLog_.team.members, startY));
+    results_->showShortRun(stripReachedPercent(state_, runLog_.team));
     results_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(results_.get());
 }
