@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "support/trace.h"
 
@@ -34,8 +35,11 @@ TEST_P(ScenarioFile, TraceMeetsItsExpectations) {
     const QJsonObject scenario = QJsonDocument::fromJson(file.readAll()).object();
     ASSERT_TRUE(scenario.contains(QLatin1String("expect"))) << "no expectations";
 
+    // A scenario's shots land in a folder of this run's own, removed with it.
+    const QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
     QProcess runner;
-    runner.setWorkingDirectory(QDir::tempPath());
+    runner.setWorkingDirectory(work.path());
     runner.start(QStringLiteral(VORNELL_SCENARIO_BINARY), {GetParam()});
     ASSERT_TRUE(runner.waitForFinished(120000));
     const QByteArray out = runner.readAllStandardOutput();
