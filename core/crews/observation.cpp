@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/crews/view_covers.h"
+#include "core/engine/view_places.h"
 #include "core/vehicle/vehicle_phases.h"
 
 namespace vornell {

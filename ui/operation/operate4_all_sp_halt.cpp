@@ -2,15 +2,18 @@
 
 #include <QLabel>
 
+#include "core/engine/view_places.h"
+
 namespace vornell {
 
 namespace {
 
 FootLayout screenLayout() {
     FootLayout l;
-    l.lblsec = {648, 8, 57, 25};
+    const ViewPlaces& over = viewPlaces(Organisation::AllSprayHalt);
+    l.lblsec = over.clockCaptions[0];
     l.txtSec = {720, 8, 49, 25};
-    l.lblMin = {648, 40, 57, 25};
+    l.lblMin = over.clockCaptions[1];
     l.txtMin = {720, 40, 49, 25};
     l.chkShow = {680, 80, 81, 33};
     l.showCaption = QStringLiteral("Show All");
@@ -18,12 +21,12 @@ FootLayout screenLayout() {
     l.optAlign = {720, 120, 49, 33};
     // Spray boxes two to a line from y 168, L/A/R one row per searcher from y 264.
     l.rows = standardRows(656, 720, 168, 264, {656, 696, 736}, {656, 696, 736});
-    l.lblOver = {584, 520, 81, 33};
+    l.lblOver = over.endNotice;
     l.overText = QStringLiteral("Search Ended");
     l.next = {680, 520, 81, 33};
     l.nextName = QStringLiteral("cmdContinue");
     l.nextLook = {.points = 12, .bold = true};
-    l.scaleBar = {32, 536, 200, 17};
+    l.scaleBar = over.scaleBar;
     return l;
 }
 

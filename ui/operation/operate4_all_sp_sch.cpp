@@ -1,5 +1,7 @@
 #include "ui/operation/operate4_all_sp_sch.h"
 
+#include "core/engine/view_places.h"
+
 namespace vornell {
 
 namespace {
@@ -15,12 +17,12 @@ FootLayout screenLayout() {
     l.optMove = {672, 104, 57, 33};
     l.optAlign = {736, 104, 49, 33};
     l.rows = standardRows(672, 736, 208, 304, {672, 712, 752}, {672, 712, 744});
-    l.lblOver = {624, 512, 81, 57};
+    l.lblOver = viewPlaces(Organisation::AllSprayMoveOn).endNotice;
     l.overText = QStringLiteral("Search Ended Click Next");
     l.next = {712, 528, 65, 33};
     l.nextName = QStringLiteral("cmdNext");
     l.nextLook = {.points = 9.75, .bold = true};
-    l.scaleBar = {16, 544, 200, 17};
+    l.scaleBar = viewPlaces(Organisation::AllSprayMoveOn).scaleBar;
     return l;
 }
 

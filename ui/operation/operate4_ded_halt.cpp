@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 
+#include "core/engine/view_places.h"
 #include "ui/operation/sprayer_displays.h"
 #include "ui/widgets/frame.h"
 
@@ -21,12 +22,12 @@ FootLayout screenLayout() {
     l.optMove = {664, 120, 57, 33};
     l.optAlign = {728, 120, 49, 33};
     l.rows = standardRows(664, 728, 168, 264, {672, 712, 752}, {672, 712, 752});
-    l.lblOver = {608, 536, 81, 33};
+    l.lblOver = viewPlaces(Organisation::DedicatedHalt).endNotice;
     l.overText = QStringLiteral("Search Ended");
     l.next = {704, 536, 65, 33};
     l.nextName = QStringLiteral("cmdContinue");
     l.nextLook = {.points = 9.75, .bold = true};
-    l.scaleBar = {24, 536, 200, 17};
+    l.scaleBar = viewPlaces(Organisation::DedicatedHalt).scaleBar;
     return l;
 }
 
@@ -38,10 +39,11 @@ operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
     QRadioButton* optStay = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
                                       {.back = Qt::black, .text = Qt::white});
     bindings_.bindOption(optStay, Motion::Stay, &controls_.stayVisible);
-    addSprayerDisplays(*this, {.lblHalt = {608, 456, 129, 25},
-                               .txthalt = {744, 456, 41, 25},
-                               .lblSpraying = {608, 488, 129, 25},
-                               .txtSpraying = {744, 488, 41, 25}});
+    addSprayerDisplays(*this,
+                       {.lblHalt = viewPlaces(Organisation::DedicatedHalt).haltDisplay,
+                        .txthalt = {744, 456, 41, 25},
+                        .lblSpraying = viewPlaces(Organisation::DedicatedHalt).sprayingDisplay,
+                        .txtSpraying = {744, 488, 41, 25}});
     addAids();
 }
 

@@ -1,7 +1,9 @@
 #include "ui/operation/operate4_ded_sch.h"
 
 #include <QCheckBox>
+#include <cstddef>
 
+#include "core/engine/view_places.h"
 #include "ui/operation/row_colours.h"
 #include "ui/operation/sprayer_displays.h"
 #include "ui/widgets/frame.h"
@@ -33,27 +35,28 @@ FootLayout screenLayout() {
     l.optAlign = {736, 120, 49, 33};
     l.rows = standardRows(672, 736, 168, 264, {672, 712, 752}, {672, 712, 752});
     l.rows[6] = hiddenRowSix();
-    l.lblOver = {584, 512, 121, 33};
+    l.lblOver = viewPlaces(Organisation::DedicatedMoveOn).endNotice;
     l.overText = QStringLiteral("Search Ended Click Next");
     l.next = {712, 512, 65, 33};
     l.nextName = QStringLiteral("cmdContinue");
     l.nextLook = {.points = 9.75, .bold = true};
-    l.scaleBar = {24, 528, 200, 17};
+    l.scaleBar = viewPlaces(Organisation::DedicatedMoveOn).scaleBar;
     return l;
 }
 
 QRect stayPlace(int k) {
-    return k == kSearchers ? QRect(512, 168, 81, 33) : QRect(616, 264 + 32 * (k - 1), 49, 25);
+    return viewPlaces(Organisation::DedicatedMoveOn).stay[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
 
 operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, Organisation::DedicatedMoveOn, screenLayout()) {
-    addSprayerDisplays(*this, {.lblHalt = {608, 432, 129, 25},
-                               .txthalt = {744, 432, 41, 25},
-                               .lblSpraying = {608, 472, 129, 25},
-                               .txtSpraying = {744, 472, 41, 25}});
+    addSprayerDisplays(*this,
+                       {.lblHalt = viewPlaces(Organisation::DedicatedMoveOn).haltDisplay,
+                        .txthalt = {744, 432, 41, 25},
+                        .lblSpraying = viewPlaces(Organisation::DedicatedMoveOn).sprayingDisplay,
+                        .txtSpraying = {744, 472, 41, 25}});
     for (int k = 1; k <= kSearchers; ++k) {
         QCheckBox* stay =
             addCheckBox(this, "chkStay" + QString::number(k),

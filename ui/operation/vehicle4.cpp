@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/engine/view_places.h"
 #include "ui/operation/row_colours.h"
 #include "ui/widgets/display_box.h"
 #include "ui/widgets/frame.h"
@@ -35,7 +36,8 @@ Vehicle4::Vehicle4(SimulationState& s, Rng& rng) : OperationScreen(s, rng, Organ
                         controls_.endNotice);
     auto* next = addButton(this, "cmdNext", "Next", {696, 520, 65, 33}, {.points = 9.75});
     connect(next, &QPushButton::clicked, this, &OperationScreen::resultsRequested);
-    addLabel(this, "Label1", "100 m", {440, 528, 200, 17}, {.back = Qt::black, .text = Qt::white});
+    addLabel(this, "Label1", "100 m", viewPlaces(Organisation::Vehicles).scaleBar,
+             {.back = Qt::black, .text = Qt::white});
     addAids();
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/crews/crew.h"
 #include "core/crews/observation.h"
-#include "core/crews/view_covers.h"
+#include "core/engine/view_places.h"
 #include "support/run.h"
 
 namespace vornell {
