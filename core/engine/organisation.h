@@ -67,7 +67,8 @@ std::optional<Organisation> organisationOfScreen(std::string_view screen);
 
 // An organisation with its team, as people name it: the one table of those names. Every
 // place that names one (the session's table of runs, report and class file, the reference
-// crews' window, the planner's legends, table and tips, vornell-plan) takes it from here.
+// crews' window, the planner's table and tips, vornell-plan) takes it from here; the
+// planner's legends name the way of searching, OrganisationFacts::name.
 struct OrganisationName {
     Organisation organisation;
     int team;               // persons on foot, or vehicles
