@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -40,19 +41,18 @@ inline constexpr Organisation organisationOf(FootOrganisation foot) {
     return Organisation::AllSprayHalt;
 }
 
-// What every place that names or shows an organisation says of it: its operation screen
-// (the name the tests and the scenario runner find it by, its caption and the pace of its
-// TimeMove), the names people read, and the two choices that tell the foot organisations
+// What every place that shows an organisation says of it: its operation screen (the name
+// the tests and the scenario runner find it by, its caption and the pace of its TimeMove),
+// the name of its way of searching, and the two choices that tell the foot organisations
 // apart.
 struct OrganisationFacts {
     Organisation organisation;
     const char* screen;   // the operation screen's objectName
     const char* caption;  // its window caption
     int tickMs;           // TimeMove's interval
-    // As a trainee would name it: the session's table of runs, its report and class file.
+    // The way of searching whatever the team, as the planner's legends name their series
+    // ("All spray, the line halts"); each organisation's name below holds these words.
     const char* name;
-    // As the planner's charts name its series.
-    const char* seriesName;
     bool dedicatedSprayer;
     bool lineMovesOn;  // the line (or the searchers) carries on while a patch is treated
 };
@@ -64,5 +64,31 @@ const OrganisationFacts& factsOf(Organisation o);
 
 // The organisation whose operation screen has objectName screen.
 std::optional<Organisation> organisationOfScreen(std::string_view screen);
+
+// An organisation with its team, as people name it: the one table of those names. Every
+// place that names one (the session's table of runs, report and class file, the reference
+// crews' window, the planner's table and tips, vornell-plan) takes it from here; the
+// planner's legends name the way of searching, OrganisationFacts::name.
+struct OrganisationName {
+    Organisation organisation;
+    int team;               // persons on foot, or vehicles
+    const char* key;        // on the command line and in the planner's CSV: "foot5-halt"
+    const char* name;       // wherever there is room: "Five on foot, all spray, the line halts"
+    const char* shortName;  // in the tables' narrow columns: "5, all spray, halt"
+};
+
+// Every organisation a team can be chosen for: on foot by team (four, five, six), each all
+// spray then with a dedicated sprayer, each halting then moving on; then one and two
+// vehicles.
+std::span<const OrganisationName> organisationNames();
+
+// The row of organisation o with team, or none (no team chosen).
+const OrganisationName* organisationNamed(Organisation o, int team);
+
+// The organisation o with team as people name it, and its short form. A team outside the
+// table (none chosen) is named by the way of searching and the team: "Vehicles; no team
+// chosen".
+QString organisationName(Organisation o, int team);
+QString organisationShortName(Organisation o, int team);
 
 }  // namespace vornell

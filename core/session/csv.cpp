@@ -29,7 +29,7 @@ QStringList runFields(const RunRecord& r, const QString& trainee) {
                        r.finished.toOffsetFromUtc(r.finished.offsetFromUtc()).toString(Qt::ISODate),
                        trainee,
                        r.fieldCode,
-                       organisationName(r.organisation),
+                       organisationName(r),
                        QString::number(r.team),
                        r.dedicatedSprayer ? QStringLiteral("yes") : QStringLiteral("no"),
                        r.sightMetres > 0 ? QString::number(r.sightMetres) : QString()};

@@ -21,6 +21,13 @@ struct DebriefSummary {
     QString missedUnseen;
 };
 
+// A reference crew's run of the same field, as the reference crews' window shows it.
+struct CrewFigures {
+    std::optional<int> found;  // its share of the strip's patches found; none where "-"
+    ResultTexts results;       // of these, the comparison shows kComparedResults
+    DebriefSummary debrief;
+};
+
 // One finished run of the session: what was chosen and what came of it, as the results
 // screen and the debrief showed it. Kept in memory only, for the table, the report and the
 // class file.
@@ -40,15 +47,22 @@ struct RunRecord {
     // The reference crews' share of the strip's patches found on the same field, once known.
     std::optional<int> typicalFound;
     std::optional<int> perfectFound;
+    // The reference crews' runs as their window showed them, once played.
+    std::optional<CrewFigures> typicalCrew;
+    std::optional<CrewFigures> perfectCrew;
     // The run's log as it stood when its debrief (or, before that, its results) opened: the
     // report draws the debrief from it. Shared, since the records are copied freely.
     std::shared_ptr<const RunLog> log;
 };
 
-// The organisation as a trainee would name it: "Dedicated sprayer, searchers halt".
-QString organisationName(Organisation o);
+// The run's organisation with its team, as every place names it: "Five on foot, dedicated
+// sprayer, searchers halt".
+QString organisationName(const RunRecord& r);
 
-// The choices in one line: "Five on foot, one a dedicated sprayer; sight 10 m".
+// The sight chosen: "10 m", or "not set".
+QString sightText(const RunRecord& r);
+
+// The choices in one line: "Five on foot, dedicated sprayer, searchers halt; sight 10 m".
 QString choicesText(const RunRecord& r);
 
 // The results' eleven figures as their captions and their texts' places among
@@ -71,6 +85,29 @@ inline constexpr Figure kResultFigures[] = {
     {"Patch density - no/sq km", &ResultTexts::density},
     {"Pesticide required - l", &ResultTexts::pest},
 };
+
+// The results figures the reference crews' window compares a run on, in its order, and
+// the debrief's figures it compares after them.
+inline constexpr Figure kComparedResults[] = {
+    {"Patches in search area found/sprayed %", &ResultTexts::perc},
+    {"Patches found/sprayed", &ResultTexts::cont},
+    {"Patches sprayed outside search strip", &ResultTexts::outside},
+    {"Time taken - min", &ResultTexts::time},
+    {"Time to search/spray 1 sq km - min", &ResultTexts::timeSqKm},
+    {"Total time - min", &ResultTexts::total},
+};
+struct DebriefFigure {
+    const char* caption;
+    QString DebriefSummary::*text;
+};
+inline constexpr DebriefFigure kDebriefFigures[] = {
+    {"Strip swept", &DebriefSummary::swept},
+    {"Missed though seen", &DebriefSummary::missedSeen},
+    {"Missed never seen", &DebriefSummary::missedUnseen},
+};
+
+// Whether the reference crews' window compares a run on result figure text.
+bool comparedWithCrews(QString ResultTexts::*text);
 
 // A reference crew's share, or "" while it has not been worked out.
 QString referenceText(const std::optional<int>& found);

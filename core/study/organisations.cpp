@@ -1,56 +1,63 @@
 #include "core/study/organisations.h"
 
-#include <array>
+#include <vector>
 
 namespace vornell {
 
 namespace {
 
-constexpr Selection foot(int team, bool sprayer, bool cont) {
-    return {.vehicle = false, .team = team, .sprayer = sprayer, .cont = cont, .sight = 0};
+SearchMethod methodOf(Organisation o) {
+    switch (o) {
+        case Organisation::AllSprayHalt:
+            return SearchMethod::AllSprayHalt;
+        case Organisation::AllSprayMoveOn:
+            return SearchMethod::AllSprayContinue;
+        case Organisation::DedicatedHalt:
+            return SearchMethod::SprayerHalt;
+        case Organisation::DedicatedMoveOn:
+            return SearchMethod::SprayerContinue;
+        case Organisation::Vehicles:
+            break;
+    }
+    return SearchMethod::Vehicles;
 }
 
-constexpr Selection vehicles(int count) {
-    return {.vehicle = true, .team = count, .sprayer = false, .cont = false, .sight = 0};
+StudyOrganisation studyOrganisation(const OrganisationName& n) {
+    const bool vehicle = n.organisation == Organisation::Vehicles;
+    const OrganisationFacts& facts = factsOf(n.organisation);
+    return {.key = n.key,
+            .name = n.name,
+            .shortName = n.shortName,
+            .method = methodOf(n.organisation),
+            .selection = {.vehicle = vehicle,
+                          .team = n.team,
+                          .sprayer = facts.dedicatedSprayer,
+                          .cont = facts.lineMovesOn,
+                          .sight = 0},
+            // On foot the whole team works; one officer per vehicle.
+            .people = n.team,
+            .sightMax = vehicle ? kSightMaxVehicle : kSightMaxFoot};
 }
 
-constexpr std::array<StudyOrganisation, 14> kOrganisations{{
-    {"foot4-halt", "Four, all spray, halt", SearchMethod::AllSprayHalt, foot(4, false, false), 4,
-     kSightMaxFoot},
-    {"foot4-continue", "Four, all spray, continue", SearchMethod::AllSprayContinue,
-     foot(4, false, true), 4, kSightMaxFoot},
-    {"foot4-sprayer-halt", "Four, dedicated sprayer, halt", SearchMethod::SprayerHalt,
-     foot(4, true, false), 4, kSightMaxFoot},
-    {"foot4-sprayer-continue", "Four, dedicated sprayer, continue", SearchMethod::SprayerContinue,
-     foot(4, true, true), 4, kSightMaxFoot},
-    {"foot5-halt", "Five, all spray, halt", SearchMethod::AllSprayHalt, foot(5, false, false), 5,
-     kSightMaxFoot},
-    {"foot5-continue", "Five, all spray, continue", SearchMethod::AllSprayContinue,
-     foot(5, false, true), 5, kSightMaxFoot},
-    {"foot5-sprayer-halt", "Five, dedicated sprayer, halt", SearchMethod::SprayerHalt,
-     foot(5, true, false), 5, kSightMaxFoot},
-    {"foot5-sprayer-continue", "Five, dedicated sprayer, continue", SearchMethod::SprayerContinue,
-     foot(5, true, true), 5, kSightMaxFoot},
-    {"foot6-halt", "Six, all spray, halt", SearchMethod::AllSprayHalt, foot(6, false, false), 6,
-     kSightMaxFoot},
-    {"foot6-continue", "Six, all spray, continue", SearchMethod::AllSprayContinue,
-     foot(6, false, true), 6, kSightMaxFoot},
-    {"foot6-sprayer-halt", "Six, dedicated sprayer, halt", SearchMethod::SprayerHalt,
-     foot(6, true, false), 6, kSightMaxFoot},
-    {"foot6-sprayer-continue", "Six, dedicated sprayer, continue", SearchMethod::SprayerContinue,
-     foot(6, true, true), 6, kSightMaxFoot},
-    {"vehicle1", "One vehicle", SearchMethod::Vehicles, vehicles(1), 1, kSightMaxVehicle},
-    {"vehicle2", "Two vehicles", SearchMethod::Vehicles, vehicles(2), 2, kSightMaxVehicle},
-}};
+const std::vector<StudyOrganisation>& organisations() {
+    static const std::vector<StudyOrganisation> all = [] {
+        std::vector<StudyOrganisation> out;
+        for (const OrganisationName& n : organisationNames()) {
+            out.push_back(studyOrganisation(n));
+        }
+        return out;
+    }();
+    return all;
+}
 
 }  // namespace
 
 std::span<const StudyOrganisation> studyOrganisations() {
-    return kOrganisations;
+    return organisations();
 }
 
 const StudyOrganisation* organisationByKey(std::string_view key) {
-    for (const StudyOrganisation& o : kOrganisations) {
+    for (const StudyOrganisation& o : organisations()) {
         if (key == o.key) {
             return &o;
         }
@@ -75,7 +82,7 @@ Organisation organisationOf(SearchMethod method) {
 }
 
 QString methodName(SearchMethod method) {
-    return QString::fromLatin1(factsOf(organisationOf(method)).seriesName);
+    return QString::fromLatin1(factsOf(organisationOf(method)).name);
 }
 
 std::vector<int> sightsUpTo(int max) {

@@ -325,11 +325,11 @@ std::string planUsage() {
         "                        (default 100)\n"
         "  --first-field K       play fields K..K+N-1 of the master, numbered from 1\n"
         "                        (default 1), to split one study over several machines\n"
-        "  --organisations LIST  comma-separated, or all (default all):\n";
+        "  --organisations LIST  comma-separated keys, or all (default all):\n";
     for (const StudyOrganisation& o : studyOrganisations()) {
         std::string key = o.key;
         key.resize(24, ' ');
-        text += "                          " + key + o.name + "\n";
+        text += "    " + key + o.name + "\n";
     }
     text +=
         "  --sights LIST         metres, comma-separated, 5 to 25 on foot and 5 to 40 by\n"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/crews/crew_run.h"
+#include "core/engine/organisation.h"
 
 namespace {
 
@@ -49,15 +50,17 @@ int main(int argc, char* argv[]) {
     const int codes = argc > 1 ? std::atoi(argv[1]) : 200;
     const std::uint32_t first = argc > 2 ? static_cast<std::uint32_t>(std::atoll(argv[2])) : 1;
     std::vector<Row> rows;
-    const std::array<std::pair<const char*, Selection>, 6> organisations{{
-        {"All spray, line moves on (6)", {.team = 6, .cont = true}},
-        {"All spray, line halts (6)", {.team = 6}},
-        {"Dedicated sprayer, halt (6)", {.team = 6, .sprayer = true}},
-        {"Dedicated sprayer, move on (6)", {.team = 6, .sprayer = true, .cont = true}},
-        {"One vehicle", {.vehicle = true, .team = 1}},
-        {"Two vehicles", {.vehicle = true, .team = 2}},
+    const std::array<Selection, 6> organisations{{
+        {.team = 6, .cont = true},
+        {.team = 6},
+        {.team = 6, .sprayer = true},
+        {.team = 6, .sprayer = true, .cont = true},
+        {.vehicle = true, .team = 1},
+        {.vehicle = true, .team = 2},
     }};
-    for (const auto& [name, selection] : organisations) {
+    for (const Selection& selection : organisations) {
+        const char* name =
+            vornell::organisationNamed(vornell::organisationFor(selection), selection.team)->name;
         const int top = selection.vehicle ? 40 : 25;
         for (int sight = 5; sight <= top; sight += 5) {
             Selection s = selection;

@@ -52,7 +52,10 @@ int main(int argc, char* argv[]) {
                     .pesticideL = 3.44,
                     .reposMinutes = 35,
                     .totalMinutes = 161};
-    planner.addTraineeRun({QStringLiteral("Run 1: Five, all spray, halt, 15 m"),
+    // Labelled as the session labels its runs.
+    planner.addTraineeRun({QStringLiteral("Run 1: ") +
+                               vornell::organisationName(vornell::Organisation::AllSprayHalt, 5) +
+                               QStringLiteral("; sight 15 m"),
                            {.team = 5, .sight = 15},
                            vornell::runFigures(foot, 5)});
     vornell::CrewRun vehicles;
@@ -67,7 +70,9 @@ int main(int argc, char* argv[]) {
                         .pesticideL = 3.44,
                         .reposMinutes = 18,
                         .totalMinutes = 76};
-    planner.addTraineeRun({QStringLiteral("Run 2: Two vehicles, 30 m"),
+    planner.addTraineeRun({QStringLiteral("Run 2: ") +
+                               vornell::organisationName(vornell::Organisation::Vehicles, 2) +
+                               QStringLiteral("; sight 30 m"),
                            {.vehicle = true, .team = 2, .sight = 30},
                            vornell::runFigures(vehicles, 2)});
 

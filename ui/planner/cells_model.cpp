@@ -48,12 +48,18 @@ int CellsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CellsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() ||
-        (role != Qt::DisplayRole && role != Qt::UserRole && role != Qt::TextAlignmentRole)) {
+    if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     const CellSummary& c = cells_[static_cast<std::size_t>(index.row())];
     const int col = index.column();
+    if (role == Qt::ToolTipRole) {
+        // The narrow column shows the short form; its tip the whole name.
+        return col == 0 ? QVariant(QString::fromUtf8(c.cell.organisation->name)) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::UserRole && role != Qt::TextAlignmentRole) {
+        return {};
+    }
     if (role == Qt::TextAlignmentRole) {
         return col == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                         : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -61,7 +67,7 @@ QVariant CellsModel::data(const QModelIndex& index, int role) const {
     const bool sortKey = role == Qt::UserRole;
     switch (col) {
         case 0:
-            return QString::fromUtf8(c.cell.organisation->name);
+            return QString::fromUtf8(c.cell.organisation->shortName);
         case 1:
             return sortKey ? QVariant(c.cell.sight) : QVariant(QString::number(c.cell.sight));
         case 2:

@@ -296,7 +296,9 @@ void Planner::studyFinished() {
     poll_.stop();
     runner_->wait();
     refresh();
+    // The last runs may have finished after the poll read the count.
     const int done = runner_->done();
+    barProgress_->setValue(done);
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
     lblProgress_->setText(runner_->cancelled() && done < runner_->total()
                               ? QStringLiteral("Cancelled: %1 of %2 runs kept")

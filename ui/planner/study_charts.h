@@ -24,7 +24,7 @@ struct PointLabel;
 
 // A trainee's own run of this session, marked on the charts beside the study's cells.
 struct TraineePoint {
-    QString label;  // how the mark's tip names it ("Run 2: Five, all spray, halt, 15 m")
+    QString label;  // how the mark's tip names it ("Run 2: Five on foot, ...; sight 15 m")
     Selection selection;
     RunFigures figures;
 };
@@ -59,6 +59,9 @@ class StudyCharts : public QObject {
     Writer png(int tab) const;
     Writer pdf() const;
 
+    // The tips of a series' points, in the order of its points.
+    QStringList tipsOf(const QScatterSeries* series) const { return tips_.value(series); }
+
   private:
     void drawFound(QChart& chart, const std::vector<CellSummary>& cells,
                    const std::vector<TraineePoint>& trainee, CrewKind crew,
@@ -74,7 +77,7 @@ class StudyCharts : public QObject {
 
     QWidget* window_;
     std::array<BandChartView*, 3> views_{};
-    QHash<QScatterSeries*, QStringList> tips_;
+    QHash<const QScatterSeries*, QStringList> tips_;
 };
 
 }  // namespace vornell

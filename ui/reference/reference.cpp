@@ -35,29 +35,6 @@ constexpr int kLegendTopHere = 282;
 
 constexpr std::array<const char*, 3> kColumns{"You", "Typical crew", "Perfect crew"};
 
-// The figures the table compares: the results screen's, then the debrief's.
-struct ResultRow {
-    const char* caption;
-    QString ResultTexts::*text;
-};
-constexpr std::array<ResultRow, 6> kResultRows{{
-    {"Patches in search area found/sprayed %", &ResultTexts::perc},
-    {"Patches found/sprayed", &ResultTexts::cont},
-    {"Patches sprayed outside search strip", &ResultTexts::outside},
-    {"Time taken - min", &ResultTexts::time},
-    {"Time to search/spray 1 sq km - min", &ResultTexts::timeSqKm},
-    {"Total time - min", &ResultTexts::total},
-}};
-struct DebriefRow {
-    const char* caption;
-    QString DebriefTexts::*text;
-};
-constexpr std::array<DebriefRow, 3> kDebriefRows{{
-    {"Strip swept", &DebriefTexts::swept},
-    {"Missed though seen", &DebriefTexts::missedSeen},
-    {"Missed never seen", &DebriefTexts::missedUnseen},
-}};
-
 // The legend's captions, in the order of the debrief's legend marks (LegendKey).
 constexpr std::array<const char*, kLegendRows> kLegend{{
     "Strip ground nobody saw",
@@ -74,8 +51,12 @@ constexpr std::array<const char*, kLegendRows> kLegend{{
 }};
 static_assert(kLegend.back() != nullptr, "a caption for every mark of the legend");
 
-DebriefTexts debriefTextsOf(const RunLog& log) {
-    return debriefTexts(debriefFigures(log, sweptRects(log)));
+// A run's figures as the table shows them.
+CrewFigures figuresOf(const Results& results, const RunLog& log) {
+    const DebriefTexts t = debriefTexts(debriefFigures(log, sweptRects(log)));
+    return {.found = results.foundPercent,
+            .results = resultTexts(results),
+            .debrief = {t.swept, t.missedSeen, t.missedUnseen}};
 }
 
 }  // namespace
@@ -90,8 +71,9 @@ Selection selectionPlayed(Organisation o, const SimulationState& s) {
 
 Reference::Reference(TraineeRun trainee)
     : trainee_(std::move(trainee)),
-      model_(new QStandardItemModel(static_cast<int>(kResultRows.size() + kDebriefRows.size()),
-                                    static_cast<int>(kColumns.size()), this)) {
+      model_(new QStandardItemModel(
+          static_cast<int>(std::size(kComparedResults) + std::size(kDebriefFigures)),
+          static_cast<int>(kColumns.size()), this)) {
     setupWindow(*this, QStringLiteral("Reference"), QStringLiteral("Reference crews"),
                 colour::windowFace);
     setFixedSize(kReferenceWidth, kReferenceHeight);
@@ -109,11 +91,11 @@ Reference::Reference(TraineeRun trainee)
         model_->setHorizontalHeaderItem(c, new QStandardItem(QString::fromLatin1(kColumns[c])));
     }
     int row = 0;
-    for (const ResultRow& r : kResultRows) {
-        model_->setVerticalHeaderItem(row++, new QStandardItem(QString::fromLatin1(r.caption)));
+    for (const Figure& f : kComparedResults) {
+        model_->setVerticalHeaderItem(row++, new QStandardItem(QString::fromLatin1(f.caption)));
     }
-    for (const DebriefRow& r : kDebriefRows) {
-        model_->setVerticalHeaderItem(row++, new QStandardItem(QString::fromLatin1(r.caption)));
+    for (const DebriefFigure& f : kDebriefFigures) {
+        model_->setVerticalHeaderItem(row++, new QStandardItem(QString::fromLatin1(f.caption)));
     }
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("tblCompare"));
@@ -148,13 +130,20 @@ Reference::Reference(TraineeRun trainee)
                           {kRightLeft + 104, codeTop, 97, 22}, {.points = 9.75, .bold = true});
     txtCode_->setReadOnly(true);
     txtCode_->setAccessibleName(QStringLiteral("Field code"));
+    const Selection& chosen = trainee_.selection;
+    const QString sight =
+        chosen.sight > 0 ? QStringLiteral("%1 m").arg(chosen.sight) : QStringLiteral("not set");
+    addLabel(
+        this, QStringLiteral("lblOrganisation"),
+        organisationName(organisationFor(chosen), chosen.team) + QStringLiteral("; sight ") + sight,
+        {kRightLeft, codeTop + 28, kRightWidth, 20}, plain);
     addLabel(this, "lblNote",
              "Both crews play your field with your organisation, team and sight, to the end of "
              "your run (or of the strip, if that comes later), acting only through the controls "
              "you have and seeing only what you saw. The typical crew is a crew that is paying "
              "attention, not an expert. The perfect crew is a greedy attentive crew under the "
              "screens' rules, not a proven best.",
-             {kRightLeft, codeTop + 30, kRightWidth, kReferenceHeight - codeTop - 38}, plain);
+             {kRightLeft, codeTop + 52, kRightWidth, kReferenceHeight - codeTop - 56}, plain);
 }
 
 void Reference::load() {
@@ -177,13 +166,16 @@ std::optional<int> Reference::foundPercent(CrewKind kind) const {
     return run ? run->results.foundPercent : std::nullopt;
 }
 
+const std::optional<CrewFigures>& Reference::crewFigures(CrewKind kind) const {
+    return crewFigures_[kind == CrewKind::Typical ? 0 : 1];
+}
+
 void Reference::fillTable() {
-    const std::array<ResultTexts, 3> results{resultTexts(trainee_.results),
-                                             resultTexts(crews_[0]->results),
-                                             resultTexts(crews_[1]->results)};
-    const std::array<DebriefTexts, 3> debriefs{debriefTextsOf(trainee_.log),
-                                               debriefTextsOf(crews_[0]->log),
-                                               debriefTextsOf(crews_[1]->log)};
+    for (std::size_t i = 0; i < crews_.size(); ++i) {
+        crewFigures_[i] = figuresOf(crews_[i]->results, crews_[i]->log);
+    }
+    const std::array<CrewFigures, 3> figures{figuresOf(trainee_.results, trainee_.log),
+                                             *crewFigures_[0], *crewFigures_[1]};
     for (int c = 0; c < 3; ++c) {
         int row = 0;
         const auto put = [&](const QString& text) {
@@ -191,11 +183,11 @@ void Reference::fillTable() {
             item->setTextAlignment(Qt::AlignCenter);
             model_->setItem(row++, c, item);
         };
-        for (const ResultRow& r : kResultRows) {
-            put(results[c].*r.text);
+        for (const Figure& f : kComparedResults) {
+            put(figures[c].results.*f.text);
         }
-        for (const DebriefRow& r : kDebriefRows) {
-            put(debriefs[c].*r.text);
+        for (const DebriefFigure& f : kDebriefFigures) {
+            put(figures[c].debrief.*f.text);
         }
     }
 }

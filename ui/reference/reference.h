@@ -7,6 +7,7 @@
 
 #include "core/crews/crew_run.h"
 #include "core/engine/results.h"
+#include "core/session/run_record.h"
 #include "core/state/run_log.h"
 #include "ui/widgets/window.h"
 
@@ -49,6 +50,8 @@ class Reference : public Window {
     // "Patches in search area found/sprayed %" of a crew's run; none while not played or
     // where the figure is "-".
     std::optional<int> foundPercent(CrewKind kind) const;
+    // A crew's figures as the table shows them; none while not played.
+    const std::optional<CrewFigures>& crewFigures(CrewKind kind) const;
 
     const QStandardItemModel& table() const { return *model_; }
 
@@ -65,6 +68,7 @@ class Reference : public Window {
 
     TraineeRun trainee_;
     std::array<std::optional<CrewRun>, 2> crews_;  // typical, perfect
+    std::array<std::optional<CrewFigures>, 2> crewFigures_;
     QStandardItemModel* model_;
     QTableView* view_;
     QLineEdit* txtCode_;

@@ -55,7 +55,9 @@ class Page {
         y_ += m.height() * 1.3;
     }
 
-    // Rows of cells under a header row, in a ruled table.
+    // Rows of cells under a header row, in a ruled table. A row with fewer cells than the
+    // header has its last cell span the columns left, shaded: what it says stands for all
+    // of them.
     void table(const QStringList& header, const std::vector<QStringList>& rows,
                const std::vector<double>& widths) {
         const double rowHeight = 15;
@@ -63,11 +65,18 @@ class Page {
             double x = 0;
             p_.setFont(reportFont(9.5, bold));
             for (qsizetype c = 0; c < cells.size(); ++c) {
-                const double w = widths[static_cast<std::size_t>(c)];
+                const bool spans = c == cells.size() - 1 && cells.size() < header.size();
+                double w = widths[static_cast<std::size_t>(c)];
+                for (qsizetype rest = c + 1; spans && rest < header.size(); ++rest) {
+                    w += widths[static_cast<std::size_t>(rest)];
+                }
                 const QRectF cell(x, y_, w, rowHeight);
+                if (spans) {
+                    p_.fillRect(cell, QColor(238, 238, 238));
+                }
                 p_.setPen(QPen(QColor(150, 150, 150), 0.5));
                 p_.drawRect(cell);
-                p_.setPen(Qt::black);
+                p_.setPen(spans ? QColor(90, 90, 90) : QColor(Qt::black));
                 const Qt::Alignment align =
                     c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
                 p_.drawText(cell.adjusted(4, 0, -4, 0), static_cast<int>(align), cells[c]);
@@ -149,14 +158,16 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
                    .arg(run.finished.toString(QStringLiteral("d MMMM yyyy, HH:mm"))));
     page.field(QStringLiteral("Report made"), made.toString(QStringLiteral("d MMMM yyyy, HH:mm")));
     page.field(QStringLiteral("Field code"), run.fieldCode);
-    page.field(QStringLiteral("Organisation"), organisationName(run.organisation));
-    page.field(QStringLiteral("Choices"), choicesText(run));
+    page.field(QStringLiteral("Organisation"), organisationName(run));
+    page.field(QStringLiteral("Sight"), sightText(run));
     if (anyAidUsed(run.aids)) {
         page.field(QStringLiteral("Aids used"), QString::fromStdString(aidsUsed(run.aids)));
     }
     page.skip(8);
 
-    const bool reference = run.typicalFound || run.perfectFound;
+    // Beside the run, the crews' figures as their window showed them: every one it compares,
+    // and for the others one shaded cell that says so.
+    const bool reference = run.typicalCrew && run.perfectCrew;
     QStringList header{QStringLiteral("Results"), QStringLiteral("This run")};
     std::vector<double> widths{250, 80};
     if (reference) {
@@ -169,12 +180,19 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
     for (const Figure& f : kResultFigures) {
         QStringList row{QString::fromLatin1(f.caption).simplified(), results.*f.text};
         if (reference) {
-            // The crews are compared on the one figure they are played for.
-            const bool found = f.text == &ResultTexts::perc;
-            row << (found ? referenceText(run.typicalFound) : QString())
-                << (found ? referenceText(run.perfectFound) : QString());
+            if (comparedWithCrews(f.text)) {
+                row << run.typicalCrew->results.*f.text << run.perfectCrew->results.*f.text;
+            } else {
+                row << QStringLiteral("not compared");
+            }
         }
         rows.push_back(row);
+    }
+    if (reference) {
+        for (const DebriefFigure& f : kDebriefFigures) {
+            rows.push_back({QString::fromLatin1(f.caption), run.debrief.*f.text,
+                            run.typicalCrew->debrief.*f.text, run.perfectCrew->debrief.*f.text});
+        }
     }
     page.table(header, rows, widths);
     page.skip(14);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
 
 namespace vornell {
 
@@ -27,7 +28,7 @@ const std::array<Column, 21> kColumns{{
     {"Field\ncode", "The field code the run played", Kind::Text,
      [](const RunRecord& r) { return r.fieldCode; }},
     {"Organisation", "How the search was organised", Kind::Text,
-     [](const RunRecord& r) { return organisationName(r.organisation); }},
+     [](const RunRecord& r) { return organisationShortName(r.organisation, r.team); }},
     {"Team", "Persons on foot, or vehicles", Kind::Number,
      [](const RunRecord& r) { return QString::number(r.team); }},
     {"Sight\nm", "Sight distance - m", Kind::Number,
@@ -104,6 +105,12 @@ QVariant RunsModel::data(const QModelIndex& index, int role) const {
                 return sortValue(c.text(r));
             }
             return c.text(r);
+        case Qt::ToolTipRole:
+            // The narrow column shows the short form; its tip the whole name.
+            if (std::string_view(c.header) == "Organisation") {
+                return organisationName(r);
+            }
+            return {};
         case Qt::TextAlignmentRole:
             return c.kind == Kind::Number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                           : QVariant(Qt::AlignLeft | Qt::AlignVCenter);

@@ -168,9 +168,10 @@ void Session::markRunsOn(Planner& planner) const {
 }
 
 void Session::noteCrews(const Reference& reference) {
-    if (current_) {
-        noteReference(*current_, reference.foundPercent(CrewKind::Typical),
-                      reference.foundPercent(CrewKind::Perfect));
+    const std::optional<CrewFigures>& typical = reference.crewFigures(CrewKind::Typical);
+    const std::optional<CrewFigures>& perfect = reference.crewFigures(CrewKind::Perfect);
+    if (current_ && typical && perfect) {
+        noteReference(*current_, *typical, *perfect);
     }
 }
 
@@ -208,13 +209,15 @@ void Session::debriefOpened() {
     model_->runChanged(static_cast<int>(*current_));
 }
 
-void Session::noteReference(std::size_t run, std::optional<int> typical,
-                            std::optional<int> perfect) {
+void Session::noteReference(std::size_t run, const CrewFigures& typical,
+                            const CrewFigures& perfect) {
     if (run >= runs_.size()) {
         return;
     }
-    runs_[run].typicalFound = typical;
-    runs_[run].perfectFound = perfect;
+    runs_[run].typicalFound = typical.found;
+    runs_[run].perfectFound = perfect.found;
+    runs_[run].typicalCrew = typical;
+    runs_[run].perfectCrew = perfect;
     model_->runChanged(static_cast<int>(run));
 }
 

@@ -73,8 +73,8 @@ class Session : public QObject {
     const std::vector<RunRecord>& runs() const { return runs_; }
     const QString& trainee() const { return trainee_; }
 
-    // The reference crews' shares found on the field of runs()[run], once worked out.
-    void noteReference(std::size_t run, std::optional<int> typical, std::optional<int> perfect);
+    // The reference crews' runs of the field of runs()[run], once played.
+    void noteReference(std::size_t run, const CrewFigures& typical, const CrewFigures& perfect);
 
     // New run: the small window that asks for the same field or a new one.
     void openNewRun();

@@ -31,5 +31,35 @@ TEST(OrganisationTable, NamesAndChoicesLeadBackToTheirOrganisation) {
     EXPECT_FALSE(organisationOfScreen("operate4dedsch")) << "names are matched exactly";
 }
 
+// Each organisation with its team has one row of names, found again by its organisation and
+// team; each name holds the words of its way of searching, as the planner's legend shows
+// them. A team the table lacks (none chosen) is named by the way of searching and that.
+TEST(OrganisationNames, EachRowIsFoundByItsOrganisationAndTeamAndNamesItsWayOfSearching) {
+    std::set<std::string> keys;
+    std::set<std::string> names;
+    std::set<std::string> shortNames;
+    for (const OrganisationName& n : organisationNames()) {
+        EXPECT_EQ(organisationNamed(n.organisation, n.team), &n) << n.key;
+        keys.insert(n.key);
+        names.insert(n.name);
+        shortNames.insert(n.shortName);
+        if (n.organisation != Organisation::Vehicles) {
+            QString way = QString::fromLatin1(factsOf(n.organisation).name);
+            way[0] = way[0].toLower();
+            EXPECT_TRUE(QString::fromLatin1(n.name).endsWith(QStringLiteral(", ") + way)) << n.name;
+        }
+    }
+    EXPECT_EQ(keys.size(), 14u);
+    EXPECT_EQ(names.size(), 14u);
+    EXPECT_EQ(shortNames.size(), 14u);
+    EXPECT_EQ(organisationName(Organisation::DedicatedHalt, 5),
+              "Five on foot, dedicated sprayer, searchers halt");
+    EXPECT_EQ(organisationShortName(Organisation::Vehicles, 2), "2 vehicles");
+    EXPECT_EQ(organisationName(Organisation::AllSprayHalt, 0),
+              "All spray, the line halts; no team chosen");
+    EXPECT_EQ(organisationShortName(Organisation::Vehicles, 0), "Vehicles; no team chosen");
+    EXPECT_FALSE(organisationNamed(Organisation::Vehicles, 4));
+}
+
 }  // namespace
 }  // namespace vornell

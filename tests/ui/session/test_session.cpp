@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <string>
 
@@ -190,7 +191,11 @@ TEST(SessionRuns, EachRunIsRecordedAsShown) {
     EXPECT_EQ(cell(0, "Found %"), t.perc);
     EXPECT_EQ(cell(0, "Strip swept"), boxText(debrief, "txtSwept"));
     EXPECT_EQ(cell(0, "Typical crew %"), "");
-    session.noteReference(0, 64, 100);
+    CrewFigures typical;
+    typical.found = 64;
+    CrewFigures perfect;
+    perfect.found = 100;
+    session.noteReference(0, typical, perfect);
     EXPECT_EQ(cell(0, "Typical crew %"), "64");
     EXPECT_EQ(cell(0, "Perfect crew %"), "100");
 
@@ -218,8 +223,24 @@ TEST(SessionRuns, CompareFillsTheCrewsColumns) {
     const Reference* reference = session.chain().reference();
     ASSERT_NE(reference, nullptr);
     ASSERT_TRUE(reference->foundPercent(CrewKind::Perfect));
-    EXPECT_EQ(session.runs()[0].typicalFound, reference->foundPercent(CrewKind::Typical));
-    EXPECT_EQ(session.runs()[0].perfectFound, reference->foundPercent(CrewKind::Perfect));
+    const RunRecord& r = session.runs()[0];
+    EXPECT_EQ(r.typicalFound, reference->foundPercent(CrewKind::Typical));
+    EXPECT_EQ(r.perfectFound, reference->foundPercent(CrewKind::Perfect));
+    // The record keeps each figure as the window's table shows it, for the report.
+    ASSERT_TRUE(r.typicalCrew && r.perfectCrew);
+    const QStandardItemModel& table = reference->table();
+    int row = 0;
+    for (const Figure& f : kComparedResults) {
+        EXPECT_EQ(table.item(row, 1)->text(), r.typicalCrew->results.*f.text) << f.caption;
+        EXPECT_EQ(table.item(row, 2)->text(), r.perfectCrew->results.*f.text) << f.caption;
+        ++row;
+    }
+    for (const DebriefFigure& f : kDebriefFigures) {
+        EXPECT_EQ(table.item(row, 1)->text(), r.typicalCrew->debrief.*f.text) << f.caption;
+        EXPECT_EQ(table.item(row, 2)->text(), r.perfectCrew->debrief.*f.text) << f.caption;
+        ++row;
+    }
+    EXPECT_EQ(row, table.rowCount()) << "every row of the window is in the record";
 }
 
 // The planner, opened from the next run's title screen, marks the session's finished runs

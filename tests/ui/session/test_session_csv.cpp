@@ -105,7 +105,7 @@ TEST(SessionCsv, ASpreadsheetReadsBackEveryValue) {
     EXPECT_EQ(rows[2][2], answers.name);
     EXPECT_NE(rows[1][3], rows[2][3]) << "the second run played a new field";
     EXPECT_EQ(rows[2][3], rows[3][3]) << "the third run played the second's field again";
-    EXPECT_EQ(rows[3][4], "Vehicles");
+    EXPECT_EQ(rows[3][4], "One vehicle");
     EXPECT_EQ(readWithPython(other).size(), 4u) << "a new file holds every run of the session";
 }
 

@@ -68,9 +68,9 @@ TEST(SessionReport, ThePdfHoldsTheRunAsShownInEmbeddedFonts) {
             << line.toStdString();
     }
     for (const QString& shown :
-         {r.fieldCode, QStringLiteral("Jo Example"), organisationName(r.organisation),
-          choicesText(r), r.debrief.swept, QStringLiteral("Missed though seen"),
-          QStringLiteral("9 March 2026")}) {
+         {r.fieldCode, QStringLiteral("Jo Example"),
+          QStringLiteral("Five on foot, all spray, the line moves on"), QStringLiteral("15 m"),
+          r.debrief.swept, QStringLiteral("Missed though seen"), QStringLiteral("9 March 2026")}) {
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Typical crew"))) << "no crews played yet";
@@ -96,25 +96,93 @@ TEST(SessionReport, ThePdfHoldsTheRunAsShownInEmbeddedFonts) {
     }
 }
 
-// From the debrief, the report is of the same run, the debrief's figures included, and the
-// reference crews' column once their shares are known.
-TEST(SessionReport, TheDebriefSavesTheSameRun) {
+// Crews' figures by hand, none of them the run's own, so each shows where it lands.
+CrewFigures crewFixture(bool perfect) {
+    CrewFigures f;
+    f.found = perfect ? 100 : 71;
+    f.results.perc = perfect ? QStringLiteral("100") : QStringLiteral("71");
+    f.results.cont = perfect ? QStringLiteral("131") : QStringLiteral("123");
+    f.results.outside = perfect ? QStringLiteral("33") : QStringLiteral("32");
+    f.results.time = perfect ? QStringLiteral("922") : QStringLiteral("919");
+    f.results.timeSqKm = perfect ? QStringLiteral("850") : QStringLiteral("841");
+    f.results.total = perfect ? QStringLiteral("985") : QStringLiteral("976");
+    // The figures the comparison does not show: were one printed, it would be found.
+    f.results.area = f.results.patches = f.results.repos = f.results.density = f.results.pest =
+        QStringLiteral("777");
+    f.debrief = {perfect ? QStringLiteral("88 %") : QStringLiteral("86 %"),
+                 perfect ? QStringLiteral("41") : QStringLiteral("44"),
+                 perfect ? QStringLiteral("51") : QStringLiteral("55")};
+    return f;
+}
+
+// From the debrief, the report is of the same run, the debrief's figures included; once
+// the crews have played, their columns hold every figure their window compares, and the
+// rows it does not compare say so across both columns, no cell left blank.
+TEST(SessionReport, TheDebriefSavesTheSameRunWithEveryFigureOfTheCrews) {
     QTemporaryDir dir;
     ReportedRun run;
-    run.session.noteReference(0, 71, 100);
+    run.session.noteReference(0, crewFixture(false), crewFixture(true));
     test::click(run.session.top(), "cmdDebrief");
     QWidget* debrief = run.session.top();
     ASSERT_EQ(debrief->objectName(), "Debrief");
     run.answers.paths = {dir.filePath(QStringLiteral("d.pdf"))};
     test::click(debrief, "cmdSaveReport");
-    const QString text = runTool(QStringLiteral("pdftotext"),
-                                 {dir.filePath(QStringLiteral("d.pdf")), QStringLiteral("-")});
+    const QString text = runTool(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), dir.filePath(QStringLiteral("d.pdf")), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(test::boxText(debrief, "txtMissedUnseen")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Strip swept")));
     EXPECT_TRUE(text.contains(run.session.runs()[0].fieldCode));
-    EXPECT_TRUE(text.contains(QStringLiteral("Typical crew")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Perfect crew")));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b71\\b"))));
+    EXPECT_FALSE(text.contains(QStringLiteral("777"))) << "only what the comparison shows";
+    const RunRecord& r = run.session.runs()[0];
+    const ResultTexts own = resultTexts(r.results);
+    // The table's line of a caption (the first: the debrief drawn below repeats some).
+    const auto lineOf = [&text](const QString& caption) {
+        const qsizetype at = text.indexOf(caption);
+        return at < 0 ? QString() : text.mid(at, text.indexOf(QLatin1Char('\n'), at) - at);
+    };
+    const auto expectRow = [&](const char* caption, const QString& cells) {
+        const QString line = lineOf(QString::fromLatin1(caption));
+        const QRegularExpression row(QRegularExpression::escape(QString::fromLatin1(caption)) +
+                                     QStringLiteral("\\s+") + cells + QStringLiteral("\\s*$"));
+        EXPECT_TRUE(line.contains(row)) << caption << ": '" << line.toStdString() << "'";
+    };
+    const auto cells = [](const QStringList& values) {
+        QStringList escaped;
+        for (const QString& v : values) {
+            escaped << QRegularExpression::escape(v);
+        }
+        return escaped.join(QStringLiteral("\\s+"));
+    };
+    const struct {
+        const char* caption;
+        QString ResultTexts::*text;
+        const char* typical;  // none: the row is not compared
+        const char* perfect;
+    } results[] = {
+        {"Area searched - ha", &ResultTexts::area, nullptr, nullptr},
+        {"Number of patches in searched area", &ResultTexts::patches, nullptr, nullptr},
+        {"Time taken - min", &ResultTexts::time, "919", "922"},
+        {"Patches found/sprayed", &ResultTexts::cont, "123", "131"},
+        {"Patches sprayed outside search strip", &ResultTexts::outside, "32", "33"},
+        {"Patches in search area found/sprayed %", &ResultTexts::perc, "71", "100"},
+        {"Time to search/spray 1 sq km - min", &ResultTexts::timeSqKm, "841", "850"},
+        {"Time taken repositioning - min", &ResultTexts::repos, nullptr, nullptr},
+        {"Total time - min", &ResultTexts::total, "976", "985"},
+        {"Patch density - no/sq km", &ResultTexts::density, nullptr, nullptr},
+        {"Pesticide required - l", &ResultTexts::pest, nullptr, nullptr},
+    };
+    for (const auto& f : results) {
+        expectRow(f.caption, f.typical == nullptr
+                                 ? cells({own.*f.text, QStringLiteral("not compared")})
+                                 : cells({own.*f.text, QString::fromLatin1(f.typical),
+                                          QString::fromLatin1(f.perfect)}));
+    }
+    expectRow("Strip swept",
+              cells({r.debrief.swept, QStringLiteral("86 %"), QStringLiteral("88 %")}));
+    expectRow("Missed though seen",
+              cells({r.debrief.missedSeen, QStringLiteral("44"), QStringLiteral("41")}));
+    expectRow("Missed never seen",
+              cells({r.debrief.missedUnseen, QStringLiteral("55"), QStringLiteral("51")}));
 }
 
 // Where a save may fail, and what the trainee is told.
