@@ -1,7 +1,7 @@
 // One whole crew run per organisation (load to the end of the strip, every decision and
-// click, no drawing) beside one clear of the view in the same run, and both crews of the
+// click, no drawing) beside one fill of the view in the same run, and both crews of the
 // Reference window together: the ratios count. The window should show both crews' runs
-// with no wait a person notices: both together within about 3,000 clears (some 0.1 s).
+// with no wait a person notices: both together within about 3,000 fills (some 0.1 s).
 #include <benchmark/benchmark.h>
 
 #include "core/crews/crew_run.h"

@@ -1,7 +1,7 @@
 // Opening the debrief after a full run: the map drawn from the whole log, the figures
 // (the swept share over the strip's field pixels) and the window's load, each beside one
-// clear of an operation screen's view in the same run; and the log's own cost per tick
-// beside the same clear. The ratios are the figures that count.
+// fill of an operation screen's view in the same run; and the log's own cost per tick
+// beside the same fill. The ratios are the figures that count.
 #include <benchmark/benchmark.h>
 #include <QAbstractButton>
 #include <QApplication>

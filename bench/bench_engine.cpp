@@ -1,4 +1,4 @@
-// The engine without any window, beside one clear of the view in the same run (read the
+// The engine without any window, beside one fill of the view in the same run (read the
 // ratios, not the times): a tick without drawing on each organisation mid-field, the same
 // tick drawn, a whole headless run of a foot strip, and headless runs played in 1 and 4
 // threads at once. Needs no QApplication and links no widgets.
@@ -15,16 +15,6 @@
 
 namespace vornell {
 namespace {
-
-// The reference: the whole view cleared to its background.
-void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kViewWidth, kViewHeight, kViewBackground);
-    for (auto _ : state) {
-        canvas.clear();
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
 
 // Each organisation with six searchers where it can have them (a dedicated sprayer's team
 // of six has five), at 15 m; the vehicles two at 30 m.

@@ -1,5 +1,5 @@
 // One whole tick of the moving-line foot screen (logic and drawing), mid-field with a full
-// band of clumps in view, alone and with its repaint, beside one clear of the view and one
+// band of clumps in view, alone and with its repaint, beside one fill of the view and one
 // blit of its picture in the same run: the ratios count.
 #include <benchmark/benchmark.h>
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-// One moving tick of the halting line, alone and with its repaint, beside one clear of its
+// One moving tick of the halting line, alone and with its repaint, beside one fill of its
 // view and one blit of its picture, in the same run: the ratios are the figures that count.
 #include <benchmark/benchmark.h>
 #include <QApplication>

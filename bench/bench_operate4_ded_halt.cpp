@@ -1,5 +1,5 @@
 // One moving tick (alone and with its repaint) and one halted tick of operate4DedHalt,
-// beside one clear of the view and one blit of its picture in the same run: the ratios to
+// beside one fill of the view and one blit of its picture in the same run: the ratios to
 // them are the figures that count.
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // One tick of operate4DedSch, with no request (alone and with its repaint) and during a
-// walk, beside one clear of the view and one blit of its picture in the same run: the
+// walk, beside one fill of the view and one blit of its picture in the same run: the
 // ratios to them are the figures that count.
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -1,4 +1,4 @@
-// The planner's study beside one clear of the view in the same run (read the ratios, not
+// The planner's study beside one fill of the view in the same run (read the ratios, not
 // the times): the runs of a study played in one thread, and the same runs in N threads,
 // whose counter "scaling" is (runs per second in N threads) / (N x runs per second in
 // one), 1 for a pool that loses nothing. Needs no QApplication and links no widgets.
@@ -6,25 +6,11 @@
 
 #include <chrono>
 
-#include "core/base/canvas.h"
 #include "core/study/study.h"
 #include "core/study/summary.h"
 
 namespace vornell {
 namespace {
-
-constexpr int kViewWidth = 792;
-constexpr int kViewHeight = 573;
-
-// The reference: the whole view cleared to its background.
-void BM_ClearView(benchmark::State& state) {
-    Canvas canvas(kViewWidth, kViewHeight, qRgb(255, 224, 192));
-    for (auto _ : state) {
-        canvas.clear();
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
-}
-BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
 
 // Two fields of the default study: every organisation at every sight by both crews, 304
 // runs, as long ones and short ones come in the whole study.

@@ -1,4 +1,4 @@
-// One tick of the vehicle screen, alone and with its repaint, beside one clear of the view
+// One tick of the vehicle screen, alone and with its repaint, beside one fill of the view
 // and one blit of its picture, in the same run: their ratios are the figures that count. The tick
 // runs over a generated field with two vehicles of the widest sight, the view held in the middle of
 // the field.

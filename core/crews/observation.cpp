@@ -18,7 +18,7 @@ bool onView(int x, int y) {
 }
 
 // The dots of a cluster at (x, y) that the window shows: on the view, under no cover.
-int dotsShown(int x, int y, Cluster cluster, const std::vector<QRect>& covers) {
+int dotsShown(int x, int y, Cluster cluster, const ViewCovers& covers) {
     int shown = 0;
     for (int d = 0; d < dotsOf(cluster); ++d) {
         const QPoint dot(x + kClusterDx[d], y + kClusterDy[d]);
@@ -92,7 +92,7 @@ const Observation& ViewWatch::afterTick(const SimulationState& s, const Controls
 }
 
 void ViewWatch::showDrawn(const Controls& c) {
-    const std::vector<QRect> covers = viewCovers(organisation_, c);
+    const ViewCovers covers = viewCovers(organisation_, c);
     view_.patches.clear();
     for (const ViewPatch& p : drawn_) {
         if (const int dots = dotsShown(p.x, p.y, p.cluster, covers); dots > 0) {

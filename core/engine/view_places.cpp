@@ -42,12 +42,12 @@ const ViewPlaces& viewPlaces(Organisation o) {
     return kPlaces[static_cast<std::size_t>(o)];
 }
 
-std::vector<QRect> viewCovers(Organisation o, const Controls& c) {
+ViewCovers viewCovers(Organisation o, const Controls& c) {
     const ViewPlaces& p = viewPlaces(o);
-    std::vector<QRect> covers;
+    ViewCovers covers;
     const auto add = [&covers](bool shown, const QRect& place) {
         if (shown && !place.isEmpty()) {
-            covers.push_back(place);
+            covers.add(place);
         }
     };
     add(true, p.scaleBar);

@@ -2,7 +2,6 @@
 
 #include <QRect>
 #include <array>
-#include <vector>
 
 #include "core/engine/organisation.h"
 #include "core/operation/controls.h"
@@ -24,8 +23,25 @@ struct ViewPlaces {
 
 const ViewPlaces& viewPlaces(Organisation o);
 
+// The places that controls cover over the view at one moment: at most the scale bar, the
+// end notice, two clock captions, the two displays and five Stay boxes. Held in place, so
+// that asking every tick costs no allocation.
+class ViewCovers {
+  public:
+    static constexpr int kMost = 11;
+
+    void add(const QRect& place) { places_[static_cast<std::size_t>(count_++)] = place; }
+    const QRect* begin() const { return places_.data(); }
+    const QRect* end() const { return places_.data() + count_; }
+    int size() const { return count_; }
+
+  private:
+    std::array<QRect, kMost> places_{};
+    int count_ = 0;
+};
+
 // Where the controls of organisation o's screen stand over the view while the controls are
 // as c shows them.
-std::vector<QRect> viewCovers(Organisation o, const Controls& c);
+ViewCovers viewCovers(Organisation o, const Controls& c);
 
 }  // namespace vornell

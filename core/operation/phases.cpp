@@ -185,23 +185,18 @@ void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& s
     if (lastMember < 1) {
         return;
     }
-    // Only the band of screen y that some sight square covers can hold a sighting: the
-    // team stands within a few sight squares of one line, the patches lie all over the
-    // field.
-    int top = s.searcherY[1];
-    int bottom = top;
-    for (int k = 2; k <= lastMember; ++k) {
-        top = std::min<int>(top, s.searcherY[k]);
-        bottom = std::max<int>(bottom, s.searcherY[k]);
-    }
-    top -= s.sightPx;
-    bottom += s.sightPx;
-    for (int i = 1; i <= s.patchCount; ++i) {
-        const int px = s.patchX[i];
-        const int py = s.patchY[i] - s.scrollY;
-        if (py < top || py > bottom) {
+    const SightBand band = sightBand(s, lastMember);
+    // Taken once: the compiler cannot know that filling seen leaves the record alone.
+    const i16* const patchX = s.patchX.data();
+    const i16* const patchY = s.patchY.data();
+    const int scrollY = s.scrollY;
+    const int patches = s.patchCount;
+    for (int i = 1; i <= patches; ++i) {
+        const int py = patchY[i] - scrollY;
+        if (!band.holds(py)) {
             continue;
         }
+        const int px = patchX[i];
         for (int k = 1; k <= lastMember; ++k) {
             if (inSight(s, k, px, py)) {
                 seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});

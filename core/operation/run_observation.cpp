@@ -1,6 +1,7 @@
 #include "core/operation/run_observation.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/operation/setup.h"
 #include "core/operation/sight.h"
@@ -59,6 +60,53 @@ void follow(std::vector<FieldPoint>& track, FieldPoint at) {
     track.push_back(at);
 }
 
+// The finds since the last observation: a patch whose x has become kSprayedX was sprayed
+// where it lay.
+// Reads: patchX, patchY.
+void noteFinds(RunLog& log, const SimulationState& s, int n) {
+    if (n < 1 ||
+        std::equal(s.patchX.begin() + 1, s.patchX.begin() + n + 1, log.lastX.begin() + 1)) {
+        return;
+    }
+    for (int i = 1; i <= n; ++i) {
+        const int x = s.patchX[i];
+        LoggedPatch& p = log.patches[i];
+        if (x == kSprayedX && !p.found && log.lastX[i] != kSprayedX) {
+            p.found = true;
+            p.foundAt = {log.lastX[i], s.patchY[i]};
+        }
+        log.lastX[i] = static_cast<i16>(x);
+    }
+}
+
+// The patches that now lie in some member's sight square, and whether a Spray box asked
+// for them in vain; only the stretch of patches in the sight squares' band can.
+// Reads: searcherX, searcherY, scrollY, sightPx, patchX, patchY, sprayBusy.
+void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n) {
+    const int members = log.team.members;
+    const SightBand band = sightBand(s, members);
+    if (n < 1 || band.top > band.bottom) {
+        return;
+    }
+    const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
+    const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
+    const auto fieldY = [&log](int i) { return log.patches[i].at.y; };
+    auto i = std::ranges::lower_bound(log.byFieldY, band.top + s.scrollY, {}, fieldY);
+    for (; i != log.byFieldY.end() && fieldY(*i) <= band.bottom + s.scrollY; ++i) {
+        const int patch = *i;
+        LoggedPatch& p = log.patches[patch];
+        const int x = s.patchX[patch];
+        const int y = s.patchY[patch] - s.scrollY;
+        if (patch > n || x == kSprayedX || (p.seen && (!anyAsk || p.sprayAsked))) {
+            continue;
+        }
+        if (inSomeSight(s, members, x, y)) {
+            p.seen = true;
+            p.sprayAsked = p.sprayAsked || idleAsk || askedWhileBusy(log, s, asked, x, y);
+        }
+    }
+}
+
 }  // namespace
 
 LogTeam footLogTeam(const SimulationState& s, bool sprayer) {
@@ -72,19 +120,21 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
     log.sightPx = s.sightPx;
     const int n = patchesHeld(s);
     log.patches.resize(static_cast<std::size_t>(n) + 1);
+    log.lastX.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int i = 1; i <= n; ++i) {
         LoggedPatch& p = log.patches[i];
         p.at = {s.patchX[i], s.patchY[i]};
         p.placed = s.patchX[i] != 0 || s.patchY[i] != 0;
-        p.lastX = s.patchX[i];
+        log.lastX[i] = s.patchX[i];
     }
+    log.byFieldY.resize(static_cast<std::size_t>(n));
+    std::iota(log.byFieldY.begin(), log.byFieldY.end(), 1);
+    std::ranges::stable_sort(log.byFieldY, {}, [&log](int i) { return log.patches[i].at.y; });
     observeRun(log, s);
 }
 
 void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) {
     const int members = log.team.members;
-    const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
-    const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
     for (int k = 1; k <= members; ++k) {
         follow(log.tracks[k], {s.searcherX[k], s.scrollY + s.searcherY[k]});
     }
@@ -92,22 +142,8 @@ void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) 
         follow(log.sprayerTrack, {s.sprayerX, s.scrollY + s.sprayerY});
     }
     const int n = std::min(patchesHeld(s), static_cast<int>(log.patches.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        LoggedPatch& p = log.patches[i];
-        const int x = s.patchX[i];
-        if (x == kSprayedX) {
-            if (!p.found && p.lastX != kSprayedX) {
-                p.found = true;
-                p.foundAt = {p.lastX, s.patchY[i]};
-            }
-        } else if ((!p.seen || (anyAsk && !p.sprayAsked)) &&
-                   inSomeSight(s, members, x, s.patchY[i] - s.scrollY)) {
-            p.seen = true;
-            p.sprayAsked = p.sprayAsked || idleAsk ||
-                           askedWhileBusy(log, s, asked, x, s.patchY[i] - s.scrollY);
-        }
-        p.lastX = x;
-    }
+    noteFinds(log, s, n);
+    noteSightings(log, s, asked, n);
     for (int k = 1; k <= members; ++k) {
         log.busy[k] = s.sprayBusy[k] == 1;
     }

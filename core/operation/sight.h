@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>
@@ -18,6 +19,30 @@ constexpr bool inSquare(int x, int y, int cx, int cy, int half) {
 // True when searcher (or vehicle) k's sight square holds the screen point (x, y).
 inline bool inSight(const SimulationState& s, int k, int x, int y) {
     return inSquare(x, y, s.searcherX[k], s.searcherY[k], s.sightPx);
+}
+
+// The band of screen y that the sight squares of searchers 1..last cover: the team stands
+// within a few sight squares of one line while the patches lie all over the field, so a
+// pass over the patches tests square by square only those in the band. Empty (top >
+// bottom) when there is no searcher.
+struct SightBand {
+    int top = 1;
+    int bottom = 0;
+
+    bool holds(int y) const { return y >= top && y <= bottom; }
+};
+
+inline SightBand sightBand(const SimulationState& s, int last) {
+    if (last < 1) {
+        return {};
+    }
+    int top = s.searcherY[1];
+    int bottom = top;
+    for (int k = 2; k <= last; ++k) {
+        top = std::min<int>(top, s.searcherY[k]);
+        bottom = std::max<int>(bottom, s.searcherY[k]);
+    }
+    return {top - s.sightPx, bottom + s.sightPx};
 }
 
 // The lowest-numbered patch in searcher k's sight square, on the view as scrollY places

@@ -35,7 +35,6 @@ struct LoggedPatch {
     bool sprayAsked = false;
     bool found = false;  // it was sprayed
     FieldPoint foundAt;  // where it lay when it was sprayed
-    int lastX = 0;       // its x at the last observation
 };
 
 // The run's log, kept beside the record while an operation screen runs: where every
@@ -49,6 +48,13 @@ struct RunLog {
     std::array<std::vector<FieldPoint>, kSearchers + 1> tracks;
     std::vector<FieldPoint> sprayerTrack;  // empty without a dedicated sprayer
     std::vector<LoggedPatch> patches;      // 1..patchCount (index 0 unused)
+    // The patches' x at the last observation (index 0 unused), side by side, so that an
+    // observation after which nothing was sprayed is told at a glance.
+    std::vector<i16> lastX;
+    // The patches' numbers in the order of their field y as the log started. Nothing moves
+    // a loaded patch in y, so the patches in the band of rows the sight squares cover are
+    // one stretch of this list.
+    std::vector<int> byFieldY;
     int observations = 0;
     // Which members were busy with a patch at the last observation (index 0 unused).
     std::array<bool, kSearchers + 1> busy{};

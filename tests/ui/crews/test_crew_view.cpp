@@ -35,7 +35,8 @@ std::vector<QRect> shownOverTheView(QWidget* screen) {
     return out;
 }
 
-std::multiset<Place> places(const std::vector<QRect>& rects) {
+template <typename Rects>
+std::multiset<Place> places(const Rects& rects) {
     std::multiset<Place> out;
     for (const QRect& r : rects) {
         out.insert(placeOf(r));

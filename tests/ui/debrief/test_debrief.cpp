@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,7 +60,6 @@ LoggedPatch patch(int x, int y, bool seen, bool found) {
     p.seen = seen;
     p.found = found;
     p.foundAt = p.at;
-    p.lastX = found ? kSprayedX : x;
     return p;
 }
 
@@ -109,6 +110,55 @@ TEST_P(StripCoverOf, CountsTheStripsFieldPixelsInSomeSightSquare) {
 
 INSTANTIATE_TEST_SUITE_P(Logs, StripCoverOf, ::testing::ValuesIn(coverCases()),
                          [](const ::testing::TestParamInfo<CoverCase>& p) { return p.param.name; });
+
+// The strip's pixels that some rectangle holds, counted one by one: a model that shares
+// nothing with the sweep over the rectangles' edges.
+long long countedPixels(const Strip& strip, const std::vector<FieldRect>& rects) {
+    long long n = 0;
+    const auto width = static_cast<std::size_t>(strip.right - strip.left + 1);
+    std::vector<char> held(width);
+    for (int y = kSectionTop; y <= kSectionBottom; ++y) {
+        std::fill(held.begin(), held.end(), 0);
+        for (const FieldRect& r : rects) {
+            if (y < r.top || y > r.bottom) {
+                continue;
+            }
+            for (int x = std::max(r.left, strip.left); x <= std::min(r.right, strip.right); ++x) {
+                held[static_cast<std::size_t>(x - strip.left)] = 1;
+            }
+        }
+        n += std::count(held.begin(), held.end(), 1);
+    }
+    return n;
+}
+
+TEST(StripCover, EqualsAPixelByPixelCountOnRandomRectangles) {
+    // Rectangles that overlap, touch, nest, stand partly or wholly outside the strip and the
+    // section, and some empty ones, over narrow strips so that the count stays quick.
+    std::mt19937 mt(20261230);
+    const auto draw = [&mt](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(mt);
+    };
+    for (int c = 0; c < 1000; ++c) {
+        const int left = draw(0, 100);
+        const Strip strip{left, left + draw(-1, 40)};
+        std::vector<FieldRect> rects(static_cast<std::size_t>(draw(0, 8)));
+        for (FieldRect& r : rects) {
+            r.left = draw(left - 15, left + 50);
+            r.right = r.left + draw(-2, 30);
+            r.top = draw(100, 2250);
+            r.bottom = r.top + draw(-2, 600);
+        }
+        const StripCover cover = stripCover(strip, rects);
+        if (strip.empty()) {
+            EXPECT_EQ(cover.stripPx, 0) << c;
+            EXPECT_EQ(cover.sweptPx, 0) << c;
+            continue;
+        }
+        EXPECT_EQ(cover.stripPx, (strip.right - strip.left + 1) * 2000LL) << c;
+        ASSERT_EQ(cover.sweptPx, countedPixels(strip, rects)) << c;
+    }
+}
 
 TEST(SweptRects, SquaresAtOneXJoinWhileTheyTouch) {
     RunLog log;
