@@ -30,8 +30,14 @@ namespace vornell {
 namespace {
 
 DebriefSummary summaryOf(const RunLog& log) {
-    const DebriefTexts t = debriefTexts(debriefFigures(log, sweptRects(log)));
-    return {t.swept, t.missedSeen, t.missedUnseen};
+    const DebriefFigures f = debriefFigures(log, sweptRects(log));
+    const DebriefTexts t = debriefTexts(f);
+    // Floored as the debrief floors its "97 %".
+    std::optional<int> swept;
+    if (f.stripHasArea && f.cover.stripPx > 0) {
+        swept = static_cast<int>(f.cover.sweptPx * 100 / f.cover.stripPx);
+    }
+    return {t.swept, swept, t.missedSeen, t.missedUnseen};
 }
 
 QString problemMessage(const SaveProblem& p) {
@@ -94,6 +100,13 @@ void Session::startChain(std::uint32_t seed) {
     connect(chain_.get(), &ScreenChain::windowOpened, this, &Session::chainOpened);
     connect(chain_.get(), &ScreenChain::broughtToFront, this, [this](QWidget* w) { top_ = w; });
     connect(chain_.get(), &ScreenChain::programEnded, this, &Session::chainEnded);
+    // A run is recorded once it is over: its results have opened and the tick that opened
+    // them (if one did) has ended, so that the record holds the log as it stays.
+    connect(chain_.get(), &ScreenChain::runOver, this, [this] {
+        if (const Result5* results = chain_->results()) {
+            recordRun(*results);
+        }
+    });
 }
 
 void Session::newRun(bool sameField) {
@@ -131,7 +144,6 @@ void Session::newRun(bool sameField) {
 void Session::chainOpened(QWidget* w) {
     windows_.push_back(w);
     if (auto* results = qobject_cast<Result5*>(w)) {
-        recordRun(results->shownResults());
         connect(results, &Result5::newRunClicked, this, &Session::openNewRun);
         connect(results, &Result5::runsClicked, this, &Session::openRuns);
         connect(results, &Result5::saveReportClicked, this,
@@ -163,7 +175,8 @@ void Session::markRunsOn(Planner& planner) const {
             .sight = r.sightMetres,
         };
         const QString label = QStringLiteral("Run %1: %2").arg(r.number).arg(choicesText(r));
-        planner.addTraineeRun({label, selection, resultFigures(r.results, peopleOf(selection))});
+        planner.addTraineeRun(
+            {label, selection, resultFigures(r.results, peopleOf(selection)), r.reachedPercent});
     }
 }
 
@@ -174,7 +187,7 @@ void Session::noteCrews(const Reference& reference) {
     }
 }
 
-void Session::recordRun(const Results& results) {
+void Session::recordRun(const Result5& results) {
     const SimulationState& s = chain_->state();
     RunRecord r;
     r.number = static_cast<int>(runs_.size()) + 1;
@@ -186,7 +199,8 @@ void Session::recordRun(const Results& results) {
     r.team = s.teamSize;
     r.dedicatedSprayer = factsOf(r.organisation).dedicatedSprayer;
     r.sightMetres = s.sightDistance;
-    r.results = results;
+    r.results = results.shownResults();
+    r.reachedPercent = results.shownReached();
     auto log = std::make_shared<RunLog>(chain_->runLog());
     r.debrief = summaryOf(*log);
     r.log = std::move(log);
