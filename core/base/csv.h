@@ -32,6 +32,6 @@ QString unguardedText(const QString& cell);
 // The rows of a CSV text, each as its fields: quoted fields unquoted, doubled quotes made
 // single, rows ended by CR LF or a bare LF (a line break inside quotes is the field's), a
 // leading byte-order mark skipped. A last row without its line ending still counts.
-std::vector<QStringList> csvRecords(const QByteArray& text);
+std::vector<QStringList> csvRecords(const QByteArray& bytes);
 
 }  // namespace vornell
