@@ -86,9 +86,17 @@ DebriefFigures debriefFigures(const RunLog& log, const std::vector<FieldRect>& s
     return f;
 }
 
+std::optional<int> sweptPercent(const DebriefFigures& f) {
+    if (!f.stripHasArea || f.cover.stripPx <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(f.cover.sweptPx * 100 / f.cover.stripPx);
+}
+
 DebriefTexts debriefTexts(const DebriefFigures& f) {
     DebriefTexts t;
-    t.swept = f.stripHasArea ? percent(f.cover.sweptPx, f.cover.stripPx) : QStringLiteral("-");
+    const std::optional<int> swept = sweptPercent(f);
+    t.swept = swept ? QStringLiteral("%1 %").arg(*swept) : QStringLiteral("-");
     t.inStrip = QString::number(f.inStrip);
     t.foundInStrip = QString::number(f.foundInStrip);
     t.stripShare = percent(f.foundInStrip, f.inStrip);

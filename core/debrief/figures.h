@@ -62,4 +62,8 @@ struct DebriefTexts {
 
 DebriefTexts debriefTexts(const DebriefFigures& f);
 
+// The share of the strip swept, floored as the debrief shows it ("97 %" is 97); none where
+// the strip has no area.
+std::optional<int> sweptPercent(const DebriefFigures& f);
+
 }  // namespace vornell

@@ -14,14 +14,23 @@ QString generalForm(float v) {
     return QString::number(static_cast<double>(v), 'g', 7);
 }
 
-QString shortRunText(int reachedPercent) {
+QString shortRunText(int reachedPercent, const Results& r) {
     if (reachedPercent >= 100) {
         return {};
     }
-    return QStringLiteral(
-               "Run ended at %1 % of the strip: the figures per km\u00b2 assume the rest goes "
-               "the same")
-        .arg(reachedPercent);
+    QString text =
+        QStringLiteral(
+            "Run ended at %1 % of the strip, so \u201cTime to search/spray 1 sq km\u201d "
+            "and \u201cTotal time\u201d are too low: they set the whole strip's area "
+            "against the time of the part searched.")
+            .arg(reachedPercent);
+    if (const std::optional<int> estimate = estimatedMinutesPerSqKm(r, reachedPercent)) {
+        text += QStringLiteral(
+                    " Estimate, had the rest gone at the same pace: %1 min to search/spray 1 sq "
+                    "km.")
+                    .arg(*estimate);
+    }
+    return text;
 }
 
 ResultTexts resultTexts(const Results& r) {

@@ -26,8 +26,10 @@ struct ResultTexts {
 
 ResultTexts resultTexts(const Results& r);
 
-// What the results say of a run that ended short of the end of the strip; empty at 100 %.
-QString shortRunText(int reachedPercent);
+// What the results say of a run that ended short of the end of the strip: how far it got,
+// that its time per square kilometre and total time are then too low, and the estimate of
+// estimatedMinutesPerSqKm() where there is one. Empty at 100 %.
+QString shortRunText(int reachedPercent, const Results& r);
 
 // A single-precision value in general decimal form: up to seven significant digits, no
 // trailing zeros ("83", "3.06", "0.6").

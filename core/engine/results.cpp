@@ -55,6 +55,7 @@ Results computeResults(const SimulationState& s) {
     }
 
     r.elapsedMinutes = s.elapsedMinutes;
+    r.elapsedSeconds = s.elapsedSeconds;
 
     // 1 km2 is 100 ha.
     if (r.areaHa && *r.areaHa != 0) {
@@ -96,6 +97,20 @@ void storeResults(SimulationState& s, const Results& r) {
 
 int stripReachedPercent(const SimulationState& s, const LogTeam& team) {
     return stripReachedPercent(s, team.members, team.vehicles ? kVehicleStartY : kLineY);
+}
+
+std::optional<int> estimatedMinutesPerSqKm(const Results& r, int reachedPercent) {
+    if (reachedPercent <= 0 || reachedPercent >= 100 || !r.areaHa || *r.areaHa <= 0) {
+        return std::nullopt;
+    }
+    // seconds / 60 x (100 / reached) x (100 ha / area), in whole numbers so that nothing
+    // rounds before the floor. Where the clock's seconds do not make its minutes (a record
+    // left so by hand), the minutes alone are the time.
+    const Wide divisor = static_cast<Wide>(reachedPercent) * *r.areaHa;
+    if (r.elapsedSeconds >= 0 && r.elapsedSeconds / 60 == r.elapsedMinutes) {
+        return static_cast<int>(static_cast<Wide>(r.elapsedSeconds) * 100 * 100 / (60 * divisor));
+    }
+    return static_cast<int>(static_cast<Wide>(r.elapsedMinutes) * 100 * 100 / divisor);
 }
 
 }  // namespace vornell

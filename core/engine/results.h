@@ -27,13 +27,16 @@ struct Results {
     std::optional<double> pesticideL;
     std::optional<int> reposMinutes;
     std::optional<int> totalMinutes;  // repositioning and the square kilometre's time
+    // The clock's seconds when the results opened, which "Time taken" floors to minutes: the
+    // estimate of a short run needs more than whole minutes (a run of 40 s shows 0).
+    int elapsedSeconds = 0;
 
     friend bool operator==(const Results&, const Results&) = default;
 };
 
 // Works out the results of the run from the record as the run left it.
 // Reads: searcherCount, sightPx, patchesInStrip, patchesSprayed, patchesOutside,
-// elapsedMinutes, patchCount.
+// elapsedMinutes, elapsedSeconds, patchCount.
 Results computeResults(const SimulationState& s);
 
 // The results screen's load keeps four of the figures in the record, each left as it was
@@ -50,5 +53,12 @@ int stripReachedPercent(const SimulationState& s, int members, int startY);
 
 // The same for the team a run's log holds: a line starts at the line's y, vehicles at theirs.
 int stripReachedPercent(const SimulationState& s, const LogTeam& team);
+
+// An estimate for a run that ended short of the end of the strip: the minutes a square
+// kilometre would have taken had the rest of the strip gone at the run's pace, that is
+// the run's time in minutes (its seconds / 60) / (reachedPercent / 100), over the area in km²,
+// floor. The results' own time per km² sets the whole strip's area against the time of the part
+// searched. None at 100 % and beyond (nothing to estimate), at 0 % and where the area is none or 0.
+std::optional<int> estimatedMinutesPerSqKm(const Results& r, int reachedPercent);
 
 }  // namespace vornell

@@ -2,6 +2,37 @@
 
 namespace vornell {
 
+namespace {
+
+// The columns that hold text rather than a figure: those the guard is for.
+bool isTextColumn(qsizetype column) {
+    static const QStringList kText{QStringLiteral("Finished"), QStringLiteral("Trainee"),
+                                   QStringLiteral("Field code"), QStringLiteral("Organisation"),
+                                   QStringLiteral("Dedicated sprayer")};
+    const QStringList columns = runColumns();
+    return column >= 0 && column < columns.size() && kText.contains(columns[column]);
+}
+
+// A figure as a bare number: what the screen shows, but an empty field for its "-".
+QString bare(const QString& shown) {
+    return shown == QLatin1String("-") ? QString() : shown;
+}
+
+// The header line of a text, without its line ending or a byte-order mark.
+QByteArray firstLine(const QByteArray& text) {
+    const qsizetype end = text.indexOf('\n');
+    QByteArray first = text.left(end < 0 ? text.size() : end);
+    if (first.startsWith(kUtf8Bom)) {
+        first.remove(0, 3);
+    }
+    if (first.endsWith('\r')) {
+        first.chop(1);
+    }
+    return first;
+}
+
+}  // namespace
+
 QStringList runColumns() {
     QStringList columns{QStringLiteral("Run"),
                         QStringLiteral("Finished"),
@@ -14,9 +45,9 @@ QStringList runColumns() {
     for (const Figure& f : kResultFigures) {
         columns.push_back(QString::fromLatin1(f.caption));
     }
-    columns << QStringLiteral("Strip swept") << QStringLiteral("Missed though seen")
-            << QStringLiteral("Missed never seen") << QStringLiteral("Typical crew found %")
-            << QStringLiteral("Perfect crew found %");
+    columns << QStringLiteral("Strip reached %") << QStringLiteral("Strip swept %")
+            << QStringLiteral("Missed though seen") << QStringLiteral("Missed never seen")
+            << QStringLiteral("Typical crew found %") << QStringLiteral("Perfect crew found %");
     return columns;
 }
 
@@ -35,40 +66,63 @@ QStringList runFields(const RunRecord& r, const QString& trainee) {
                        r.sightMetres > 0 ? QString::number(r.sightMetres) : QString()};
     const ResultTexts results = resultTexts(r.results);
     for (const Figure& f : kResultFigures) {
-        fields.push_back(results.*f.text);
+        fields.push_back(bare(results.*f.text));
     }
-    fields << r.debrief.swept << r.debrief.missedSeen << r.debrief.missedUnseen
+    fields << QString::number(r.reachedPercent)
+           << (r.debrief.sweptPercent ? QString::number(*r.debrief.sweptPercent) : QString())
+           << bare(r.debrief.missedSeen) << bare(r.debrief.missedUnseen)
            << referenceText(r.typicalFound) << referenceText(r.perfectFound);
+    for (qsizetype c = 0; c < fields.size(); ++c) {
+        if (isTextColumn(c)) {
+            fields[c] = guardedText(fields[c]);
+        }
+    }
     return fields;
 }
 
 std::optional<QByteArray> withRowsAdded(const QByteArray& old,
                                         const std::vector<QByteArray>& rows) {
     QByteArray text;
+    QByteArray lineEnd = "\r\n";
     if (old.isEmpty()) {
-        text = csvHeader();
+        text = QByteArray(kUtf8Bom) + csvHeader();
     } else {
         // A spreadsheet may have saved the file again with bare line feeds or a byte-order
         // mark; the header's fields are what makes it a runs file.
-        QByteArray first = old.left(old.indexOf('\n') < 0 ? old.size() : old.indexOf('\n'));
-        if (first.startsWith("\xEF\xBB\xBF")) {
-            first.remove(0, 3);
-        }
-        if (first.endsWith('\r')) {
-            first.chop(1);
-        }
-        if (first + "\r\n" != csvHeader()) {
+        if (firstLine(old) + "\r\n" != csvHeader()) {
             return std::nullopt;
+        }
+        const qsizetype end = old.indexOf('\n');
+        if (end >= 0 && (end == 0 || old[end - 1] != '\r')) {
+            lineEnd = "\n";
         }
         text = old;
         if (!text.endsWith('\n')) {
-            text += "\r\n";
+            text += lineEnd;
         }
     }
     for (const QByteArray& row : rows) {
-        text += row;
+        // Only the row's own ending follows the file: a line break inside a quoted field
+        // is the field's text.
+        text += row.endsWith("\r\n") ? row.left(row.size() - 2) + lineEnd : row;
     }
     return text;
+}
+
+std::optional<std::vector<QStringList>> runRowsOf(const QByteArray& text) {
+    if (firstLine(text) + "\r\n" != csvHeader()) {
+        return std::nullopt;
+    }
+    std::vector<QStringList> rows = csvRecords(text);
+    rows.erase(rows.begin());
+    for (QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (isTextColumn(c)) {
+                row[c] = unguardedText(row[c]);
+            }
+        }
+    }
+    return rows;
 }
 
 }  // namespace vornell

@@ -1,6 +1,15 @@
 #include "core/session/run_record.h"
 
+#include "core/debrief/figures.h"
+#include "core/debrief/swept.h"
+
 namespace vornell {
+
+DebriefSummary debriefSummary(const RunLog& log) {
+    const DebriefFigures f = debriefFigures(log, sweptRects(log));
+    const DebriefTexts t = debriefTexts(f);
+    return {t.swept, sweptPercent(f), t.missedSeen, t.missedUnseen};
+}
 
 QString organisationName(const RunRecord& r) {
     return vornell::organisationName(r.organisation, r.team);

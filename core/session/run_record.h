@@ -16,10 +16,14 @@ namespace vornell {
 
 // The debrief's summing-up of a run, as its boxes show it.
 struct DebriefSummary {
-    QString swept;  // share of the strip swept, "97 %"
+    QString swept;                    // share of the strip swept, "97 %"
+    std::optional<int> sweptPercent;  // the same share as a number (97); none for "-"
     QString missedSeen;
     QString missedUnseen;
 };
+
+// The debrief's summing-up of the run that log followed.
+DebriefSummary debriefSummary(const RunLog& log);
 
 // A reference crew's run of the same field, as the reference crews' window shows it.
 struct CrewFigures {
@@ -41,6 +45,9 @@ struct RunRecord {
     bool dedicatedSprayer = false;
     int sightMetres = 0;  // 0 when the sight was never set
     Results results;      // as the results screen worked them out at its load
+    // How far along the strip the run came, in whole percent, as its results' note says;
+    // below 100 the run ended short and its times per square kilometre are too low.
+    int reachedPercent = 100;
     DebriefSummary debrief;
     // The aids the trainee used, as far as the run had gone when its record was last taken.
     RunAids aids;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace vornell {
@@ -33,10 +34,35 @@ std::optional<QString> targetProblem(const QString& path) {
 
 }  // namespace
 
+int removeLeftoverTemporaries(const QString& path) {
+    const QFileInfo target(path);
+    QDir folder = target.absoluteDir();
+    // The name a save's temporary file has where the filesystem cannot keep it unnamed
+    // until it is complete: the target's name and six letters or digits.
+    static const QRegularExpression ours(QStringLiteral("^.+\\.(csv|pdf|png)\\.[A-Za-z0-9]{6}$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression thisTarget(QStringLiteral("^") +
+                                        QRegularExpression::escape(target.fileName()) +
+                                        QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+    for (const QFileInfo& f : entries) {
+        const QString name = f.fileName();
+        if ((ours.match(name).hasMatch() || thisTarget.match(name).hasMatch()) &&
+            folder.remove(name)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 std::optional<SaveProblem> saveReplacing(const QString& path, const Writer& write) {
     if (const std::optional<QString> why = targetProblem(path)) {
         return SaveProblem{path, *why};
     }
+    // A save killed before it was complete may have left its temporary file behind.
+    removeLeftoverTemporaries(path);
     // Never written in place: a device that is full or a folder that cannot take the
     // temporary file must fail before the old file is touched.
     QSaveFile file(path);

@@ -21,6 +21,12 @@ struct SaveProblem {
 using Writer = std::function<bool(QIODevice& out, QString& reason)>;
 std::optional<SaveProblem> saveReplacing(const QString& path, const Writer& write);
 
+// Removes from the target's folder what saves that were killed before they were complete
+// left there: files named like a temporary file of a save, a target's name and a dot and
+// six letters or digits, where the target is a .csv, .pdf or .png file or this one. A
+// save does so before it writes. Returns how many it removed.
+int removeLeftoverTemporaries(const QString& path);
+
 // The same for a text already made.
 std::optional<SaveProblem> saveReplacing(const QString& path, const QByteArray& text);
 

@@ -101,6 +101,7 @@ RunFigures runFigures(const CrewRun& run, int people) {
         f.sweptPercent =
             100.0 * static_cast<double>(d.cover.sweptPx) / static_cast<double>(d.cover.stripPx);
     }
+    f.reachedPercent = run.reachedPercent;
     f.missedSeen = d.missedSeen;
     f.missedAsked = d.missedAsked;
     f.missedUnseen = d.missedUnseen;

@@ -74,6 +74,7 @@ struct RunFigures {
     std::optional<double> sprayedLPerSqKm;
     std::optional<double> personHoursPerSqKm;
     std::optional<double> sweptPercent;  // share of the strip the sight squares passed over
+    int reachedPercent = 100;            // how far along the strip the run came, floor
     int missedSeen = 0;
     int missedAsked = 0;
     int missedUnseen = 0;

@@ -1,5 +1,8 @@
 #include "core/study/study_csv.h"
 
+#include <cmath>
+
+#include "core/engine/result_texts.h"
 #include "core/field/field_code.h"
 
 namespace vornell {
@@ -22,64 +25,70 @@ QString optional(const std::optional<double>& v) {
 
 }  // namespace
 
+// The figures the class file also holds stand under its names and in its forms: the
+// results' captions, whole numbers bare, the pesticide as the screen shows it, and the
+// share swept floored as the debrief floors it.
 QStringList studyRunColumns() {
-    return {QStringLiteral("organisation"),
-            QStringLiteral("sight_m"),
-            QStringLiteral("field"),
-            QStringLiteral("field_code"),
-            QStringLiteral("crew"),
-            QStringLiteral("area_ha"),
-            QStringLiteral("patches_in_strip"),
-            QStringLiteral("time_min"),
-            QStringLiteral("found"),
-            QStringLiteral("found_outside"),
-            QStringLiteral("found_percent"),
-            QStringLiteral("share_percent"),
-            QStringLiteral("min_per_sq_km"),
-            QStringLiteral("repositioning_min"),
-            QStringLiteral("total_min_per_sq_km"),
-            QStringLiteral("density_per_sq_km"),
-            QStringLiteral("pesticide_l"),
-            QStringLiteral("sprayed_l_per_sq_km"),
-            QStringLiteral("person_hours_per_sq_km"),
-            QStringLiteral("swept_percent"),
-            QStringLiteral("missed_seen"),
-            QStringLiteral("missed_asked"),
-            QStringLiteral("missed_unseen"),
-            QStringLiteral("seen"),
-            QStringLiteral("ticks"),
-            QStringLiteral("held"),
-            QStringLiteral("clicks")};
+    return {QStringLiteral("Organisation"),
+            QStringLiteral("Sight - m"),
+            QStringLiteral("Field"),
+            QStringLiteral("Field code"),
+            QStringLiteral("Crew"),
+            QStringLiteral("Area searched - ha"),
+            QStringLiteral("Number of patches in searched area"),
+            QStringLiteral("Time taken - min"),
+            QStringLiteral("Patches found/sprayed"),
+            QStringLiteral("Patches sprayed outside search strip"),
+            QStringLiteral("Patches in search area found/sprayed %"),
+            QStringLiteral("Share found %"),
+            QStringLiteral("Time to search/spray 1 sq km - min"),
+            QStringLiteral("Time taken repositioning - min"),
+            QStringLiteral("Total time - min"),
+            QStringLiteral("Patch density - no/sq km"),
+            QStringLiteral("Pesticide required - l"),
+            QStringLiteral("Pesticide sprayed - l/sq km"),
+            QStringLiteral("Person-hours/sq km"),
+            QStringLiteral("Strip reached %"),
+            QStringLiteral("Strip swept %"),
+            QStringLiteral("Missed though seen"),
+            QStringLiteral("Missed though asked"),
+            QStringLiteral("Missed never seen"),
+            QStringLiteral("Seen"),
+            QStringLiteral("Ticks"),
+            QStringLiteral("Held"),
+            QStringLiteral("Clicks")};
 }
 
 QStringList runRow(const StudyRunKey& key, const RunFigures& r) {
-    return {QString::fromLatin1(key.cell.organisation->key),
-            QString::number(key.cell.sight),
-            QString::number(key.field),
-            QString::fromStdString(encodeFieldCode(key.seed)),
-            crewName(key.crew),
-            optional(r.areaHa),
-            QString::number(r.patchesInStrip),
-            QString::number(r.timeMin),
-            QString::number(r.found),
-            QString::number(r.foundOutside),
-            optional(r.foundPercent),
-            optional(r.share),
-            optional(r.minutesPerSqKm),
-            optional(r.reposMin),
-            optional(r.totalMinPerSqKm),
-            optional(r.densityPerSqKm),
-            optional(r.pesticideL),
-            optional(r.sprayedLPerSqKm),
-            optional(r.personHoursPerSqKm),
-            optional(r.sweptPercent),
-            QString::number(r.missedSeen),
-            QString::number(r.missedAsked),
-            QString::number(r.missedUnseen),
-            QString::number(r.seen),
-            QString::number(r.ticks),
-            QString::number(r.held ? 1 : 0),
-            QString::number(r.clicks)};
+    return {
+        QString::fromLatin1(key.cell.organisation->key),
+        QString::number(key.cell.sight),
+        QString::number(key.field),
+        QString::fromStdString(encodeFieldCode(key.seed)),
+        crewName(key.crew),
+        optional(r.areaHa),
+        QString::number(r.patchesInStrip),
+        QString::number(r.timeMin),
+        QString::number(r.found),
+        QString::number(r.foundOutside),
+        optional(r.foundPercent),
+        optional(r.share),
+        optional(r.minutesPerSqKm),
+        optional(r.reposMin),
+        optional(r.totalMinPerSqKm),
+        optional(r.densityPerSqKm),
+        r.pesticideL ? generalForm(static_cast<float>(*r.pesticideL)) : QString(),
+        optional(r.sprayedLPerSqKm),
+        optional(r.personHoursPerSqKm),
+        QString::number(r.reachedPercent),
+        r.sweptPercent ? QString::number(static_cast<int>(std::floor(*r.sweptPercent))) : QString(),
+        QString::number(r.missedSeen),
+        QString::number(r.missedAsked),
+        QString::number(r.missedUnseen),
+        QString::number(r.seen),
+        QString::number(r.ticks),
+        QString::number(r.held ? 1 : 0),
+        QString::number(r.clicks)};
 }
 
 QStringList summaryColumns() {
@@ -109,7 +118,7 @@ QStringList summaryRow(const CellSummary& s) {
 
 QByteArray runsCsv(const std::vector<StudyRunKey>& keys,
                    const std::vector<const RunFigures*>& figures) {
-    QByteArray out = csvRow(studyRunColumns());
+    QByteArray out = QByteArray(kUtf8Bom) + csvRow(studyRunColumns());
     for (std::size_t i = 0; i < keys.size() && i < figures.size(); ++i) {
         if (figures[i] != nullptr) {
             out += csvRow(runRow(keys[i], *figures[i]));
@@ -119,7 +128,7 @@ QByteArray runsCsv(const std::vector<StudyRunKey>& keys,
 }
 
 QByteArray summaryCsv(const std::vector<CellSummary>& cells) {
-    QByteArray out = csvRow(summaryColumns());
+    QByteArray out = QByteArray(kUtf8Bom) + csvRow(summaryColumns());
     for (const CellSummary& s : cells) {
         out += csvRow(summaryRow(s));
     }

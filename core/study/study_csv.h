@@ -11,8 +11,9 @@
 namespace vornell {
 
 // A study's figures as comma-separated values, RFC 4180: fields quoted where they hold a
-// comma, a quote or a line break, quotes doubled, rows ended by CR LF, UTF-8. A figure
-// that is undefined for a run (the results show "-") is an empty field.
+// comma, a quote or a line break, quotes doubled, rows ended by CR LF, UTF-8 after a
+// byte-order mark. A figure that is undefined for a run (the results show "-") is an empty
+// field.
 
 // One row per run.
 QStringList studyRunColumns();

@@ -13,8 +13,8 @@ struct OrganisationCase {
     std::string screen;  // the operation screen it opens
     Choice choice;
     int members;  // searchers or vehicles with a sight square
-    // Left going, held near the 16-bit limit; else (the halting line) it ends once the
-    // tick shows the results.
+    // Left going, held near the 16-bit limit; else (the halting line and both dedicated
+    // sprayer screens) it ends once its tick shows the results.
     bool heldAtLimit = true;
 };
 
@@ -28,11 +28,13 @@ inline const std::vector<OrganisationCase>& organisationCases() {
         {"DedicatedSprayerHalting",
          "operate4DedHalt",
          {.team = "optFive", .sprayer = true, .sight = 15},
-         4},
+         4,
+         false},
         {"DedicatedSprayerMovingOn",
          "operate4DedSch",
          {.team = "optFive", .sprayer = true, .cont = true, .sight = 15},
-         4},
+         4,
+         false},
         {"OneVehicle", "Vehicle4", {.vehicle = true, .team = "optOne", .sight = 40}, 1},
         {"TwoVehicles", "Vehicle4", {.vehicle = true, .team = "optTwo", .sight = 30}, 2},
     };

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/engine/result_texts.h"
 #include "ui/widgets/frame.h"
@@ -29,7 +30,9 @@ Result5::Result5(SimulationState& s) : s_(s) {
                       "Ptch cont", {280, 184});
     txtOutside_ = figure("lblOutside", "Patches sprayed outside search strip", {392, 184, 89, 41},
                          "txtOutside", "outside", {504, 192});
-    txtPerc_ = figure("lblPercont", "Patches in search area found/sprayed %", {152, 240, 105, 33},
+    // Three lines of caption need more than the other captions' 33 px: the box beside it
+    // stays where it is.
+    txtPerc_ = figure("lblPercont", "Patches in search area found/sprayed %", {152, 236, 105, 41},
                       "txtPerc", "% Cont", {280, 240});
     txtTimesqkm_ = figure("lblTimekm", "  Time to search/spray 1 sq km - min", {48, 336, 113, 33},
                           "txtTimesqkm", "Time sq km", {64, 384});
@@ -46,9 +49,9 @@ Result5::Result5(SimulationState& s) : s_(s) {
     txtCode_ =
         addTextBox(this, "txtCode", QString(), {136, 528, 97, 33}, {.points = 9.75, .bold = true});
     txtCode_->setAccessibleName(QStringLiteral("Field code"));
-    // Beside the first figures, in room the figures leave free; hidden unless a run ended
-    // short of the end of the strip.
-    lblShortRun_ = addLabel(this, "lblShortRun", "", {392, 24, 281, 41});
+    // Beside the first figures, in room the figures leave free down to the row of "Patches
+    // sprayed outside search strip"; hidden unless a run ended short of the end of the strip.
+    lblShortRun_ = addLabel(this, "lblShortRun", "", {392, 24, 369, 121});
     lblShortRun_->hide();
     auto* end = addButton(this, "cmdEnd", "End", {680, 528, 81, 33}, {.points = 9.75});
     connect(end, &QPushButton::clicked, this, &Result5::endClicked);
@@ -109,8 +112,14 @@ void Result5::load() {
 }
 
 void Result5::showShortRun(int reachedPercent) {
-    const QString text = shortRunText(reachedPercent);
+    reached_ = reachedPercent;
+    const QString text = shortRunText(reachedPercent, shown_);
     lblShortRun_->setText(text);
+    lblShortRun_->setAccessibleName(text);
+    // As tall as its lines need, within the room it has.
+    const int room = 121;
+    const int wanted = lblShortRun_->heightForWidth(lblShortRun_->width()) + 8;
+    lblShortRun_->resize(lblShortRun_->width(), std::clamp(wanted, 41, room));
     lblShortRun_->setVisible(!text.isEmpty());
 }
 

@@ -25,8 +25,12 @@ class Result5 : public Window {
     void showFieldCode(const QString& code);
 
     // Says beside the figures how far along the strip the run came, when it ended short
-    // of the end; a run that reached the end shows nothing more.
+    // of the end, what that means for its figures and the estimate that takes the place of
+    // its time per square kilometre; a run that reached the end shows nothing more. Called
+    // after load().
     void showShortRun(int reachedPercent);
+    // How far along the strip the run came, in whole percent, as the note says it.
+    int shownReached() const { return reached_; }
     // The figures as the load showed them.
     const Results& shownResults() const { return shown_; }
 
@@ -48,6 +52,7 @@ class Result5 : public Window {
   private:
     SimulationState& s_;
     Results shown_;
+    int reached_ = 100;
     QLineEdit* txtArea_;
     QLineEdit* txtPatches_;
     QLineEdit* txtTime_;

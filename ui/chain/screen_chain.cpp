@@ -141,6 +141,17 @@ void ScreenChain::showResults() {
     results_->showShortRun(stripReachedPercent(state_, runLog_.team));
     results_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(results_.get());
+    // The run is over on every screen the moment its results open: a timer left running
+    // beneath them would move the clock, the log and all that is drawn from it on past
+    // the figures shown. The tick that opened them (if one did) still ends first.
+    if (operation_) {
+        connect(operation_.get(), &OperationScreen::runOver, this, [this] {
+            operation_->keepLog(nullptr);
+            over_ = true;
+            emit runOver();
+        });
+        operation_->endRun();
+    }
 }
 
 // The debrief reads the log once, as it opens; the log is kept no longer.

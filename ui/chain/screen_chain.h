@@ -63,6 +63,11 @@ class ScreenChain : public QObject {
     std::optional<Organisation> organisation() const { return organisation_; }
     // The ticks the operation screen had run when the results screen first opened.
     std::optional<int> ticksAtResults() const { return ticksAtResults_; }
+    // The results screen, once it has opened.
+    Result5* results() const { return results_.get(); }
+    // The run is over: its results have opened and its last tick has ended. From then on
+    // the record, the log and the aids stay as they are.
+    bool over() const { return over_; }
 
     // The planner, once the title's Planner has opened it.
     Planner* planner() const { return planner_.get(); }
@@ -77,6 +82,9 @@ class ScreenChain : public QObject {
     void windowOpened(QWidget* window);
     // A window has been shown or brought to the front: it is now the top window.
     void broughtToFront(QWidget* window);
+    // The run is over (see over()): emitted once, just after the results screen has opened,
+    // or, where a tick opened it, once that tick has ended.
+    void runOver();
 
   private:
     void showExpl2();
@@ -112,6 +120,7 @@ class ScreenChain : public QObject {
     bool ended_ = false;
     std::optional<Organisation> organisation_;
     std::optional<int> ticksAtResults_;
+    bool over_ = false;
 
     std::unique_ptr<Title1> title_;
     std::unique_ptr<Expl2> expl_;

@@ -51,6 +51,31 @@ void OperationScreen::timerTick() {
     if (!running()) {
         return;
     }
+    ticking_ = true;
+    playTick();
+    ticking_ = false;
+    if (overPending_) {
+        overPending_ = false;
+        emit runOver();
+    }
+}
+
+void OperationScreen::endRun() {
+    if (over_) {
+        return;
+    }
+    over_ = true;
+    timeMove_->stop();
+    runStopped();
+    aids_ = nullptr;
+    if (ticking_) {
+        overPending_ = true;
+    } else {
+        emit runOver();
+    }
+}
+
+void OperationScreen::playTick() {
     bindings_.read();
     TickContext t{.s = s_,
                   .rng = rng_,
@@ -132,6 +157,9 @@ void OperationScreen::addAids() {
 // Pause stops TimeMove as a held run stops it, so that a paused tick is a tick of a stopped
 // timer: it runs nothing. Resume starts it again at the speed chosen.
 void OperationScreen::pauseClicked() {
+    if (over_) {
+        return;
+    }
     if (paused_) {
         paused_ = false;
         cmdPause_->setText(QStringLiteral("Pause"));

@@ -57,6 +57,13 @@ class OperationScreen : public Window {
     // True from Pause until Resume.
     bool paused() const { return paused_; }
 
+    // The run is over: its results have opened. TimeMove stops for good, so that every
+    // later tick does nothing and nothing (Resume among them) starts it again, and the aids
+    // are noted no longer. A tick under way ends first: runOver follows once it has, or at
+    // once when no tick is under way.
+    void endRun();
+    bool over() const { return over_; }
+
     // One tick of TimeMove, as the timer delivers it.
     void timerTick();
 
@@ -87,6 +94,8 @@ class OperationScreen : public Window {
   signals:
     // Next, or the tick itself near the end of the strip, asks for the results screen.
     void resultsRequested();
+    // After endRun(): the run's last tick has ended; the record and the log stay as they are.
+    void runOver();
 
   protected:
     // The trainee's aids, which the rules know nothing of, in a row of their own in the band
@@ -115,6 +124,8 @@ class OperationScreen : public Window {
     // Where the sight squares' outline stood and where it stands now, as far as they
     // differ: it is not in the canvas, so the canvas's changes do not cover it.
     QRegion outlineMoves();
+    // The tick itself, as timerTick() runs it on a running timer.
+    void playTick();
     void pauseClicked();
     void speedChosen(int speed);
     // The run has stopped by itself (held, or ended by its tick): nothing is left to pause.
@@ -131,6 +142,9 @@ class OperationScreen : public Window {
     QPushButton* cmdPause_ = nullptr;
     bool paused_ = false;
     bool viewDrawn_ = false;  // a tick has drawn the view
+    bool ticking_ = false;    // inside timerTick()
+    bool over_ = false;
+    bool overPending_ = false;  // endRun() came during a tick
 };
 
 }  // namespace vornell

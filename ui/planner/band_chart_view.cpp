@@ -32,8 +32,14 @@ void BandChartView::drawForeground(QPainter* painter, const QRectF& rect) {
         QPen pen(faint);
         pen.setWidthF(1.2);
         painter->setPen(pen);
-        painter->drawLine(c->mapToScene(c->mapToPosition(b.from, reference)),
-                          c->mapToScene(c->mapToPosition(b.to, reference)));
+        const QPointF from = c->mapToScene(c->mapToPosition(b.from, reference));
+        const QPointF to = c->mapToScene(c->mapToPosition(b.to, reference));
+        // A band of no length (every field gave the same figure) would be an empty path, which
+        // a PDF reader takes for a malformed drawing; its marker shows the value alone.
+        if (from == to) {
+            continue;
+        }
+        painter->drawLine(from, to);
     }
     QFont small = painter->font();
     small.setPixelSize(10);

@@ -123,6 +123,35 @@ void clearChart(QChart& chart) {
 
 }  // namespace
 
+// The trainee's runs as marks: whole runs as black stars, runs that ended short of the end
+// of the strip (whose times per km² are too low) as hollow ones, with their tips.
+struct TraineeMarks {
+    QScatterSeries* whole = nullptr;
+    QScatterSeries* shortRuns = nullptr;
+    QStringList wholeTips;
+    QStringList shortTips;
+
+    void add(const TraineePoint& r, double x, double y) {
+        const bool ended = r.reachedPercent < 100;
+        QScatterSeries*& series = ended ? shortRuns : whole;
+        if (series == nullptr) {
+            series = scatter(ended ? QStringLiteral("This session's runs, ended short")
+                                   : QStringLiteral("This session's runs"),
+                             {Qt::black, QScatterSeries::MarkerShapeStar}, kTraineeMarkerSize);
+            if (ended) {
+                series->setColor(Qt::transparent);
+                series->setBorderColor(Qt::black);
+            }
+        }
+        series->append(x, y);
+        (ended ? shortTips : wholeTips)
+            << (ended ? r.label + QStringLiteral("\nended at %1 % of the strip: its times per "
+                                                 "km² are too low")
+                                      .arg(r.reachedPercent)
+                      : r.label);
+    }
+};
+
 StudyCharts::StudyCharts(QWidget* window) : QObject(window), window_(window) {
     const std::array<const char*, 3> names{"chartFound", "chartCost", "chartField"};
     for (std::size_t i = 0; i < views_.size(); ++i) {
@@ -169,6 +198,15 @@ void StudyCharts::addWithTips(QChart& chart, QScatterSeries* series, const QStri
     tips_.insert(series, tips);
     connect(series, &QScatterSeries::hovered, this,
             [this, series](const QPointF& p, bool s) { pointHovered(series, p, s); });
+}
+
+void StudyCharts::addMarks(QChart& chart, const TraineeMarks& marks) {
+    if (marks.whole != nullptr) {
+        addWithTips(chart, marks.whole, marks.wholeTips);
+    }
+    if (marks.shortRuns != nullptr) {
+        addWithTips(chart, marks.shortRuns, marks.shortTips);
+    }
 }
 
 void StudyCharts::pointHovered(QScatterSeries* series, const QPointF& point, bool state) {
@@ -251,23 +289,15 @@ void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells
     } else {
         delete frontier;
     }
-    QScatterSeries* mine = nullptr;
-    QStringList tips;
+    TraineeMarks mine;
     for (const TraineePoint& r : trainee) {
         if (!r.figures.share || !r.figures.totalMinPerSqKm) {
             continue;
         }
-        if (mine == nullptr) {
-            mine = scatter(QStringLiteral("This session's runs"),
-                           {Qt::black, QScatterSeries::MarkerShapeStar}, kTraineeMarkerSize);
-        }
-        mine->append(*r.figures.totalMinPerSqKm, *r.figures.share);
-        tips << r.label;
+        mine.add(r, *r.figures.totalMinPerSqKm, *r.figures.share);
         xMax = std::max(xMax, static_cast<double>(*r.figures.totalMinPerSqKm));
     }
-    if (mine != nullptr) {
-        addWithTips(chart, mine, tips);
-    }
+    addMarks(chart, mine);
     setAxes(chart, QStringLiteral("Total time per km², repositioning included (min)"), xMax, 1000,
             QStringLiteral("Strip patches found (%)"), 100);
 }
@@ -309,24 +339,16 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
             addWithTips(chart, series, tips);
         }
     }
-    QScatterSeries* mine = nullptr;
-    QStringList tips;
+    TraineeMarks mine;
     for (const TraineePoint& r : trainee) {
         if (!r.figures.personHoursPerSqKm || !r.figures.sprayedLPerSqKm) {
             continue;
         }
-        if (mine == nullptr) {
-            mine = scatter(QStringLiteral("This session's runs"),
-                           {Qt::black, QScatterSeries::MarkerShapeStar}, kTraineeMarkerSize);
-        }
-        mine->append(*r.figures.personHoursPerSqKm, *r.figures.sprayedLPerSqKm);
-        tips << r.label;
+        mine.add(r, *r.figures.personHoursPerSqKm, *r.figures.sprayedLPerSqKm);
         xMax = std::max(xMax, *r.figures.personHoursPerSqKm);
         yMax = std::max(yMax, *r.figures.sprayedLPerSqKm);
     }
-    if (mine != nullptr) {
-        addWithTips(chart, mine, tips);
-    }
+    addMarks(chart, mine);
     setAxes(chart, QStringLiteral("Person-hours per km²"), xMax, 50,
             QStringLiteral("Pesticide sprayed per km² (l)"), yMax, 5);
 }

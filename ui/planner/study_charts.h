@@ -21,12 +21,18 @@ namespace vornell {
 class BandChartView;
 struct Band;
 struct PointLabel;
+struct TraineeMarks;
 
-// A trainee's own run of this session, marked on the charts beside the study's cells.
+// A trainee's own run of this session, marked on the charts beside the study's cells (a
+// star; hollow for a run that ended short of the end of the strip). The efficient frontier
+// is drawn through the study's cells alone.
 struct TraineePoint {
     QString label;  // how the mark's tip names it ("Run 2: Five on foot, ...; sight 15 m")
     Selection selection;
     RunFigures figures;
+    // How far along the strip the run came: below 100 it ended short, its times per square
+    // kilometre are too low, and its mark is drawn hollow.
+    int reachedPercent = 100;
 };
 
 // The Planner's three charts of a study's cells, by one crew: the patches found against the
@@ -73,6 +79,7 @@ class StudyCharts : public QObject {
                    double sweepWidth);
     // Adds the series to the chart, its points' tips in order.
     void addWithTips(QChart& chart, QScatterSeries* series, const QStringList& tips);
+    void addMarks(QChart& chart, const TraineeMarks& marks);
     void pointHovered(QScatterSeries* series, const QPointF& point, bool state);
 
     QWidget* window_;

@@ -53,10 +53,9 @@ static_assert(kLegend.back() != nullptr, "a caption for every mark of the legend
 
 // A run's figures as the table shows them.
 CrewFigures figuresOf(const Results& results, const RunLog& log) {
-    const DebriefTexts t = debriefTexts(debriefFigures(log, sweptRects(log)));
     return {.found = results.foundPercent,
             .results = resultTexts(results),
-            .debrief = {t.swept, t.missedSeen, t.missedUnseen}};
+            .debrief = debriefSummary(log)};
 }
 
 }  // namespace

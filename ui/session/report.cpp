@@ -41,6 +41,15 @@ class Page {
         y_ += m.height() * 1.25;
     }
 
+    // A text wrapped over as many lines as it needs, the page's width wide.
+    void paragraph(const QString& text, const QFont& font) {
+        p_.setFont(font);
+        const QRectF room(0, y_, width_, 1000);
+        const QRectF used = p_.boundingRect(room, Qt::TextWordWrap, text);
+        p_.drawText(room, Qt::TextWordWrap, text);
+        y_ += used.height() + 4;
+    }
+
     // A caption and its value on one line.
     void field(const QString& caption, const QString& value) {
         const QFont bold = reportFont(10, true);
@@ -162,6 +171,11 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
     page.field(QStringLiteral("Sight"), sightText(run));
     if (anyAidUsed(run.aids)) {
         page.field(QStringLiteral("Aids used"), QString::fromStdString(aidsUsed(run.aids)));
+    }
+    page.field(QStringLiteral("Strip reached %"), QString::number(run.reachedPercent));
+    const QString shortRun = shortRunText(run.reachedPercent, run.results);
+    if (!shortRun.isEmpty()) {
+        page.paragraph(shortRun, reportFont(10));
     }
     page.skip(8);
 

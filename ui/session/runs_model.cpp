@@ -22,7 +22,7 @@ QString figure(const RunRecord& r, QString ResultTexts::*f) {
     return resultTexts(r.results).*f;
 }
 
-const std::array<Column, 21> kColumns{{
+const std::array<Column, 22> kColumns{{
     {"Run", "The run's number in this session", Kind::Number,
      [](const RunRecord& r) { return QString::number(r.number); }},
     {"Field\ncode", "The field code the run played", Kind::Text,
@@ -35,6 +35,10 @@ const std::array<Column, 21> kColumns{{
      [](const RunRecord& r) {
          return r.sightMetres > 0 ? QString::number(r.sightMetres) : QStringLiteral("-");
      }},
+    {"Strip\nreached %",
+     "Strip reached %: how far along the strip the run came; below 100 "
+     "it ended short, and its time per sq km and total time are too low",
+     Kind::Number, [](const RunRecord& r) { return QString::number(r.reachedPercent); }},
     {"Area\nha", "Area searched - ha", Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::area); }},
     {"Patches", "Number of patches in searched area", Kind::Number,
@@ -109,6 +113,14 @@ QVariant RunsModel::data(const QModelIndex& index, int role) const {
             // The narrow column shows the short form; its tip the whole name.
             if (std::string_view(c.header) == "Organisation") {
                 return organisationName(r);
+            }
+            // A short run's row says so wherever else the pointer rests on it.
+            if (r.reachedPercent < 100) {
+                return QStringLiteral(
+                           "Run %1 ended at %2 % of the strip: its time per sq km and total "
+                           "time are too low")
+                    .arg(r.number)
+                    .arg(r.reachedPercent);
             }
             return {};
         case Qt::TextAlignmentRole:

@@ -29,11 +29,6 @@ namespace vornell {
 
 namespace {
 
-DebriefSummary summaryOf(const RunLog& log) {
-    const DebriefTexts t = debriefTexts(debriefFigures(log, sweptRects(log)));
-    return {t.swept, t.missedSeen, t.missedUnseen};
-}
-
 QString problemMessage(const SaveProblem& p) {
     return QStringLiteral(
                "Could not save %1: %2.\n\nNothing in that file has changed. The runs of this "
@@ -94,6 +89,13 @@ void Session::startChain(std::uint32_t seed) {
     connect(chain_.get(), &ScreenChain::windowOpened, this, &Session::chainOpened);
     connect(chain_.get(), &ScreenChain::broughtToFront, this, [this](QWidget* w) { top_ = w; });
     connect(chain_.get(), &ScreenChain::programEnded, this, &Session::chainEnded);
+    // A run is recorded once it is over: its results have opened and the tick that opened
+    // them (if one did) has ended, so that the record holds the log as it stays.
+    connect(chain_.get(), &ScreenChain::runOver, this, [this] {
+        if (const Result5* results = chain_->results()) {
+            recordRun(*results);
+        }
+    });
 }
 
 void Session::newRun(bool sameField) {
@@ -131,7 +133,6 @@ void Session::newRun(bool sameField) {
 void Session::chainOpened(QWidget* w) {
     windows_.push_back(w);
     if (auto* results = qobject_cast<Result5*>(w)) {
-        recordRun(results->shownResults());
         connect(results, &Result5::newRunClicked, this, &Session::openNewRun);
         connect(results, &Result5::runsClicked, this, &Session::openRuns);
         connect(results, &Result5::saveReportClicked, this,
@@ -163,7 +164,8 @@ void Session::markRunsOn(Planner& planner) const {
             .sight = r.sightMetres,
         };
         const QString label = QStringLiteral("Run %1: %2").arg(r.number).arg(choicesText(r));
-        planner.addTraineeRun({label, selection, resultFigures(r.results, peopleOf(selection))});
+        planner.addTraineeRun(
+            {label, selection, resultFigures(r.results, peopleOf(selection)), r.reachedPercent});
     }
 }
 
@@ -175,7 +177,7 @@ void Session::noteCrews(const Reference& reference) {
     }
 }
 
-void Session::recordRun(const Results& results) {
+void Session::recordRun(const Result5& results) {
     const SimulationState& s = chain_->state();
     RunRecord r;
     r.number = static_cast<int>(runs_.size()) + 1;
@@ -187,9 +189,10 @@ void Session::recordRun(const Results& results) {
     r.team = s.teamSize;
     r.dedicatedSprayer = factsOf(r.organisation).dedicatedSprayer;
     r.sightMetres = s.sightDistance;
-    r.results = results;
+    r.results = results.shownResults();
+    r.reachedPercent = results.shownReached();
     auto log = std::make_shared<RunLog>(chain_->runLog());
-    r.debrief = summaryOf(*log);
+    r.debrief = debriefSummary(*log);
     r.log = std::move(log);
     r.aids = chain_->runAids();
     model_->addRun([this, &r] { runs_.push_back(std::move(r)); });
@@ -203,7 +206,7 @@ void Session::debriefOpened() {
     }
     RunRecord& r = runs_[*current_];
     auto log = std::make_shared<RunLog>(chain_->runLog());
-    r.debrief = summaryOf(*log);
+    r.debrief = debriefSummary(*log);
     r.log = std::move(log);
     r.aids = chain_->runAids();
     model_->runChanged(static_cast<int>(*current_));

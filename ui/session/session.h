@@ -20,6 +20,7 @@ namespace vornell {
 class NewRun;
 class Planner;
 class Reference;
+class Result5;
 class RunsModel;
 class RunsWindow;
 class ScreenChain;
@@ -69,7 +70,8 @@ class Session : public QObject {
     const std::vector<QWidget*>& windows() const { return windows_; }
     bool ended() const { return ended_; }
 
-    // Every finished run, in the order finished; a run is recorded when its results open.
+    // Every finished run, in the order finished; a run is recorded when its results open
+    // (once the tick that opened them, if one did, has ended).
     const std::vector<RunRecord>& runs() const { return runs_; }
     const QString& trainee() const { return trainee_; }
 
@@ -101,7 +103,7 @@ class Session : public QObject {
   private:
     void startChain(std::uint32_t seed);
     void chainOpened(QWidget* w);
-    void recordRun(const Results& results);
+    void recordRun(const Result5& results);
     void debriefOpened();
     // The reference crews' share found, into the run they were played for.
     void noteCrews(const Reference& reference);

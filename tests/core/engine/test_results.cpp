@@ -172,10 +172,58 @@ TEST(StripReached, FromTheFrontmostMemberOnTheField) {
         s.searcherY[2] = static_cast<i16>(row.y2);
         EXPECT_EQ(stripReachedPercent(s, row.members, row.startY), row.percent) << row.why;
     }
-    EXPECT_EQ(shortRunText(23).toStdString(),
-              "Run ended at 23 % of the strip: the figures per km\u00b2 assume the rest goes the "
-              "same");
-    EXPECT_TRUE(shortRunText(100).isEmpty());
+}
+
+// A short run keeps the rules' figures, which set the whole strip's area against the time
+// of the part searched; its note says so and estimates the time per km\u00b2 at the run's
+// pace: minutes / (reached / 100) x 100 / area, floor.
+TEST(StripReached, TheNoteOfAShortRunEstimatesItsTimePerSqKm) {
+    struct Row {
+        const char* why;
+        int searchers, sightPx, minutes, seconds, reached;
+        int area, rulesPerSqKm;  // the rules' figures, worked by hand
+        const char* estimate;    // the note's, worked by hand; "" for none
+    };
+    for (const Row& row : {
+             // 4 x 100 px / 10 = 40 ha; 0 min x 100 / 40 = 0; 40 s = 0.667 min for 2 %:
+             // 33.3 min for the strip's 40 ha, x 100 / 40 = 83.3.
+             Row{"2 % of the strip", 4, 100, 0, 40, 2, 40, 0, "83"},
+             // 5 x 30 / 10 = 15 ha; 52 x 100 / 15 = 346.7; 52.5 min / 0.5 = 105 min,
+             // x 100 / 15 = 700.
+             Row{"half the strip", 5, 30, 52, 3150, 50, 15, 346, "700"},
+             // 6 x 50 / 10 = 30 ha; 1 x 100 / 30 = 3.3; 1.25 min / 0.99 x 100 / 30 = 4.2.
+             Row{"all but the last", 6, 50, 1, 75, 99, 30, 3, "4"},
+             // 104 x 100 / 15 = 693.3, and nothing to estimate.
+             Row{"the whole strip", 5, 30, 104, 6240, 100, 15, 693, nullptr},
+             Row{"not yet 1 %", 5, 30, 0, 5, 0, 15, 0, ""},
+             Row{"no team, no area", 0, 0, 9, 540, 40, 0, -1, ""},
+             // A record whose seconds do not make its minutes: the minutes, 9 / 0.4 x 100 /
+             // 15 = 150.
+             Row{"minutes alone", 5, 30, 9, 0, 40, 15, 60, "150"},
+         }) {
+        SimulationState s;
+        s.searcherCount = static_cast<i16>(row.searchers);
+        s.sightPx = static_cast<i16>(row.sightPx);
+        s.elapsedMinutes = static_cast<i16>(row.minutes);
+        s.elapsedSeconds = static_cast<i16>(row.seconds);
+        const vornell::Results r = computeResults(s);
+        EXPECT_EQ(r.areaHa.value_or(0), row.area) << row.why;
+        EXPECT_EQ(r.minutesPerSqKm.value_or(-1), row.rulesPerSqKm) << row.why;
+        const std::string note = shortRunText(row.reached, r).toStdString();
+        if (row.estimate == nullptr) {
+            EXPECT_EQ(note, "") << row.why;
+            continue;
+        }
+        std::string expected = "Run ended at " + std::to_string(row.reached) +
+                               " % of the strip, so \u201cTime to search/spray 1 sq km\u201d and "
+                               "\u201cTotal time\u201d are too low: they set the whole strip's "
+                               "area against the time of the part searched.";
+        if (*row.estimate != '\0') {
+            expected += std::string(" Estimate, had the rest gone at the same pace: ") +
+                        row.estimate + " min to search/spray 1 sq km.";
+        }
+        EXPECT_EQ(note, expected) << row.why;
+    }
 }
 
 }  // namespace

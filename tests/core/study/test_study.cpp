@@ -62,7 +62,8 @@ TEST(StudyCommandLine, SameCsvWithOneAndEightThreadsAndAPartEqualsTheSameRowsOfT
     // foot4-continue 10, 25; foot5-sprayer-halt 10, 25; vehicle2 10, 25, 40: 7 cells, each
     // with 6 fields and 2 crews.
     ASSERT_EQ(whole.size(), 1 + 7 * 6 * 2);
-    EXPECT_TRUE(whole[0].startsWith("organisation,sight_m,field,field_code,crew,"));
+    // A byte-order mark first, and the class file's names for what the two share.
+    EXPECT_TRUE(whole[0].startsWith("\xEF\xBB\xBFOrganisation,Sight - m,Field,Field code,Crew,"));
 
     QStringList part = kSmallStudy;
     part[3] = QStringLiteral("2");
@@ -85,8 +86,8 @@ TEST(StudyCommandLine, SummaryRowsAreTheMeansAndBandsOfThePerRunRows) {
     ASSERT_EQ(summary.exitCode, 0);
     const QList<QByteArray> r = lines(runs.out);
     const QList<QByteArray> header = r[0].split(',');
-    const int share = static_cast<int>(header.indexOf("share_percent"));
-    const int total = static_cast<int>(header.indexOf("total_min_per_sq_km"));
+    const int share = static_cast<int>(header.indexOf("Share found %"));
+    const int total = static_cast<int>(header.indexOf("Total time - min"));
     ASSERT_GT(share, 0);
     ASSERT_GT(total, 0);
     // The test's own sums: each cell's values sorted, p10 and p90 at ranks 0.5 and 4.5 of
@@ -99,7 +100,8 @@ TEST(StudyCommandLine, SummaryRowsAreTheMeansAndBandsOfThePerRunRows) {
     const QList<QByteArray> s = lines(summary.out);
     ASSERT_EQ(s.size(), 1 + static_cast<int>(cells.size()));
     const QList<QByteArray> sh = s[0].split(',');
-    EXPECT_EQ(sh.mid(0, 4), (QList<QByteArray>{"organisation", "sight_m", "crew", "runs"}));
+    EXPECT_EQ(sh.mid(0, 4),
+              (QList<QByteArray>{"\xEF\xBB\xBForganisation", "sight_m", "crew", "runs"}));
     for (const QByteArray& row : s.mid(1)) {
         const QList<QByteArray> f = row.split(',');
         const auto& values = cells.at(f[0] + ',' + f[1] + ',' + f[2]);
@@ -299,8 +301,8 @@ TEST(StudySummary, AFigureUndefinedForARunIsLeftOutOfItsCellAndEmptyInTheCsv) {
     EXPECT_EQ(s[0].of(SummaryFigure::TotalMinPerSqKm).count, 2);
     EXPECT_DOUBLE_EQ(s[0].of(SummaryFigure::TotalMinPerSqKm).mean, 650.0);
     const QStringList row = runRow(key, noPatch);
-    EXPECT_EQ(row[studyRunColumns().indexOf(QStringLiteral("share_percent"))], QString());
-    EXPECT_EQ(row[studyRunColumns().indexOf(QStringLiteral("field_code"))],
+    EXPECT_EQ(row[studyRunColumns().indexOf(QStringLiteral("Share found %"))], QString());
+    EXPECT_EQ(row[studyRunColumns().indexOf(QStringLiteral("Field code"))],
               QStringLiteral("0000001J"));
     const QStringList srow = summaryRow(s[0]);
     const QStringList cols = summaryColumns();

@@ -55,6 +55,11 @@ TEST(HeadlessRun, PlaysAsTheScreensPlay) {
             test::playScript(
                 script,
                 [&](int tick) {
+                    // The screens' run is over once its results open; the headless run
+                    // (which the crews play on to a tick of their own) is left there too.
+                    if (screens.screen->over()) {
+                        return;
+                    }
                     screens.tick();
                     headless.tick();
                     if (!same) {

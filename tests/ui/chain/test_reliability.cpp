@@ -1,6 +1,7 @@
 // Every organisation left going far past its 16-bit limits, with realignments and sprays,
 // and every degenerate choice the selection screen lets through: nothing wraps, the run
-// holds, Next still works and results already shown never change.
+// holds (or its own tick ends it with the results), Next still works and results already
+// shown never change.
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
@@ -46,10 +47,6 @@ TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
             ASSERT_LE(s.scrollY, lastScroll + 370) << "block " << block << " tick " << i;
             lastScroll = s.scrollY;
         }
-        if (block == 1) {
-            // Next in the middle of the run: the results of that moment.
-            run.click(foot && o.screen != "Operate4AllSpSch" ? "cmdContinue" : "cmdNext");
-        }
         if (QWidget* results = windowNamed(*run.chain, "Result5")) {
             if (!shown) {
                 shown = test::textBoxes(results);
@@ -65,9 +62,16 @@ TEST_P(LeftGoing, FortyThousandTicksWithRealignmentsHoldWithoutWrapping) {
         EXPECT_LT(s.scrollY, 0);  // held at the end of the strip
     }
     EXPECT_LE(s.patchesSprayed, s.patchCount);
-    // Next still brings the results forward.
+    // Next still works, and the results are those of that moment from then on.
+    const int heldAt = s.tickCount;
     test::click(run.screen, o.screen == "Operate4AllSpSch" || !foot ? "cmdNext" : "cmdContinue");
-    EXPECT_EQ(run.chain->top()->objectName(), "Result5");
+    ASSERT_EQ(run.chain->top()->objectName(), "Result5");
+    if (!shown) {
+        shown = test::textBoxes(run.chain->top());
+    }
+    EXPECT_EQ(test::textBoxes(run.chain->top()), *shown);
+    run.tick(100);
+    EXPECT_EQ(s.tickCount, heldAt);
     EXPECT_EQ(test::textBoxes(run.chain->top()), *shown);
 }
 

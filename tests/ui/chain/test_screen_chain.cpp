@@ -166,7 +166,7 @@ TEST(ScreenChain, CloseButtonOnEveryKindOfWindow) {
         closed->close();
         EXPECT_EQ(run.chain->ended(), row.ends) << row.window;
         EXPECT_EQ(ended.count(), row.ends ? 1 : 0) << row.window;
-        EXPECT_EQ(run.screen->running(), !row.ends) << row.window;
+        EXPECT_FALSE(run.screen->running()) << row.window;  // over since the results opened
         for (QWidget* w : run.chain->windows()) {
             EXPECT_EQ(w->isVisible(), !row.ends && w != closed)
                 << row.window << ": " << w->objectName().toStdString();
@@ -175,7 +175,7 @@ TEST(ScreenChain, CloseButtonOnEveryKindOfWindow) {
             continue;
         }
         run.tick(3);
-        EXPECT_EQ(run.state().tickCount, ticks + 3) << row.window;
+        EXPECT_EQ(run.state().tickCount, ticks) << row.window;
         if (row.opener != nullptr) {
             test::click(results, row.opener);
             EXPECT_TRUE(closed->isVisible());

@@ -426,8 +426,8 @@ std::vector<std::string> resultTexts(QWidget* results) {
     return out;
 }
 
-// Next shows the results at once; the run goes on beneath them, and the end checks later
-// only bring the same window to the front: its figures stay those of its load.
+// Next shows the results at once and the run is over: the screen's timer stops, its ticks
+// do nothing more, and the results keep the figures of their load.
 TEST(Operate4AllSpHalt, ResultsLoadOnceAndKeepTheirFigures) {
     auto run = startRun(12345, Choice{.team = "optFive", .sight = 15});
     run.tick(150);
@@ -436,17 +436,18 @@ TEST(Operate4AllSpHalt, ResultsLoadOnceAndKeepTheirFigures) {
     ASSERT_EQ(results->objectName(), "Result5");
     const std::vector<std::string> figures = resultTexts(results);
     EXPECT_EQ(figures[2], "1");  // 150 ticks: 1 minute
-    EXPECT_TRUE(run.screen->running());
+    EXPECT_FALSE(run.screen->running());
+    const int scroll = run.state().scrollY;
 
     test::click(run.chain->windows()[2], "cmdNext");  // the selection screen's Next again
     ASSERT_EQ(run.chain->top(), run.screen);
-    run.tick(2050 - 150 - 9);
-    EXPECT_EQ(run.state().scrollY, 9);
+    run.tick(2050);
+    EXPECT_EQ(run.state().scrollY, scroll);
+    EXPECT_EQ(run.state().elapsedMinutes, 1);
     EXPECT_EQ(run.chain->top(), run.screen);
-    run.tick();
+    run.click("cmdContinue");
     EXPECT_EQ(run.chain->top(), results);
     EXPECT_EQ(run.chain->windows().size(), 5u);
-    EXPECT_EQ(run.state().elapsedMinutes, 17);
     EXPECT_EQ(resultTexts(results), figures);
     EXPECT_FALSE(run.screen->running());
 }

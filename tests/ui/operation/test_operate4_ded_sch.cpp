@@ -517,21 +517,15 @@ TEST(operate4DedSch, TheResultsFollowAtTheEndOfTheStripAndAreLoadedOnce) {
         EXPECT_EQ(results->objectName(), "Result5");
         EXPECT_EQ(test::text(results, "txtTime"), "19");  // 2052 + 240 ticks
 
-        run.tick(5);  // each tick brings the results to the front; the run goes on
+        // The run is over: the tick that opened the results ended, and no later one runs.
+        EXPECT_FALSE(run.screen->running());
+        EXPECT_EQ(run.state().scrollY, -2);
+        run.tick(700);
         EXPECT_EQ(run.chain->windows().size(), 5u);
         EXPECT_EQ(run.chain->top(), results);
         EXPECT_EQ(test::text(results, "txtTime"), "19");
-        EXPECT_EQ(run.state().scrollY, -7);
-        EXPECT_EQ(run.state().tickCount, 2297);
-        EXPECT_TRUE(run.screen->running());
-
-        // Left going, the run is held before the clock could wrap; the results stay.
-        run.state().tickCount = 32767 - 600;
-        run.tick(700);
-        EXPECT_FALSE(run.screen->running());
-        EXPECT_EQ(run.state().tickCount, 32767);  // every tick the clock can take runs
-        EXPECT_EQ(run.chain->top(), results);
-        EXPECT_EQ(test::text(results, "txtTime"), "19");
+        EXPECT_EQ(run.state().scrollY, -2);
+        EXPECT_EQ(run.state().tickCount, 2292);
     }
     {
         SCOPED_TRACE("Next earlier");
@@ -544,7 +538,7 @@ TEST(operate4DedSch, TheResultsFollowAtTheEndOfTheStripAndAreLoadedOnce) {
         EXPECT_EQ(run.chain->windows().size(), 5u);
         EXPECT_EQ(run.chain->top(), results);
         EXPECT_EQ(test::text(results, "txtTime"), "4");
-        EXPECT_EQ(run.state().elapsedMinutes, 17);
+        EXPECT_EQ(run.state().elapsedMinutes, 4);
     }
 }
 
@@ -603,13 +597,21 @@ TEST(operate4DedSch, AHeldSearcherFallsBackUntilTheRunIsHeld) {
 void clickAtRandom(Run& run, unsigned seed, int ticks) {
     SimulationState& s = run.state();
     std::mt19937 pick(seed);
-    const QList<QAbstractButton*> buttons = test::rulesButtons(run.screen);
+    // Next would end the run, so the clicks go on without it.
+    QList<QAbstractButton*> buttons = test::rulesButtons(run.screen);
+    buttons.removeIf([](const QAbstractButton* b) {
+        return b->objectName() == QLatin1String("cmdNext") ||
+               b->objectName() == QLatin1String("cmdContinue");
+    });
     const int team = std::min<int>(s.searcherCount, 5);
     for (int tick = 1; tick <= ticks; ++tick) {
         test::clickSomeButtons(pick, buttons);
         const int scrollBefore = s.scrollY;
         const int ticksBefore = s.tickCount;
         run.tick();
+        if (run.screen->over()) {
+            break;  // the tick at the end of the strip opened the results
+        }
         ASSERT_TRUE(run.screen->running());
         ASSERT_EQ(s.scrollY, scrollBefore - 1) << tick;  // the line never waits
         const int gained = s.tickCount - ticksBefore;

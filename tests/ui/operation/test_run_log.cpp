@@ -253,16 +253,16 @@ TEST_P(LogOnlyWatches, SameRecordAndViewWithAndWithoutTheLog) {
 INSTANTIATE_TEST_SUITE_P(OnMain, LogOnlyWatches, ::testing::ValuesIn(test::organisationCases()),
                          test::caseName);
 
-TEST(RunLog, StopsWhenTheDebriefOpens) {
+TEST(RunLog, StopsWhenTheResultsOpen) {
     auto run = startRun(31, Choice{.team = "optFive", .cont = true, .sight = 15});
     run.tick(100);
     run.click("cmdNext");
-    run.tick(10);  // the run goes on beneath the results, and so does the log
+    run.tick(10);  // the run is over beneath the results, and so is the log
     test::click(run.chain->top(), "cmdDebrief");
     ASSERT_EQ(run.chain->top()->objectName(), "Debrief");
     run.tick(50);
-    EXPECT_EQ(run.chain->runLog().observations, 111);
-    EXPECT_EQ(run.chain->runLog().tracks[1].size(), 111u);
+    EXPECT_EQ(run.chain->runLog().observations, 101);
+    EXPECT_EQ(run.chain->runLog().tracks[1].size(), 101u);
 }
 
 // Every place after every tick, as a log that stores all of them would hold it; the

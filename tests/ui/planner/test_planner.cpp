@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -293,7 +294,7 @@ TEST(Planner, FilesOnlyThroughTheDialogAndNeverHalfWritten) {
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    EXPECT_TRUE(text.startsWith("organisation,sight_m,crew,runs,"));
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBForganisation,sight_m,crew,runs,"));
     EXPECT_FALSE(text.contains('x'));
     EXPECT_EQ(text.count('\n'), 2);
     saved.close();
@@ -331,6 +332,36 @@ TEST(Planner, FilesOnlyThroughTheDialogAndNeverHalfWritten) {
         << "a page per chart";
     // No temporary file is left beside the targets.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// Every organisation and sight on one field: every band runs from a value to itself. The
+// PDF of the charts is still well formed: a reader draws its pages and has nothing to say
+// about their drawing.
+TEST(Planner, ThePdfOfTheChartsIsWellFormed) {
+    Planner p(8);
+    p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(1);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("charts.pdf"));
+    p.setSaveChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&, QString* chosen) {
+            if (chosen != nullptr) {
+                *chosen = QStringLiteral("PDF document, every chart (*.pdf)");
+            }
+            return target;
+        });
+    p.startStudy();
+    waitForStudy(p);
+    click(&p, "cmdSaveChart");
+    ASSERT_TRUE(QFile::exists(target));
+    QProcess reader;
+    reader.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), target,
+                  dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(reader.exitCode(), 0);
+    const QByteArray complaints = reader.readAllStandardError();
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("page*.png")}).size(), 3);
 }
 
 TEST(Planner, TheTraineesRunsAreMarkedOnTheChartsAsTheirOwnSeries) {

@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QChart>
 #include <QJsonArray>
+#include <QScatterSeries>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <string>
 
 #include "core/field/field_code.h"
+#include "core/session/csv.h"
 #include "support/session_play.h"
 #include "support/trace.h"
 #include "ui/chain/result5.h"
 #include "ui/debrief/debrief.h"
+#include "ui/planner/band_chart_view.h"
 #include "ui/planner/planner.h"
 #include "ui/reference/reference.h"
 #include "ui/session/new_run.h"
@@ -167,8 +171,8 @@ TEST(SessionRuns, EachRunIsRecordedAsShown) {
     }
     EXPECT_NE(t.cont, "0") << "the trainee sprayed something";
 
-    // The operation screen ticks on beneath the results; the debrief shows the log as it
-    // then stands, and so does the record.
+    // A tick asked of the screen beneath the results runs nothing: the debrief shows the
+    // log as it stood when they opened, and so does the record.
     session.chain().operationScreen()->timerTick();
     test::click(results, "cmdDebrief");
     QWidget* debrief = session.top();
@@ -190,6 +194,7 @@ TEST(SessionRuns, EachRunIsRecordedAsShown) {
     };
     EXPECT_EQ(cell(0, "Found %"), t.perc);
     EXPECT_EQ(cell(0, "Strip swept"), boxText(debrief, "txtSwept"));
+    EXPECT_EQ(cell(0, "Strip reached %"), QString::number(r.reachedPercent));
     EXPECT_EQ(cell(0, "Typical crew %"), "");
     CrewFigures typical;
     typical.found = 64;
@@ -263,6 +268,90 @@ TEST(SessionRuns, ThePlannerMarksTheSessionsRuns) {
     EXPECT_EQ(mark.selection.team, 5);
     EXPECT_TRUE(mark.selection.cont);
     EXPECT_EQ(mark.selection.sight, 15);
+    // 300 ticks took the line 15 % along the strip: a short run, drawn hollow in a series of
+    // its own, never on the frontier, which the study's cells alone make.
+    EXPECT_EQ(mark.reachedPercent, 15);
+    EXPECT_EQ(mark.reachedPercent, session.runs()[0].reachedPercent);
+    for (const BandChartView* view : {planner->foundChart(), planner->costChart()}) {
+        const QScatterSeries* hollow = nullptr;
+        for (QAbstractSeries* series : view->chart()->series()) {
+            EXPECT_NE(series->name(), QStringLiteral("This session's runs"));
+            if (series->name() == QStringLiteral("This session's runs, ended short")) {
+                hollow = qobject_cast<QScatterSeries*>(series);
+            }
+        }
+        ASSERT_NE(hollow, nullptr);
+        EXPECT_EQ(hollow->count(), 1);
+        EXPECT_EQ(hollow->color().alpha(), 0);
+        EXPECT_EQ(hollow->borderColor(), QColor(Qt::black));
+    }
+}
+
+// One run played to its results twice, the same clicks: the record, the debrief and the
+// crews of the one opened at once and of the one opened 300 ticks later tell the same
+// story, and the clock beneath the results stops where they say.
+TEST(SessionRuns, TheRunIsOverWhenItsResultsOpen) {
+    struct Played {
+        test::ScriptedDialogs answers;
+        std::unique_ptr<Session> session;
+        QString clock;
+    };
+    const auto play = [](Played& p, int ticksAfter) {
+        p.session = std::make_unique<Session>(5u, p.answers.dialogs());
+        p.session->start();
+        ScreenChain& chain = p.session->chain();
+        test::click(chain.top(), "cmdNext");
+        test::click(chain.top(), "cmdNext");
+        QWidget* select = chain.top();
+        test::click(select, "cmdVehicle");
+        test::click(select, "optOne");
+        test::drag(select, "hsbVDist", 20);
+        test::click(select, "cmdNextV");
+        OperationScreen* screen = chain.operationScreen();
+        for (int t = 0; t < 500; ++t) {
+            screen->timerTick();
+        }
+        test::click(screen, "cmdNext");
+        ASSERT_EQ(chain.top()->objectName(), "Result5");
+        EXPECT_FALSE(screen->running());
+        for (int t = 0; t < ticksAfter; ++t) {
+            screen->timerTick();
+        }
+        p.clock = boxText(screen, "txtMin");
+        test::click(chain.top(), "cmdDebrief");
+        test::click(chain.windows()[4], "cmdCompare");
+    };
+    Played atOnce;
+    Played later;
+    play(atOnce, 0);
+    play(later, 300);
+    for (Played* p : {&atOnce, &later}) {
+        ScreenChain& chain = p->session->chain();
+        // 500 ticks at 6 a second are 83 s, 1 minute; the clock shows what the results say.
+        EXPECT_EQ(boxText(chain.windows()[4], "txtTime"), "1");
+        EXPECT_EQ(p->clock, "1");
+        EXPECT_EQ(chain.state().tickCount, atOnce.session->chain().state().tickCount);
+        ASSERT_EQ(p->session->runs().size(), 1u);
+    }
+    const RunRecord& a = atOnce.session->runs()[0];
+    const RunRecord& b = later.session->runs()[0];
+    EXPECT_EQ(a.log->observations, 501);
+    EXPECT_EQ(b.log->observations, 501);
+    EXPECT_EQ(atOnce.session->chain().runLog().observations, 501);
+    EXPECT_EQ(later.session->chain().runLog().observations, 501);
+    for (const char* box : {"txtSwept", "txtMissedSeen", "txtMissedUnseen", "txtFoundIn"}) {
+        EXPECT_EQ(boxText(atOnce.session->top(), box), boxText(later.session->top(), box)) << box;
+    }
+    EXPECT_EQ(a.debrief.swept, b.debrief.swept);
+    EXPECT_EQ(a.debrief.swept, boxText(atOnce.session->chain().windows()[5], "txtSwept"));
+    EXPECT_EQ(csvRow(runFields(a, QStringLiteral("T"))), csvRow(runFields(b, QStringLiteral("T"))));
+    EXPECT_EQ(a.aids, b.aids);
+    const Reference* ra = atOnce.session->chain().reference();
+    const Reference* rb = later.session->chain().reference();
+    ASSERT_NE(ra, nullptr);
+    ASSERT_NE(rb, nullptr);
+    EXPECT_EQ(ra->foundPercent(CrewKind::Typical), rb->foundPercent(CrewKind::Typical));
+    EXPECT_EQ(ra->foundPercent(CrewKind::Perfect), rb->foundPercent(CrewKind::Perfect));
 }
 
 // Figures sort as numbers ("9" before "10"), and a figure shown as "-" before all of them.

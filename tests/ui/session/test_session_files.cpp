@@ -109,7 +109,7 @@ CrewFigures crewFixture(bool perfect) {
     // The figures the comparison does not show: were one printed, it would be found.
     f.results.area = f.results.patches = f.results.repos = f.results.density = f.results.pest =
         QStringLiteral("777");
-    f.debrief = {perfect ? QStringLiteral("88 %") : QStringLiteral("86 %"),
+    f.debrief = {perfect ? QStringLiteral("88 %") : QStringLiteral("86 %"), perfect ? 88 : 86,
                  perfect ? QStringLiteral("41") : QStringLiteral("44"),
                  perfect ? QStringLiteral("51") : QStringLiteral("55")};
     return f;
