@@ -26,10 +26,14 @@ QString optional(const std::optional<double>& v) {
 }  // namespace
 
 // The figures the class file also holds stand under its names and in its forms: the
-// results' captions, whole numbers bare, the pesticide as the screen shows it, and the
-// share swept floored as the debrief floors it.
+// organisation by its name, team and sprayer, the results' captions, whole numbers bare,
+// the pesticide as the screen shows it, and the share swept floored as the debrief floors
+// it. The organisation's key, as vornell-plan takes it, stands beside its name.
 QStringList studyRunColumns() {
     return {QStringLiteral("Organisation"),
+            QStringLiteral("Organisation key"),
+            QStringLiteral("Team"),
+            QStringLiteral("Dedicated sprayer"),
             QStringLiteral("Sight - m"),
             QStringLiteral("Field"),
             QStringLiteral("Field code"),
@@ -61,7 +65,10 @@ QStringList studyRunColumns() {
 
 QStringList runRow(const StudyRunKey& key, const RunFigures& r) {
     return {
+        QString::fromLatin1(key.cell.organisation->name),
         QString::fromLatin1(key.cell.organisation->key),
+        QString::number(key.cell.organisation->selection.team),
+        key.cell.organisation->selection.sprayer ? QStringLiteral("yes") : QStringLiteral("no"),
         QString::number(key.cell.sight),
         QString::number(key.field),
         QString::fromStdString(encodeFieldCode(key.seed)),

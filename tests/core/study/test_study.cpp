@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/base/csv.h"
 #include "core/field/field_code.h"
 #include "core/study/field_curves.h"
 #include "core/study/plan_arguments.h"
@@ -63,17 +64,25 @@ TEST(StudyCommandLine, SameCsvWithOneAndEightThreadsAndAPartEqualsTheSameRowsOfT
     // with 6 fields and 2 crews.
     ASSERT_EQ(whole.size(), 1 + 7 * 6 * 2);
     // A byte-order mark first, and the class file's names for what the two share.
-    EXPECT_TRUE(whole[0].startsWith("\xEF\xBB\xBFOrganisation,Sight - m,Field,Field code,Crew,"));
+    EXPECT_TRUE(
+        whole[0].startsWith("\xEF\xBB\xBFOrganisation,Organisation key,Team,"
+                            "Dedicated sprayer,Sight - m,Field,Field code,Crew,"));
+    // The organisation by the name the class file gives it, its key beside it.
+    const std::vector<QStringList> rows = csvRecords(one.out);
+    EXPECT_EQ(rows[1].mid(0, 5), (QStringList{"Four on foot, all spray, the line moves on",
+                                              "foot4-continue", "4", "no", "10"}));
+    EXPECT_EQ(rows.back().mid(0, 5), (QStringList{"Two vehicles", "vehicle2", "2", "no", "40"}));
 
     QStringList part = kSmallStudy;
     part[3] = QStringLiteral("2");
     const Output fields4and5 = plan(part + QStringList{QStringLiteral("--first-field"), "4"});
     ASSERT_EQ(fields4and5.exitCode, 0) << fields4and5.err.toStdString();
     QList<QByteArray> expected{whole[0]};
-    for (const QByteArray& row : whole.mid(1)) {
-        const QList<QByteArray> f = row.split(',');
-        if (f[2] == "4" || f[2] == "5") {
-            expected.push_back(row);
+    const qsizetype field = rows[0].indexOf(QStringLiteral("Field"));
+    for (qsizetype i = 1; i < whole.size(); ++i) {
+        if (rows[static_cast<std::size_t>(i)][field] == "4" ||
+            rows[static_cast<std::size_t>(i)][field] == "5") {
+            expected.push_back(whole[i]);
         }
     }
     EXPECT_EQ(lines(fields4and5.out), expected);
@@ -84,18 +93,24 @@ TEST(StudyCommandLine, SummaryRowsAreTheMeansAndBandsOfThePerRunRows) {
     const Output summary = plan(kSmallStudy + QStringList{QStringLiteral("--summary")});
     ASSERT_EQ(runs.exitCode, 0);
     ASSERT_EQ(summary.exitCode, 0);
-    const QList<QByteArray> r = lines(runs.out);
-    const QList<QByteArray> header = r[0].split(',');
-    const int share = static_cast<int>(header.indexOf("Share found %"));
-    const int total = static_cast<int>(header.indexOf("Total time - min"));
+    const std::vector<QStringList> r = csvRecords(runs.out);
+    const QStringList& header = r[0];
+    const auto columnOf = [&header](const char* name) {
+        return header.indexOf(QString::fromLatin1(name));
+    };
+    const qsizetype share = columnOf("Share found %");
+    const qsizetype total = columnOf("Total time - min");
     ASSERT_GT(share, 0);
     ASSERT_GT(total, 0);
     // The test's own sums: each cell's values sorted, p10 and p90 at ranks 0.5 and 4.5 of
-    // six, halfway between two neighbours.
+    // six, halfway between two neighbours. The summary names a cell by its key, sight, crew.
     std::map<QByteArray, std::vector<std::pair<double, double>>> cells;
-    for (const QByteArray& row : r.mid(1)) {
-        const QList<QByteArray> f = row.split(',');
-        cells[f[0] + ',' + f[1] + ',' + f[4]].push_back({f[share].toDouble(), f[total].toDouble()});
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        const QStringList& f = r[i];
+        cells[(f[columnOf("Organisation key")] + ',' + f[columnOf("Sight - m")] + ',' +
+               f[columnOf("Crew")])
+                  .toUtf8()]
+            .push_back({f[share].toDouble(), f[total].toDouble()});
     }
     const QList<QByteArray> s = lines(summary.out);
     ASSERT_EQ(s.size(), 1 + static_cast<int>(cells.size()));

@@ -309,9 +309,9 @@ TEST(SessionCsv, ThePlannersRunsFileSharesTheColumnsNames) {
     for (const QString& c : planner) {
         shared += session.contains(c) ? 1 : 0;
     }
-    // Organisation, sight, field code, the eleven figures, strip reached and swept, the
-    // two kinds of patches missed.
-    EXPECT_EQ(shared, 18);
+    // Organisation, team, sprayer, sight, field code, the eleven figures, strip reached and
+    // swept, the two kinds of patches missed.
+    EXPECT_EQ(shared, 20);
     for (const char* name : {"Strip reached %", "Strip swept %", "Pesticide required - l",
                              "Time to search/spray 1 sq km - min", "Field code"}) {
         EXPECT_TRUE(planner.contains(QString::fromLatin1(name))) << name;
