@@ -27,6 +27,8 @@ struct ScriptedDialogs {
     // The suggested file names asked with, and the folders asked to be opened.
     std::vector<QString> suggested;
     std::vector<QString> opened;
+    // Where the session keeps its runs; empty: the user's data folder (the tests' own).
+    QString recordFolder;
 
     SessionDialogs dialogs() {
         SessionDialogs d;
@@ -54,6 +56,7 @@ struct ScriptedDialogs {
             return s;
         };
         d.now = [] { return QDateTime(QDate(2026, 3, 9), QTime(9, 30)); };
+        d.recordFolder = recordFolder;
         return d;
     }
 };
