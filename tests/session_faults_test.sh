@@ -23,5 +23,5 @@ exec unshare --map-root-user --mount sh -eu -c '
     2>&1) || { echo "$out"; exit 1; }
   echo "$out"
   # All must have run here, not been skipped for want of their filesystems.
-  echo "$out" | grep -q "\[  PASSED  \] 2 tests"
+  echo "$out" | grep -q "\[  PASSED  \] 3 tests"
 ' sh "$tests"

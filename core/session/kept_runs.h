@@ -48,6 +48,6 @@ KeptRuns readKeptRuns(const QString& folder);
 
 // The records of a CSV text (RFC 4180: quoted fields may hold commas, quotes doubled and
 // line breaks; rows end in CR LF or LF; a leading byte-order mark is passed over).
-std::vector<QStringList> csvRecords(const QByteArray& text);
+std::vector<QStringList> csvRecords(const QByteArray& bytes);
 
 }  // namespace vornell

@@ -39,7 +39,7 @@ std::optional<QString> targetProblem(const QString& path) {
 // reason in errno only.
 QString deviceProblem(const QFileDevice& file) {
     if (file.error() != QFileDevice::NoError) {
-        const QString qt = file.errorString();
+        QString qt = file.errorString();
         if (!qt.isEmpty() && qt != QLatin1String("Unknown error")) {
             return qt;
         }

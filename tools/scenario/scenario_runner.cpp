@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -230,6 +231,13 @@ SessionDialogs runnerDialogs(Answers& answers) {
     };
     d.ask.tell = [](QWidget*, const QString&, const QString&) {};
     d.ask.openFolder = [](const QString&) {};
+    // Pictures and files made again must come out the same: SOURCE_DATE_EPOCH, where it is
+    // set, stands for the clock's time of day.
+    bool fixed = false;
+    const qint64 epoch = qgetenv("SOURCE_DATE_EPOCH").toLongLong(&fixed);
+    if (fixed) {
+        d.now = [epoch] { return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC); };
+    }
     return d;
 }
 

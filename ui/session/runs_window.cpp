@@ -142,7 +142,7 @@ void RunsWindow::fitToTable() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen") && screen() != nullptr) {
         room = screen()->availableGeometry().width() - 32;
     }
-    resize(std::max(kClientWidth, std::min(wanted, room)), 560);
+    resize(std::max(kClientWidth, std::min(wanted, room)), 440);
 }
 
 }  // namespace vornell
