@@ -65,7 +65,6 @@ RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
     kept_->setAlternatingRowColors(true);
     kept_->verticalHeader()->hide();
     kept_->verticalHeader()->setDefaultSectionSize(22);
-    kept_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     kept_->setFont(uiFont(8.25));
     kept_->horizontalHeader()->setFont(uiFont(8.25, true));
     layout->addWidget(kept_, 4);
@@ -129,6 +128,8 @@ void RunsWindow::showKept(const KeptRuns& kept) {
     }
     lblKept_->setText(text);
     cmdExport_->setEnabled(!kept.rows.empty());
+    // Once per refresh, not on every change of a cell: years of runs may stand here.
+    kept_->resizeColumnsToContents();
     kept_->scrollToBottom();
 }
 

@@ -177,7 +177,8 @@ SessionDialogs soakDialogs(const QString& folder, std::uint32_t seed, int& saves
     d.ask.openFolder = [](const QString&) {};
     d.freshSeed = [seed]() mutable { return seed += 7777u; };
     d.now = [] { return QDateTime(QDate(2026, 3, 9), QTime(9, 30)); };
-    d.recordFolder = QDir(folder).filePath(QStringLiteral("record"));
+    // Each session keeps its runs apart, as on a computer of its own.
+    d.recordFolder = QDir(folder).filePath(QStringLiteral("record-%1").arg(seed));
     return d;
 }
 
