@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     vornell::applyAppearance(app);
 
-    vornell::Session session(vornell::seedFromClock(), vornell::standardDialogs());
+    vornell::Session session(vornell::seedFromClock(), vornell::standardSessionDialogs());
     QObject::connect(&session, &vornell::Session::programEnded, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     session.start();

@@ -19,9 +19,9 @@ exec unshare --map-root-user --mount sh -eu -c '
   printf "%%PDF old\n" > "$base/ro/old.pdf"
   mount -o remount,ro "$base/ro"
   out=$(VORNELL_FULL_DIR="$base/full" VORNELL_READONLY_DIR="$base/ro" "$1" \
-    --gtest_filter="SessionFaults.AFullDiskIsRefused:SessionFaults.AReadOnlyFolderIsRefused" \
+    --gtest_filter="SessionFaults.AFullDiskIsRefused:SessionFaults.AReadOnlyFolderIsRefused:SessionFaults.ALargerSaveOnANearlyFullDiskSaysWhy" \
     2>&1) || { echo "$out"; exit 1; }
   echo "$out"
-  # Both must have run here, not been skipped for want of their filesystems.
-  echo "$out" | grep -q "\[  PASSED  \] 2 tests"
+  # All must have run here, not been skipped for want of their filesystems.
+  echo "$out" | grep -q "\[  PASSED  \] 3 tests"
 ' sh "$tests"

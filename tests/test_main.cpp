@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "ui/widgets/frame.h"
 
@@ -7,6 +8,13 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The session keeps every finished run in the user's data folder: under test, a folder
+    // of the tests' own (which the scenario runner they start inherits).
+    const QTemporaryDir data;
+    if (!data.isValid()) {
+        return 1;
+    }
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     vornell::applyAppearance(app);
     ::testing::InitGoogleTest(&argc, argv);

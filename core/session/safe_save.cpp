@@ -1,10 +1,13 @@
 #include "core/session/safe_save.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace vornell {
 
@@ -28,6 +31,34 @@ std::optional<QString> targetProblem(const QString& path) {
     }
     if (!folder.isDir()) {
         return QStringLiteral("%1 is not a folder").arg(folder.filePath());
+    }
+    return std::nullopt;
+}
+
+// Why the device failed, in words: Qt's where it has any, else the system's. A write cut
+// short by a full disk returns the part written with no error of Qt's set, leaving the
+// reason in errno only.
+QString deviceProblem(const QFileDevice& file) {
+    if (file.error() != QFileDevice::NoError) {
+        QString qt = file.errorString();
+        if (!qt.isEmpty() && qt != QLatin1String("Unknown error")) {
+            return qt;
+        }
+    }
+    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                      : QStringLiteral("the file took only part of the text");
+}
+
+// Writes every byte, going on after a write that took only part; nothing when all went.
+std::optional<QString> writeAll(QFileDevice& file, const QByteArray& text) {
+    qint64 written = 0;
+    while (written < text.size()) {
+        errno = 0;
+        const qint64 n = file.write(text.constData() + written, text.size() - written);
+        if (n <= 0) {
+            return deviceProblem(file);
+        }
+        written += n;
     }
     return std::nullopt;
 }
@@ -63,6 +94,14 @@ std::optional<SaveProblem> saveReplacing(const QString& path, const Writer& writ
     }
     // A save killed before it was complete may have left its temporary file behind.
     removeLeftoverTemporaries(path);
+    // The whole text is made first: a writer such as the PDF engine passes over a device
+    // that takes only part of what it is given, so the device it writes to never refuses.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!write(made, reason)) {
+        return SaveProblem{path, reason.isEmpty() ? made.errorString() : reason};
+    }
     // Never written in place: a device that is full or a folder that cannot take the
     // temporary file must fail before the old file is touched.
     QSaveFile file(path);
@@ -70,21 +109,21 @@ std::optional<SaveProblem> saveReplacing(const QString& path, const Writer& writ
     if (!file.open(QIODevice::WriteOnly)) {
         return SaveProblem{path, file.errorString()};
     }
-    QString reason;
-    if (!write(file, reason)) {
+    if (std::optional<QString> why = writeAll(file, made.data())) {
         file.cancelWriting();
-        return SaveProblem{path, reason.isEmpty() ? file.errorString() : reason};
+        return SaveProblem{path, *why};
     }
     // The last of the text may still sit in the device's buffer: a full disk shows only
     // when it is written out, and commit alone has been seen to replace the old file with
     // an empty one then.
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
+        const QString why = deviceProblem(file);
         file.cancelWriting();
         return SaveProblem{path, why};
     }
     if (!file.commit()) {
-        return SaveProblem{path, file.errorString()};
+        return SaveProblem{path, deviceProblem(file)};
     }
     return std::nullopt;
 }

@@ -24,18 +24,30 @@ struct ScriptedDialogs {
     std::vector<QString> told;
     std::vector<std::uint32_t> freshSeeds{4242u};
 
+    // The suggested file names asked with, and the folders asked to be opened.
+    std::vector<QString> suggested;
+    std::vector<QString> opened;
+    // Where the session keeps its runs; empty: the user's data folder (the tests' own).
+    QString recordFolder;
+
     SessionDialogs dialogs() {
         SessionDialogs d;
-        d.choosePath = [this](QWidget*, SaveKind, const QString&) -> std::optional<QString> {
+        d.ask.choosePath = [this](QWidget*, const SaveQuestion& q) -> std::optional<SaveAnswer> {
+            suggested.push_back(q.suggested);
             if (paths.empty()) {
                 return std::nullopt;
             }
             const QString p = paths.front();
             paths.erase(paths.begin());
-            return p;
+            return SaveAnswer{p, {}};
         };
-        d.askName = [this](QWidget*, const QString&) { return std::optional<QString>(name); };
-        d.tell = [this](QWidget*, const QString& message) { told.push_back(message); };
+        d.ask.askText = [this](QWidget*, const TextQuestion&) {
+            return std::optional<QString>(name);
+        };
+        d.ask.tell = [this](QWidget*, const QString&, const QString& message) {
+            told.push_back(message);
+        };
+        d.ask.openFolder = [this](const QString& folder) { opened.push_back(folder); };
         d.freshSeed = [this] {
             const std::uint32_t s = freshSeeds.front();
             if (freshSeeds.size() > 1) {
@@ -44,6 +56,7 @@ struct ScriptedDialogs {
             return s;
         };
         d.now = [] { return QDateTime(QDate(2026, 3, 9), QTime(9, 30)); };
+        d.recordFolder = recordFolder;
         return d;
     }
 };

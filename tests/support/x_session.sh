@@ -18,6 +18,9 @@ start_x() {
   Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp "$@" 4>"$displayfile" >/dev/null 2>&1 &
   xvfb=$!
   app=""
+  # The program keeps every finished run in the user's data folder: one of the script's own.
+  datahome=$(mktemp -d)
+  export XDG_DATA_HOME=$datahome
   trap stop_x EXIT
   for _ in $(seq 100); do
     [ -s "$displayfile" ] && break
@@ -31,6 +34,7 @@ stop_x() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   rm -f "$displayfile"
+  rm -rf "$datahome"
 }
 
 # Starts the program $1 in the X server; its process id is in app.

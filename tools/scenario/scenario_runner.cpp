@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +38,9 @@ namespace {
 struct Click {
     QString control;
     QString window;  // empty: the top window
+    // The answers to a file dialog and a text prompt the click opens; none: cancelled.
+    std::optional<QString> file;
+    std::optional<QString> text;
 };
 struct Drag {
     QString control;
@@ -98,10 +103,20 @@ Step parseStep(const QJsonValue& value, int index) {
     }
     const QJsonObject o = value.toObject();
     if (o.contains(QLatin1String("click"))) {
-        allowOnly(o, {"click", "window"}, index);
-        Click click{requireString(o, "click", index), {}};
+        allowOnly(o, {"click", "window", "file", "text"}, index);
+        Click click{requireString(o, "click", index), {}, {}, {}};
         if (o.contains(QLatin1String("window"))) {
             click.window = requireString(o, "window", index);
+        }
+        if (o.contains(QLatin1String("file"))) {
+            click.file = requireString(o, "file", index);
+        }
+        if (o.contains(QLatin1String("text"))) {
+            const QJsonValue text = o.value(QLatin1String("text"));
+            if (!text.isString()) {
+                throw Malformed{"step " + std::to_string(index) + ": \"text\" must be a string"};
+            }
+            click.text = text.toString();
         }
         return click;
     }
@@ -189,13 +204,40 @@ Scenario parse(const QByteArray& text) {
     return scenario;
 }
 
-// No one sits at the runner's screen: a save is cancelled at its file dialog, and a new
-// field takes the clock's seed, as the program's does.
-SessionDialogs runnerDialogs() {
-    SessionDialogs d = standardDialogs();
-    d.choosePath = [](QWidget*, SaveKind, const QString&) { return std::optional<QString>(); };
-    d.askName = [](QWidget*, const QString& current) { return std::optional<QString>(current); };
-    d.tell = [](QWidget*, const QString&) {};
+// What the click now being carried out answers its dialogs with; each answer serves one
+// dialog, and a dialog with none left is cancelled.
+struct Answers {
+    std::optional<QString> file;
+    std::optional<QString> text;
+};
+
+// No one sits at the runner's screen: a dialog is answered by the step's keys or cancelled,
+// boxes that only tell are passed over, no folder is opened, and a new field takes the
+// clock's seed, as the program's does.
+SessionDialogs runnerDialogs(Answers& answers) {
+    SessionDialogs d = standardSessionDialogs();
+    d.ask.choosePath = [&answers](QWidget*, const SaveQuestion&) -> std::optional<SaveAnswer> {
+        if (!answers.file) {
+            return std::nullopt;
+        }
+        const QString path = QDir::current().absoluteFilePath(*answers.file);
+        answers.file.reset();
+        return SaveAnswer{path, {}};
+    };
+    d.ask.askText = [&answers](QWidget*, const TextQuestion&) {
+        std::optional<QString> text = answers.text;
+        answers.text.reset();
+        return text;
+    };
+    d.ask.tell = [](QWidget*, const QString&, const QString&) {};
+    d.ask.openFolder = [](const QString&) {};
+    // Pictures and files made again must come out the same: SOURCE_DATE_EPOCH, where it is
+    // set, stands for the clock's time of day.
+    bool fixed = false;
+    const qint64 epoch = qgetenv("SOURCE_DATE_EPOCH").toLongLong(&fixed);
+    if (fixed) {
+        d.now = [epoch] { return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC); };
+    }
     return d;
 }
 
@@ -232,7 +274,7 @@ struct Control {
 class Runner {
   public:
     Runner(std::uint32_t seed, std::ostream& trace)
-        : session_(seed, runnerDialogs()), trace_(trace) {
+        : session_(seed, runnerDialogs(answers_)), trace_(trace) {
         // A new run's windows may take the addresses of the last run's; its crews and
         // their view start afresh with it.
         QObject::connect(&session_, &Session::runStarted, [this] {
@@ -255,7 +297,9 @@ class Runner {
         QWidget* window = click.window.isEmpty() ? session_.top() : openWindow(click.window);
         QWidget* control = findControl(window, click.control);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            answers_ = {click.file, click.text};
             button->click();
+            answers_ = {};
         } else if (qobject_cast<QScrollBar*>(control)) {
             throw StepError{"slider " + click.control.toStdString() + " takes a drag, not a click"};
         }
@@ -493,6 +537,7 @@ class Runner {
         json.endObject();
     }
 
+    Answers answers_;
     Session session_;
     std::ostream& trace_;
     // What the view has shown, kept from the first tick on, and the crews that have played.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/engine/result_texts.h"
+#include "ui/widgets/dialogs.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/keys.h"
 
@@ -83,6 +84,7 @@ Result5::Result5(SimulationState& s) : s_(s) {
     // that used an aid says so.
     lblAids_ = addLabel(this, "lblAids", QString(), {392, 240, 369, 33});
     lblAids_->hide();
+    addSaveStatus(this, {48, 464, 497, 49});
 }
 
 void Result5::showAids(const QString& note) {

@@ -50,7 +50,8 @@ LogTeam vehicleLogTeam(const SimulationState& s) {
     return logTeamFor(Organisation::Vehicles, s);
 }
 
-ScreenChain::ScreenChain(std::uint32_t seed) : seed_(seed) {}
+ScreenChain::ScreenChain(std::uint32_t seed, Dialogs dialogs)
+    : seed_(seed), dialogs_(std::move(dialogs)) {}
 
 ScreenChain::~ScreenChain() = default;
 
@@ -61,6 +62,7 @@ void ScreenChain::start() {
     title_ = std::make_unique<Title1>();
     connect(title_.get(), &Title1::nextClicked, this, &ScreenChain::showExpl2);
     connect(title_.get(), &Title1::plannerClicked, this, &ScreenChain::showPlanner);
+    connect(title_.get(), &Title1::runsClicked, this, &ScreenChain::runsAsked);
     title_->load(state_, seed_);
     opened(title_.get());
 }
@@ -205,7 +207,7 @@ void ScreenChain::showPlanner() {
     if (broughtForward(planner_.get())) {
         return;
     }
-    planner_ = std::make_unique<Planner>(title_->fieldSeed().value_or(seed_));
+    planner_ = std::make_unique<Planner>(title_->fieldSeed().value_or(seed_), dialogs_);
     opened(planner_.get());
 }
 

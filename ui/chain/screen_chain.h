@@ -12,6 +12,7 @@
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
 #include "ui/chain/select3.h"
+#include "ui/widgets/dialogs.h"
 
 class QWidget;
 
@@ -34,7 +35,9 @@ class ScreenChain : public QObject {
     Q_OBJECT
 
   public:
-    explicit ScreenChain(std::uint32_t seed);
+    // Windows of the chain that ask (the planner's saves) ask through dialogs; without
+    // any, every such question is cancelled.
+    explicit ScreenChain(std::uint32_t seed, Dialogs dialogs = cancellingDialogs());
     ~ScreenChain() override;
 
     // Shows the title screen; its load seeds the generator.
@@ -85,6 +88,8 @@ class ScreenChain : public QObject {
     // The run is over (see over()): emitted once, just after the results screen has opened,
     // or, where a tick opened it, once that tick has ended.
     void runOver();
+    // The title's Runs: the session shows its table of runs.
+    void runsAsked();
 
   private:
     void showExpl2();
@@ -111,6 +116,7 @@ class ScreenChain : public QObject {
 
     // The seed the run plays: the clock's, or the one of the code typed on the title screen.
     std::uint32_t seed_;
+    Dialogs dialogs_;
     SimulationState state_;
     Rng rng_;
     RunLog runLog_;

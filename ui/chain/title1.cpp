@@ -55,6 +55,10 @@ Title1::Title1(QWidget* parent) : Window(parent) {
     auto* planner = addButton(this, QStringLiteral("cmdPlanner"), QStringLiteral("Planner"),
                               {656, 456, 81, 33}, {.points = 9.75});
     connect(planner, &QPushButton::clicked, this, &Title1::plannerClicked);
+    // Every run kept on this computer, before a run of this session has finished.
+    auto* runs = addButton(this, QStringLiteral("cmdRuns"), QStringLiteral("Runs"),
+                           {560, 456, 81, 33}, {.points = 9.75});
+    connect(runs, &QPushButton::clicked, this, &Title1::runsClicked);
 }
 
 void Title1::load(SimulationState& s, std::uint32_t seed) {

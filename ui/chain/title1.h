@@ -36,6 +36,8 @@ class Title1 : public Window {
     void nextClicked();
     // Planner: the study of many runs, in its own window beside the chain.
     void plannerClicked();
+    // Runs: the table of runs, earlier sessions' among them.
+    void runsClicked();
 
   private:
     void codeEdited();

@@ -10,6 +10,7 @@
 #include "core/debrief/swept.h"
 #include "ui/debrief/debrief_map.h"
 #include "ui/debrief/layout.h"
+#include "ui/widgets/dialogs.h"
 #include "ui/widgets/frame.h"
 
 namespace vornell {
@@ -129,6 +130,9 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     connect(save, &QPushButton::clicked, this, &Debrief::saveReportClicked);
     lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
     lblAids_->hide();
+    // A save's word stands where the aids' note does (which the results and the report
+    // also hold), once the trainee has saved.
+    addSaveStatus(this, kAidsPlace);
 }
 
 void Debrief::showFieldCode(const QString& code) {

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,14 +49,11 @@ QString durationText(double seconds) {
 
 }  // namespace
 
-Planner::Planner(std::uint32_t masterSeed, QWidget* parent) : Window(parent) {
+Planner::Planner(std::uint32_t masterSeed, Dialogs dialogs, QWidget* parent)
+    : Window(parent), dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("Planner"));
     setWindowTitle(QStringLiteral("Planner"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    chooseSave_ = [](QWidget* p, const QString& caption, const QString& suggested,
-                     const QString& filters, QString* chosen) {
-        return QFileDialog::getSaveFileName(p, caption, suggested, filters, chosen);
-    };
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(makeChoices(masterSeed));
@@ -72,8 +68,21 @@ Planner::Planner(std::uint32_t masterSeed, QWidget* parent) : Window(parent) {
 
 Planner::~Planner() = default;
 
-void Planner::setSaveChooser(SaveChooser chooser) {
-    chooseSave_ = std::move(chooser);
+void Planner::setDialogs(Dialogs dialogs) {
+    dialogs_ = std::move(dialogs);
+}
+
+QString Planner::chooseSave(const QString& caption, const QString& suggested,
+                            const QString& filters, QString* filter) {
+    const std::optional<SaveAnswer> answer =
+        dialogs_.choosePath(this, {.caption = caption, .suggested = suggested, .filters = filters});
+    if (!answer) {
+        return {};
+    }
+    if (filter != nullptr && !answer->filter.isEmpty()) {
+        *filter = answer->filter;
+    }
+    return answer->path;
 }
 
 QWidget* Planner::makeChoices(std::uint32_t masterSeed) {
@@ -370,8 +379,8 @@ void Planner::saveRunsCsv() {
         return;
     }
     const QString path =
-        chooseSave_(this, QStringLiteral("Save the study's runs"), QStringLiteral("study-runs.csv"),
-                    QStringLiteral("CSV files (*.csv)"), nullptr);
+        chooseSave(QStringLiteral("Save the study's runs"), QStringLiteral("study-runs.csv"),
+                   QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
@@ -382,9 +391,9 @@ void Planner::saveSummaryCsv() {
     if (!runner_) {
         return;
     }
-    const QString path = chooseSave_(this, QStringLiteral("Save the study's summary"),
-                                     QStringLiteral("study-summary.csv"),
-                                     QStringLiteral("CSV files (*.csv)"), nullptr);
+    const QString path =
+        chooseSave(QStringLiteral("Save the study's summary"), QStringLiteral("study-summary.csv"),
+                   QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
@@ -395,8 +404,8 @@ void Planner::saveChart() {
     const QString png = QStringLiteral("PNG image of the chart shown (*.png)");
     const QString pdf = QStringLiteral("PDF document, every chart (*.pdf)");
     QString chosen = png;
-    QString path = chooseSave_(this, QStringLiteral("Save the charts"), QStringLiteral("study.png"),
-                               png + QStringLiteral(";;") + pdf, &chosen);
+    QString path = chooseSave(QStringLiteral("Save the charts"), QStringLiteral("study.png"),
+                              png + QStringLiteral(";;") + pdf, &chosen);
     if (path.isEmpty()) {
         return;
     }

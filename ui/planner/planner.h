@@ -11,6 +11,7 @@
 #include "core/study/study.h"
 #include "core/study/summary.h"
 #include "ui/planner/study_charts.h"
+#include "ui/widgets/dialogs.h"
 #include "ui/widgets/window.h"
 
 class QComboBox;
@@ -39,15 +40,13 @@ class Planner : public Window {
     Q_OBJECT
 
   public:
-    explicit Planner(std::uint32_t masterSeed, QWidget* parent = nullptr);
+    // Its saves ask for their files through dialogs: the program's gives the standard
+    // dialog; without one every save is cancelled.
+    explicit Planner(std::uint32_t masterSeed, Dialogs dialogs = cancellingDialogs(),
+                     QWidget* parent = nullptr);
     ~Planner() override;
 
-    // Where a file is to be saved: the standard dialog unless a test puts its own. Returns
-    // the path chosen, empty when the user cancelled; chosenFilter gets the filter picked.
-    using SaveChooser =
-        std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
-                              const QString& filters, QString* chosenFilter)>;
-    void setSaveChooser(SaveChooser chooser);
+    void setDialogs(Dialogs dialogs);
 
     // Marks a run of the session's trainee on the charts.
     void addTraineeRun(const TraineePoint& run);
@@ -89,7 +88,11 @@ class Planner : public Window {
     bool saveWith(const QString& path, const std::function<bool(QIODevice&, QString&)>& write);
     void say(const QString& text, bool problem);
 
-    SaveChooser chooseSave_;
+    // The file to save to, empty when cancelled; filter gets the filter picked.
+    QString chooseSave(const QString& caption, const QString& suggested, const QString& filters,
+                       QString* filter = nullptr);
+
+    Dialogs dialogs_;
     std::unique_ptr<StudyRunner> runner_;
     std::vector<CellSummary> cells_;
     std::vector<TraineePoint> trainee_;

@@ -1,14 +1,23 @@
 #include "ui/session/runs_window.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
+#include "core/base/csv.h"
+#include "core/session/kept_runs.h"
 #include "ui/session/runs_model.h"
 #include "ui/widgets/frame.h"
 
@@ -17,7 +26,11 @@ namespace vornell {
 RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
       sorted_(new QSortFilterProxyModel(this)),
-      table_(new QTableView(this)) {
+      table_(new QTableView(this)),
+      keptRows_(new QStandardItemModel(this)),
+      kept_(new QTableView(this)),
+      lblKept_(new QLabel(this)),
+      cmdExport_(new QPushButton(QStringLiteral("Export..."), this)) {
     setObjectName(QStringLiteral("Runs"));
     setWindowTitle(QStringLiteral("Runs this session"));
     sorted_->setSourceModel(&model);
@@ -39,8 +52,87 @@ RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
     table_->horizontalHeader()->setFont(uiFont(8.25, true));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(table_);
+    layout->addWidget(table_, 3);
+
+    lblKept_->setObjectName(QStringLiteral("lblKept"));
+    lblKept_->setFont(uiFont(8.25, true));
+    lblKept_->setWordWrap(true);
+    layout->addWidget(lblKept_);
+    kept_->setObjectName(QStringLiteral("tblKept"));
+    kept_->setModel(keptRows_);
+    kept_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    kept_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    kept_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kept_->setAlternatingRowColors(true);
+    kept_->verticalHeader()->hide();
+    kept_->verticalHeader()->setDefaultSectionSize(22);
+    kept_->setFont(uiFont(8.25));
+    kept_->horizontalHeader()->setFont(uiFont(8.25, true));
+    layout->addWidget(kept_, 4);
+
+    auto* row = new QHBoxLayout;
+    cmdExport_->setObjectName(QStringLiteral("cmdExport"));
+    cmdExport_->setFont(uiFont(8.25));
+    cmdExport_->setToolTip(
+        QStringLiteral("Adds the kept runs selected (every one when none is "
+                       "selected) to a CSV file of your choosing"));
+    connect(cmdExport_, &QPushButton::clicked, this, [this] {
+        std::set<int> rows;
+        for (const QModelIndex& i : kept_->selectionModel()->selectedRows()) {
+            rows.insert(i.row());
+        }
+        emit exportClicked({rows.begin(), rows.end()});
+    });
+    auto* saved = new QLabel(this);
+    saved->setObjectName(QStringLiteral("lblSaved"));
+    saved->setFont(uiFont(8.25));
+    saved->setTextFormat(Qt::RichText);
+    saved->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
+    connect(saved, &QLabel::linkActivated, this,
+            [this](const QString& link) { emit openFolderClicked(QUrl(link).toLocalFile()); });
+    row->addWidget(cmdExport_);
+    row->addWidget(saved, 1);
+    layout->addLayout(row);
     fitToTable();
+}
+
+void RunsWindow::showKept(const KeptRuns& kept) {
+    keptRows_->clear();
+    QStringList header{QStringLiteral("Saved to\na file")};
+    for (const QString& h : kept.header) {
+        header.push_back(h);
+    }
+    keptRows_->setHorizontalHeaderLabels(header);
+    int unsaved = 0;
+    for (const QStringList& fields : kept.rows) {
+        QList<QStandardItem*> items;
+        const bool saved = kept.saved.contains(runKey(kept.header, fields));
+        unsaved += saved ? 0 : 1;
+        auto* mark =
+            new QStandardItem(saved ? QStringLiteral("yes") : QStringLiteral("no, only kept here"));
+        items.push_back(mark);
+        // Shown as typed: a cell's guard against formulas is the file's, not the trainee's.
+        for (const QString& f : fields) {
+            items.push_back(new QStandardItem(unguardedText(f)));
+        }
+        keptRows_->appendRow(items);
+    }
+    QString text = QStringLiteral("Every run kept on this computer, earlier days' too: %1")
+                       .arg(kept.rows.size());
+    if (unsaved > 0) {
+        text += QStringLiteral(
+                    "; %1 never saved to a file of your choosing (Export... saves "
+                    "them)")
+                    .arg(unsaved);
+    }
+    if (kept.problem) {
+        text = QStringLiteral("The kept runs could not be read: %1").arg(kept.problem->reason);
+    }
+    lblKept_->setText(text);
+    cmdExport_->setEnabled(!kept.rows.empty());
+    // Once per refresh, not on every change of a cell: years of runs may stand here.
+    kept_->resizeColumnsToContents();
+    kept_->scrollToBottom();
 }
 
 // As wide as the whole table where the screen has room; on a narrower screen it scrolls.
@@ -53,7 +145,7 @@ void RunsWindow::fitToTable() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen") && screen() != nullptr) {
         room = screen()->availableGeometry().width() - 32;
     }
-    resize(std::max(kClientWidth, std::min(wanted, room)), 300);
+    resize(std::max(kClientWidth, std::min(wanted, room)), 440);
 }
 
 }  // namespace vornell

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
+class QLabel;
+class QPushButton;
 class QSortFilterProxyModel;
+class QStandardItemModel;
 class QTableView;
 
 namespace vornell {
 
 class RunsModel;
+struct KeptRuns;
 
 // "Runs this session": every finished run of the session in a table, sortable by any
-// column (a click on its header). Closing it closes only this window.
+// column (a click on its header), and beneath it every run kept on this computer, earlier
+// days' too, each marked when it was never saved to a file of the trainee's choosing, to
+// export. Closing it closes only this window.
 class RunsWindow : public QWidget {
     Q_OBJECT
 
@@ -18,12 +25,24 @@ class RunsWindow : public QWidget {
     explicit RunsWindow(RunsModel& model, QWidget* parent = nullptr);
 
     QTableView* table() const { return table_; }
+    QTableView* keptTable() const { return kept_; }
     // Widens the window to the table's columns as they now stand.
     void fitToTable();
+    // Shows the kept runs as the file holds them now.
+    void showKept(const KeptRuns& kept);
+
+  signals:
+    // Export...: the kept rows selected (indices into the file's rows; none: every row).
+    void exportClicked(const std::vector<int>& rows);
+    void openFolderClicked(const QString& folder);
 
   private:
     QSortFilterProxyModel* sorted_;
     QTableView* table_;
+    QStandardItemModel* keptRows_;
+    QTableView* kept_;
+    QLabel* lblKept_;
+    QPushButton* cmdExport_;
 };
 
 }  // namespace vornell

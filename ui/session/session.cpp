@@ -2,18 +2,19 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <QLabel>
 #include <QStandardPaths>
+#include <QUrl>
+#include <algorithm>
 
 #include "core/base/rng.h"
 #include "core/debrief/figures.h"
 #include "core/debrief/swept.h"
 #include "core/field/field_code.h"
 #include "core/session/csv.h"
+#include "core/session/kept_runs.h"
 #include "core/study/study.h"
 #include "ui/chain/result5.h"
 #include "ui/chain/screen_chain.h"
@@ -29,6 +30,16 @@ namespace vornell {
 
 namespace {
 
+// A window's save line shows; a note sharing its place (the debrief's aids) gives way.
+void showOver(QWidget* window, QLabel* said) {
+    if (auto* aids = window->findChild<QLabel*>(QStringLiteral("lblAids"))) {
+        if (aids->geometry().intersects(said->geometry())) {
+            aids->hide();
+        }
+    }
+    said->show();
+}
+
 QString problemMessage(const SaveProblem& p) {
     return QStringLiteral(
                "Could not save %1: %2.\n\nNothing in that file has changed. The runs of this "
@@ -38,40 +49,35 @@ QString problemMessage(const SaveProblem& p) {
 
 }  // namespace
 
-SessionDialogs standardDialogs() {
+SessionDialogs standardSessionDialogs() {
     SessionDialogs d;
-    d.choosePath = [](QWidget* parent, SaveKind kind,
-                      const QString& suggested) -> std::optional<QString> {
-        const bool report = kind == SaveKind::Report;
-        // A class file is added to, not replaced: choosing an existing one is the point.
-        const QString path = QFileDialog::getSaveFileName(
-            parent,
-            report ? QStringLiteral("Save report")
-                   : QStringLiteral("Save CSV (rows are added to an existing file)"),
-            suggested,
-            report ? QStringLiteral("PDF files (*.pdf)")
-                   : QStringLiteral("CSV files (*.csv);;All files (*)"),
-            nullptr, report ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
-        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
-    };
-    d.askName = [](QWidget* parent, const QString& current) -> std::optional<QString> {
-        bool ok = false;
-        const QString name =
-            QInputDialog::getText(parent, QStringLiteral("Trainee's name"),
-                                  QStringLiteral("Name for the record (may be left empty):"),
-                                  QLineEdit::Normal, current, &ok);
-        return ok ? std::optional<QString>(name) : std::nullopt;
-    };
-    d.tell = [](QWidget* parent, const QString& message) {
-        QMessageBox::warning(parent, QStringLiteral("Not saved"), message);
-    };
+    d.ask = standardDialogs();
     d.freshSeed = [] { return seedFromClock(); };
     d.now = [] { return QDateTime::currentDateTime(); };
     return d;
 }
 
+QString fileNamePart(const QString& name) {
+    QString part;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber()) {
+            part += c;
+        } else if (!part.isEmpty() && !part.endsWith(QLatin1Char('-'))) {
+            part += QLatin1Char('-');
+        }
+    }
+    part.truncate(40);
+    while (part.endsWith(QLatin1Char('-'))) {
+        part.chop(1);
+    }
+    return part;
+}
+
 Session::Session(std::uint32_t seed, SessionDialogs dialogs)
     : dialogs_(std::move(dialogs)), model_(std::make_unique<RunsModel>(runs_)) {
+    if (dialogs_.recordFolder.isEmpty()) {
+        dialogs_.recordFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
     startChain(seed);
 }
 
@@ -85,8 +91,9 @@ void Session::start() {
 }
 
 void Session::startChain(std::uint32_t seed) {
-    chain_ = std::make_unique<ScreenChain>(seed);
+    chain_ = std::make_unique<ScreenChain>(seed, dialogs_.ask);
     connect(chain_.get(), &ScreenChain::windowOpened, this, &Session::chainOpened);
+    connect(chain_.get(), &ScreenChain::runsAsked, this, &Session::openRuns);
     connect(chain_.get(), &ScreenChain::broughtToFront, this, [this](QWidget* w) { top_ = w; });
     connect(chain_.get(), &ScreenChain::programEnded, this, &Session::chainEnded);
     // A run is recorded once it is over: its results have opened and the tick that opened
@@ -132,6 +139,10 @@ void Session::newRun(bool sameField) {
 
 void Session::chainOpened(QWidget* w) {
     windows_.push_back(w);
+    if (auto* saved = w->findChild<QLabel*>(QStringLiteral("lblSaved"))) {
+        connect(saved, &QLabel::linkActivated, this,
+                [this](const QString& link) { dialogs_.ask.openFolder(QUrl(link).toLocalFile()); });
+    }
     if (auto* results = qobject_cast<Result5*>(w)) {
         connect(results, &Result5::newRunClicked, this, &Session::openNewRun);
         connect(results, &Result5::runsClicked, this, &Session::openRuns);
@@ -197,6 +208,53 @@ void Session::recordRun(const Result5& results) {
     r.aids = chain_->runAids();
     model_->addRun([this, &r] { runs_.push_back(std::move(r)); });
     current_ = runs_.size() - 1;
+    keep(*current_);
+}
+
+// Kept the moment it finishes, and again whenever its figures change, so that nothing the
+// trainee did waits on a save; a failure is said on the results, never in a box that stops
+// the trainee.
+void Session::keep(std::size_t run) {
+    keptRows_.resize(runs_.size());
+    const QByteArray row = csvRow(runFields(runs_[run], trainee_));
+    if (row == keptRows_[run]) {
+        return;
+    }
+    if (const std::optional<SaveProblem> problem =
+            keepRow(dialogs_.recordFolder, row, keptRows_[run])) {
+        if (QLabel* said = chain_->top()
+                               ? chain_->top()->findChild<QLabel*>(QStringLiteral("lblSaved"))
+                               : nullptr) {
+            said->setText(QStringLiteral("Run %1 could not be kept on this computer (%2): save "
+                                         "it to a file.")
+                              .arg(runs_[run].number)
+                              .arg(problem->reason.toHtmlEscaped()));
+            said->show();
+        }
+        return;
+    }
+    keptRows_[run] = row;
+    refreshKept();
+}
+
+void Session::noteSaved(std::size_t first, std::size_t end) {
+    const QStringList header = runColumns();
+    std::vector<QString> keys;
+    for (std::size_t i = first; i < end && i < runs_.size(); ++i) {
+        keys.push_back(runKey(header, runFields(runs_[i], trainee_)));
+    }
+    markSaved(dialogs_.recordFolder, keys);
+    refreshKept();
+}
+
+void Session::refreshKept() {
+    if (runsWindow_) {
+        runsWindow_->showKept(readKeptRuns(dialogs_.recordFolder));
+    }
+}
+
+QString Session::recordFolder() const {
+    return dialogs_.recordFolder;
 }
 
 // The debrief reads the log as it stands when it opens; the record keeps what it showed.
@@ -210,6 +268,7 @@ void Session::debriefOpened() {
     r.log = std::move(log);
     r.aids = chain_->runAids();
     model_->runChanged(static_cast<int>(*current_));
+    keep(*current_);
 }
 
 void Session::noteReference(std::size_t run, const CrewFigures& typical,
@@ -222,6 +281,7 @@ void Session::noteReference(std::size_t run, const CrewFigures& typical,
     runs_[run].typicalCrew = typical;
     runs_[run].perfectCrew = perfect;
     model_->runChanged(static_cast<int>(run));
+    keep(run);
 }
 
 void Session::openNewRun() {
@@ -242,7 +302,12 @@ void Session::openRuns() {
     if (!runsWindow_) {
         runsWindow_ = std::make_unique<RunsWindow>(*model_);
         runsWindow_->installEventFilter(this);
+        connect(runsWindow_.get(), &RunsWindow::exportClicked, this,
+                [this](const std::vector<int>& rows) { exportKept(rows); });
+        connect(runsWindow_.get(), &RunsWindow::openFolderClicked, this,
+                [this](const QString& folder) { dialogs_.ask.openFolder(folder); });
     }
+    runsWindow_->showKept(readKeptRuns(dialogs_.recordFolder));
     runsWindow_->fitToTable();
     showOwnWindow(runsWindow_.get());
 }
@@ -281,24 +346,72 @@ void Session::chainEnded() {
     emit programEnded();
 }
 
-std::optional<QString> Session::askFile(QWidget* from, SaveKind kind, const QString& name) {
-    const std::optional<QString> trainee = dialogs_.askName(from, trainee_);
-    if (!trainee) {
-        return std::nullopt;
+// The suggested file name is "vornell-", the trainee's name, then tail.
+std::optional<QString> Session::askFile(QWidget* from, SaveKind kind, const QString& name,
+                                        bool askName) {
+    if (askName) {
+        const std::optional<QString> trainee = dialogs_.ask.askText(
+            from, {.caption = QStringLiteral("Trainee's name"),
+                   .label = QStringLiteral("Name for the record (may be left empty):"),
+                   .current = trainee_});
+        if (!trainee) {
+            return std::nullopt;
+        }
+        if (*trainee != trainee_) {
+            trainee_ = *trainee;
+            // The kept rows carry the name the trainee gives.
+            for (std::size_t i = 0; i < runs_.size(); ++i) {
+                keep(i);
+            }
+        }
     }
-    trainee_ = *trainee;
     if (lastFolder_.isEmpty()) {
         lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    std::optional<QString> path = dialogs_.choosePath(from, kind, QDir(lastFolder_).filePath(name));
-    if (path) {
-        lastFolder_ = QFileInfo(*path).absolutePath();
+    // Two trainees on one computer each get files of their own.
+    const QString who = fileNamePart(trainee_);
+    const QString suggested =
+        QStringLiteral("vornell-") + (who.isEmpty() ? QString() : who + QLatin1Char('-')) + name;
+    const bool report = kind == SaveKind::Report;
+    const std::optional<SaveAnswer> answer = dialogs_.ask.choosePath(
+        from, {.caption = report ? QStringLiteral("Save report")
+                                 : QStringLiteral("Save CSV (rows are added to an existing file)"),
+               .suggested = QDir(lastFolder_).filePath(suggested),
+               .filters = report ? QStringLiteral("PDF files (*.pdf)")
+                                 : QStringLiteral("CSV files (*.csv);;All files (*)"),
+               .confirmOverwrite = report});
+    if (!answer || answer->path.isEmpty()) {
+        return std::nullopt;
     }
-    return path;
+    lastFolder_ = QFileInfo(answer->path).absolutePath();
+    return answer->path;
 }
 
 void Session::tellProblem(QWidget* from, const SaveProblem& problem) {
-    dialogs_.tell(from, problemMessage(problem));
+    lastSaveNote_ = QStringLiteral("Not saved: %1: %2.")
+                        .arg(QDir::toNativeSeparators(problem.file), problem.reason);
+    if (auto* said = from ? from->findChild<QLabel*>(QStringLiteral("lblSaved")) : nullptr) {
+        said->setText(lastSaveNote_.toHtmlEscaped());
+        said->setToolTip({});
+        showOver(from, said);
+    }
+    dialogs_.ask.tell(from, QStringLiteral("Not saved"), problemMessage(problem));
+}
+
+void Session::tellSaved(QWidget* from, const QString& path) {
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    lastSaveNote_ = QStringLiteral("Saved %1").arg(shown);
+    if (auto* said = from ? from->findChild<QLabel*>(QStringLiteral("lblSaved")) : nullptr) {
+        // A narrow line names the file alone; the whole path is in its tip.
+        const bool narrow = said->width() < 300;
+        said->setText(
+            QStringLiteral("Saved %1 <a href=\"%2\">Open folder</a>")
+                .arg((narrow ? file.fileName() : shown).toHtmlEscaped(),
+                     QUrl::fromLocalFile(file.absolutePath()).toString().toHtmlEscaped()));
+        said->setToolTip(shown);
+        showOver(from, said);
+    }
 }
 
 bool Session::saveReport(QWidget* from) {
@@ -306,9 +419,8 @@ bool Session::saveReport(QWidget* from) {
         return false;
     }
     const RunRecord& run = runs_[*current_];
-    const std::optional<QString> path =
-        askFile(from, SaveKind::Report,
-                QStringLiteral("vornell-%1-run%2.pdf").arg(run.fieldCode).arg(run.number));
+    const std::optional<QString> path = askFile(
+        from, SaveKind::Report, QStringLiteral("%1-run%2.pdf").arg(run.fieldCode).arg(run.number));
     if (!path) {
         return false;
     }
@@ -321,6 +433,8 @@ bool Session::saveReport(QWidget* from) {
         tellProblem(from, *problem);
         return false;
     }
+    tellSaved(from, *path);
+    noteSaved(*current_, *current_ + 1);
     return true;
 }
 
@@ -328,8 +442,9 @@ bool Session::saveCsv(QWidget* from) {
     if (runs_.empty()) {
         return false;
     }
-    const std::optional<QString> path =
-        askFile(from, SaveKind::Csv, QStringLiteral("vornell-runs.csv"));
+    const std::optional<QString> path = askFile(
+        from, SaveKind::Csv,
+        QStringLiteral("%1-runs.csv").arg(runs_[current_.value_or(runs_.size() - 1)].fieldCode));
     if (!path) {
         return false;
     }
@@ -343,9 +458,10 @@ bool Session::saveCsv(QWidget* from) {
     const QString key = QFileInfo(*path).absoluteFilePath();
     const std::size_t first = old.text.isEmpty() ? 0 : rowsWritten_[key];
     if (first >= runs_.size()) {
-        dialogs_.tell(from, QStringLiteral("%1 already holds every run of this session; nothing "
-                                           "was added.")
-                                .arg(QDir::toNativeSeparators(*path)));
+        dialogs_.ask.tell(from, QStringLiteral("Nothing added"),
+                          QStringLiteral("%1 already holds every run of this session; nothing "
+                                         "was added.")
+                              .arg(QDir::toNativeSeparators(*path)));
         return false;
     }
     std::vector<QByteArray> rows;
@@ -364,6 +480,62 @@ bool Session::saveCsv(QWidget* from) {
         return false;
     }
     rowsWritten_[key] = runs_.size();
+    tellSaved(from, *path);
+    noteSaved(first, runs_.size());
+    return true;
+}
+
+bool Session::exportKept(const std::vector<int>& rows) {
+    QWidget* from = runsWindow_.get();
+    const KeptRuns kept = readKeptRuns(dialogs_.recordFolder);
+    if (kept.problem) {
+        tellProblem(from, *kept.problem);
+        return false;
+    }
+    std::vector<QStringList> chosen;
+    for (int i = 0; i < static_cast<int>(kept.rows.size()); ++i) {
+        if (rows.empty() || std::find(rows.begin(), rows.end(), i) != rows.end()) {
+            chosen.push_back(kept.rows[static_cast<std::size_t>(i)]);
+        }
+    }
+    if (chosen.empty()) {
+        return false;
+    }
+    const std::optional<QString> path =
+        askFile(from, SaveKind::Csv,
+                QStringLiteral("%1-kept-runs.csv")
+                    .arg(dialogs_.now().toString(QStringLiteral("yyyy-MM-dd"))),
+                false);
+    if (!path) {
+        return false;
+    }
+    const ReadResult old = readExisting(*path);
+    if (old.problem) {
+        tellProblem(from, *old.problem);
+        return false;
+    }
+    std::vector<QByteArray> lines;
+    std::vector<QString> keys;
+    for (const QStringList& fields : chosen) {
+        lines.push_back(csvRow(fields));
+        keys.push_back(runKey(kept.header, fields));
+    }
+    // Rows of another program's columns cannot go under today's header.
+    const std::optional<QByteArray> text =
+        kept.header == runColumns() ? withRowsAdded(old.text, lines) : std::nullopt;
+    if (!text) {
+        tellProblem(from, {*path, QStringLiteral("it is not a file of Vornell runs (its first "
+                                                 "line is not their header), so no rows were "
+                                                 "added to it")});
+        return false;
+    }
+    if (const std::optional<SaveProblem> problem = saveReplacing(*path, *text)) {
+        tellProblem(from, *problem);
+        return false;
+    }
+    tellSaved(from, *path);
+    markSaved(dialogs_.recordFolder, keys);
+    refreshKept();
     return true;
 }
 

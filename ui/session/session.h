@@ -12,6 +12,7 @@
 
 #include "core/session/run_record.h"
 #include "core/session/safe_save.h"
+#include "ui/widgets/dialogs.h"
 
 class QWidget;
 
@@ -28,23 +29,24 @@ class ScreenChain;
 // What a save is asked for.
 enum class SaveKind { Report, Csv };
 
-// Everything the session asks of the person at the screen, so that tests (and the scenario
-// runner, which has no one to ask) can answer in their place.
+// Everything the session takes from outside, so that tests (and the scenario runner, which
+// has no one to ask) can answer in its place.
 struct SessionDialogs {
-    // The file to save to, or nothing when the trainee cancelled. suggested is a whole path.
-    std::function<std::optional<QString>(QWidget* parent, SaveKind kind, const QString& suggested)>
-        choosePath;
-    // The trainee's name for the record (may be empty), or nothing when cancelled.
-    std::function<std::optional<QString>(QWidget* parent, const QString& current)> askName;
-    // Tells the trainee why a save did not happen.
-    std::function<void(QWidget* parent, const QString& message)> tell;
+    // Every dialog of the session and of its windows.
+    Dialogs ask;
     // A seed for a new field: the clock's.
     std::function<std::uint32_t()> freshSeed;
     std::function<QDateTime()> now;
+    // Where every finished run is kept at once; empty: the user's application data folder.
+    QString recordFolder;
 };
 
-// The standard file dialog, an input box for the name and a warning box.
-SessionDialogs standardDialogs();
+// The standard dialogs, the clock, and the user's application data folder.
+SessionDialogs standardSessionDialogs();
+
+// A name as it may stand in a file name: letters and digits kept (accents too), every run
+// of anything else one '-', at most 40 characters; empty when nothing is left.
+QString fileNamePart(const QString& name);
 
 // A session of runs: the chain of the run now being played, and every run that has
 // finished, kept in memory for the table of runs, the report and the class file. A new
@@ -86,8 +88,17 @@ class Session : public QObject {
     // Runs: the table of the session's runs.
     void openRuns();
     // Save report... / Save CSV...: ask for a name and a file, then write. True when saved.
+    // The window saved from says which file was written, or why none was.
     bool saveReport(QWidget* from);
     bool saveCsv(QWidget* from);
+    // Export... on the Runs window: the kept runs of rows (indices into the kept file's
+    // rows; every row when empty) added to a class file of the trainee's choosing.
+    bool exportKept(const std::vector<int>& rows);
+
+    // The folder where every finished run is kept.
+    QString recordFolder() const;
+    // What the last save said, and the folder of the file it wrote (empty after a failure).
+    const QString& lastSaveNote() const { return lastSaveNote_; }
 
     NewRun* newRunWindow() const { return newRun_.get(); }
     RunsWindow* runsWindow() const { return runsWindow_.get(); }
@@ -111,8 +122,16 @@ class Session : public QObject {
     void markRunsOn(Planner& planner) const;
     void showOwnWindow(QWidget* w);
     void chainEnded();
-    std::optional<QString> askFile(QWidget* from, SaveKind kind, const QString& name);
+    std::optional<QString> askFile(QWidget* from, SaveKind kind, const QString& name,
+                                   bool askName = true);
     void tellProblem(QWidget* from, const SaveProblem& problem);
+    // The window saved from says the file written, with a link that opens its folder.
+    void tellSaved(QWidget* from, const QString& path);
+    // Writes the run's row into the kept runs (in place of what was kept for it before).
+    void keep(std::size_t run);
+    // Notes in the kept runs that these runs are in a file of the trainee's choosing now.
+    void noteSaved(std::size_t first, std::size_t end);
+    void refreshKept();
 
     SessionDialogs dialogs_;
     std::unique_ptr<ScreenChain> chain_;
@@ -129,6 +148,9 @@ class Session : public QObject {
     QString lastFolder_;
     // How many of the session's runs each class file (by its whole path) already holds.
     std::map<QString, std::size_t> rowsWritten_;
+    // Each run's row as it was last kept, to be replaced when the run's figures change.
+    std::vector<QByteArray> keptRows_;
+    QString lastSaveNote_;
 };
 
 }  // namespace vornell

@@ -7,8 +7,13 @@
 // ticks as often as after long runs, and some sessions leave the run going to its hold.
 // A failure prints its seed and its shortest failing prefix as a scenario: the runner
 // plays its clicks, drags and ticks; its keys, mouse presses and closes are replayed here.
+// The sessions are the program's, with every window it has (the planner, the reference
+// crews, the runs, new run) open to the same clicks, saves included: their dialogs are
+// answered in code, into a folder of the test's own. A session that runs longer than a
+// set time (something waiting for a person) fails with its seed instead of hanging.
 //
-//   VORNELL_SESSIONS=N   how many sessions (default 60); VORNELL_FIRST_SEED=S where to start.
+//   VORNELL_SESSIONS=N   how many sessions (default 60); VORNELL_FIRST_SEED=S where to start;
+//   VORNELL_SESSION_SECONDS=T  the longest a session may take (default 300).
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,14 +31,25 @@
 #include <random>
 #include <sstream>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "core/state/sixteen_bit.h"
 #include "support/windows.h"
 #include "ui/chain/screen_chain.h"
 #include "ui/operation/operation_screen.h"
+#include "ui/session/session.h"
 #include "ui/widgets/thumb_slider.h"
 
 namespace vornell {
@@ -74,7 +90,9 @@ std::string asScenario(std::uint32_t seed, const std::vector<Step>& steps) {
         const Step& s = steps[i];
         out << (i ? ", " : "");
         if (s.kind == Step::Click) {
-            out << "{\"click\": \"" << s.control << "\", \"window\": \"" << s.window << "\"}";
+            // Any dialog the click opens is answered as the soak answered it.
+            out << "{\"click\": \"" << s.control << "\", \"window\": \"" << s.window
+                << "\", \"file\": \"soak-save\", \"text\": \"Soak\"}";
         } else if (s.kind == Step::Drag) {
             out << "{\"drag\": \"" << s.control << "\", \"value\": " << s.value << "}";
         } else if (s.kind == Step::Key) {
@@ -142,20 +160,55 @@ Plan planFor(std::uint32_t seed) {
 }
 
 // One session: the chain, and what the invariants remember between steps.
-class Session {
+// Answers every dialog as a person who types a name and saves would, into folder; counts
+// what was asked.
+SessionDialogs soakDialogs(const QString& folder, std::uint32_t seed, int& saves) {
+    SessionDialogs d;
+    d.ask.choosePath = [folder, &saves](QWidget*, const SaveQuestion& q) {
+        ++saves;
+        const QString name = QFileInfo(q.suggested).fileName();
+        return std::optional<SaveAnswer>(SaveAnswer{
+            QDir(folder).filePath(QStringLiteral("save-%1-%2").arg(saves).arg(name)), {}});
+    };
+    d.ask.askText = [](QWidget*, const TextQuestion&) {
+        return std::optional<QString>(QStringLiteral("Soak"));
+    };
+    d.ask.tell = [](QWidget*, const QString&, const QString&) {};
+    d.ask.openFolder = [](const QString&) {};
+    d.freshSeed = [seed]() mutable { return seed += 7777u; };
+    d.now = [] { return QDateTime(QDate(2026, 3, 9), QTime(9, 30)); };
+    // Each session keeps its runs apart, as on a computer of its own.
+    d.recordFolder = QDir(folder).filePath(QStringLiteral("record-%1").arg(seed));
+    return d;
+}
+
+class Soak {
   public:
-    explicit Session(std::uint32_t seed) : chain_(seed), plan_(planFor(seed)) {
-        // The results read the record once, at their load: remember it as it was then.
-        QObject::connect(&chain_, &ScreenChain::windowOpened, [this](QWidget* w) {
-            if (w->objectName() == QLatin1String("Result5")) {
-                atResults_ = chain_.state();
-            }
+    Soak(std::uint32_t seed, const QString& folder)
+        : session_(seed, soakDialogs(folder, seed, saves_)), plan_(planFor(seed)) {
+        watchChain();
+        // A new run starts a chain of its own: what the invariants remember starts again.
+        QObject::connect(&session_, &vornell::Session::runStarted, [this] {
+            lastValues_.clear();
+            loaded_.reset();
+            lastCounts_ = {};
+            lastTickCount_ = 0;
+            clockTicks_ = 0;
+            results_.reset();
+            atResults_.reset();
+            debrief_.reset();
+            leftGoingChosen_ = false;
+            ++runs_;
+            watchChain();
         });
-        chain_.start();
+        session_.start();
     }
 
-    bool ended() const { return chain_.ended(); }
-    const QWidget* operationScreenSeen() const { return chain_.operationScreen(); }
+    bool ended() const { return session_.ended(); }
+    const QWidget* operationScreenSeen() const { return chain().operationScreen(); }
+    const std::map<std::string, int>& windowsSeen() const { return windowsSeen_; }
+    int saves() const { return saves_; }
+    int runs() const { return runs_; }
     long long ticks() const { return ticks_; }
 
     const Plan& plan() const { return plan_; }
@@ -163,7 +216,7 @@ class Session {
 
     // The next step a person could take now.
     Step choose(std::mt19937& g) {
-        OperationScreen* screen = chain_.operationScreen();
+        OperationScreen* screen = chain().operationScreen();
         std::uniform_int_distribution<int> percent(0, 99);
         if (screen == nullptr && percent(g) < 70) {
             if (auto step = planned()) {
@@ -174,9 +227,9 @@ class Session {
             return tickRun(g);
         }
         // Mostly the top window, sometimes one beneath it.
-        QWidget* window = chain_.top();
+        QWidget* window = session_.top();
         if (percent(g) < 15) {
-            window = chain_.windows()[g() % chain_.windows().size()];
+            window = session_.windows()[g() % session_.windows().size()];
         }
         const std::string name = window->objectName().toStdString();
         const int kind = percent(g);
@@ -206,17 +259,13 @@ class Session {
             return (w->objectName() == QLatin1String("cmdEnd") && percent(g) < 90) ||
                    (name == "Select3" && w->objectName().startsWith(QLatin1String("cmdNext")));
         });
-        // The planner stands beside the run and changes nothing of it; its own tests drive
-        // it (its saves open the file dialog, which would wait for a person).
-        std::erase_if(controls,
-                      [](QWidget* w) { return w->objectName() == QLatin1String("cmdPlanner"); });
         if (controls.empty()) {
             return {Step::Tick, "", "", 1};
         }
         QWidget* target = controls[g() % controls.size()];
         if (auto* slider = qobject_cast<QScrollBar*>(target)) {
             std::uniform_int_distribution<int> value(slider->minimum(), slider->maximum());
-            if (window != chain_.top()) {
+            if (window != session_.top()) {
                 return {Step::Tick, "", "", 1};
             }
             return {Step::Drag, window->objectName().toStdString(),
@@ -228,10 +277,23 @@ class Session {
 
     // Returns the first broken invariant of a tick, if any.
     std::optional<std::string> apply(const Step& step) {
+        auto problem = carryOut(step);
+        if (!session_.ended()) {
+            for (QWidget* w : session_.windows()) {
+                if (w->isVisible()) {
+                    windowsSeen_[w->objectName().toStdString()] = 1;
+                }
+            }
+        }
+        return problem;
+    }
+
+  private:
+    std::optional<std::string> carryOut(const Step& step) {
         if (step.kind == Step::Tick) {
             return tick(step.value);
         }
-        QWidget* window = test::windowNamed(chain_, step.window);
+        QWidget* window = sessionWindow(step.window);
         if (window == nullptr) {
             return std::nullopt;
         }
@@ -262,12 +324,13 @@ class Session {
         return std::nullopt;
     }
 
+  public:
     // Every invariant of the run; the first one broken, or nothing.
     std::optional<std::string> check() {
-        if (chain_.ended()) {
+        if (chain().ended()) {
             return std::nullopt;
         }
-        const SimulationState& s = chain_.state();
+        const SimulationState& s = chain().state();
         if (s.patchesOutside < 0 || s.patchesOutside > s.patchesSprayed ||
             s.patchesSprayed > s.patchCount) {
             return "counts out of order: outside " + std::to_string(s.patchesOutside) +
@@ -308,7 +371,7 @@ class Session {
                 return "a treatment countdown is below 0";
             }
         }
-        if (OperationScreen* screen = chain_.operationScreen()) {
+        if (OperationScreen* screen = chain().operationScreen()) {
             if (auto problem = checkOperation(*screen, s)) {
                 return problem;
             }
@@ -328,13 +391,39 @@ class Session {
     bool debriefSeen() const { return debrief_.has_value(); }
 
   private:
+    // The chain of the run now being played: a new run replaces it.
+    ScreenChain& chain() { return session_.chain(); }
+    const ScreenChain& chain() const { return session_.chain(); }
+
+    QWidget* sessionWindow(const std::string& name) const {
+        for (QWidget* w : session_.windows()) {
+            if (w->objectName().toStdString() == name) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+
+    void watchChain() {
+        // The results read the record once, at their load: remember it as it was then.
+        QObject::connect(&chain(), &ScreenChain::windowOpened, [this](QWidget* w) {
+            if (w->objectName() == QLatin1String("Result5")) {
+                atResults_ = chain().state();
+            }
+            // A study is played by one thread, beside the sessions' own.
+            if (auto* threads = w->findChild<QSpinBox*>(QStringLiteral("spnThreads"))) {
+                threads->setValue(1);
+            }
+        });
+    }
+
     // More ticks than any counter can take before the run is held.
     static constexpr int kToTheHold = 36000;
 
     // The plan's next choice on the title, explanation and selection screens, or nothing
     // when the plan has nothing to do there.
     std::optional<Step> planned() {
-        QWidget* top = chain_.top();
+        QWidget* top = chain().top();
         const std::string name = top->objectName().toStdString();
         const auto usable = [&](const std::string& control) -> QWidget* {
             auto* w = top->findChild<QWidget*>(QString::fromStdString(control));
@@ -368,7 +457,7 @@ class Session {
         if (!plan_.vehicle && checked("chkContinue") != plan_.cont) {
             return click("chkContinue");
         }
-        if (plan_.sight > 0 && chain_.state().sightDistance != plan_.sight) {
+        if (plan_.sight > 0 && chain().state().sightDistance != plan_.sight) {
             const std::string slider = plan_.vehicle ? "hsbVDist" : "hsbDist";
             if (usable(slider) != nullptr) {
                 return Step{
@@ -396,7 +485,7 @@ class Session {
     // Ticks one by one, with no 16-bit field allowed to wrap in any of them. A held run's
     // ticks do nothing, so the rest of a run to the hold is passed over.
     std::optional<std::string> tick(int n) {
-        OperationScreen* screen = chain_.operationScreen();
+        OperationScreen* screen = chain().operationScreen();
         if (screen == nullptr) {
             return std::nullopt;
         }
@@ -404,15 +493,15 @@ class Session {
             if (!screen->running()) {
                 break;
             }
-            const i16 clock = chain_.state().tickCount;
+            const i16 clock = chain().state().tickCount;
             screen->timerTick();
             ++ticks_;
-            clockTicks_ += chain_.state().tickCount != clock ? 1 : 0;
+            clockTicks_ += chain().state().tickCount != clock ? 1 : 0;
             if (auto problem = checkNoWrap()) {
                 return problem;
             }
         }
-        const SimulationState& s = chain_.state();
+        const SimulationState& s = chain().state();
         heldSeen_ =
             heldSeen_ || (!screen->running() && (s.tickCount > 32000 || s.scrollY < -32000 ||
                                                  std::abs(s.searcherY[2]) > 32000));
@@ -465,7 +554,7 @@ class Session {
     };
     std::vector<Value16> values16() const {
         std::vector<Value16> out;
-        visitFields(chain_.state(), FieldSet::Run, [&out](const char* name, const auto& v) {
+        visitFields(chain().state(), FieldSet::Run, [&out](const char* name, const auto& v) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, i16>) {
                 out.push_back({name, v});
@@ -535,7 +624,7 @@ class Session {
     // nothing moves in a tick that leaves the clock alone: each track holds at most two
     // places for each tick that ran the clock, however long the run is left frozen.
     std::optional<std::string> checkLogBounded() {
-        const RunLog& log = chain_.runLog();
+        const RunLog& log = chain().runLog();
         const auto bound = static_cast<std::size_t>(2 * clockTicks_ + 2);
         if (log.sprayerTrack.size() > bound) {
             return "the sprayer's track holds " + std::to_string(log.sprayerTrack.size()) +
@@ -552,7 +641,7 @@ class Session {
     }
 
     std::optional<std::string> checkOperation(OperationScreen& screen, const SimulationState& s) {
-        QWidget* select = test::windowNamed(chain_, "Select3");
+        QWidget* select = test::windowNamed(chain(), "Select3");
         for (const char* name : {"optOne", "optTwo", "optfour", "optFive", "optSix", "chkSprayer",
                                  "chkHalt", "chkContinue", "hsbDist", "hsbVDist"}) {
             if (select->findChild<QWidget*>(QLatin1String(name))->isEnabled()) {
@@ -587,7 +676,7 @@ class Session {
     }
 
     std::optional<std::string> checkResults() {
-        QWidget* results = test::windowNamed(chain_, "Result5");
+        QWidget* results = test::windowNamed(chain(), "Result5");
         if (results == nullptr) {
             return std::nullopt;
         }
@@ -621,7 +710,7 @@ class Session {
     // The debrief: at its load its counts add up and agree with the record, which has not
     // moved on since the log last looked; afterwards they stay as loaded.
     std::optional<std::string> checkDebrief(const SimulationState& s) {
-        QWidget* debrief = test::windowNamed(chain_, "Debrief");
+        QWidget* debrief = test::windowNamed(chain(), "Debrief");
         if (debrief == nullptr) {
             return std::nullopt;
         }
@@ -655,7 +744,10 @@ class Session {
         return std::nullopt;
     }
 
-    ScreenChain chain_;
+    int saves_ = 0;
+    int runs_ = 1;
+    std::map<std::string, int> windowsSeen_;
+    vornell::Session session_;
     Plan plan_;
     bool leftGoingChosen_ = false;
     bool heldSeen_ = false;
@@ -674,7 +766,8 @@ class Session {
 // fails, with the failure, or nothing.
 std::optional<std::pair<std::size_t, std::string>> replay(std::uint32_t seed,
                                                           const std::vector<Step>& steps) {
-    Session session(seed);
+    const QTemporaryDir folder;
+    Soak session(seed, folder.path());
     for (std::size_t i = 0; i < steps.size() && !session.ended(); ++i) {
         auto problem = session.apply(steps[i]);
         if (!problem) {
@@ -712,6 +805,49 @@ int fromEnvironment(const char* name, int fallback) {
     return ok ? n : fallback;
 }
 
+// Fails the test with the seed of a session that runs past its time: a session waits for
+// nothing, so one that takes that long is waiting for a person (a modal dialog) or looping.
+// The main thread is the one stuck then, so this one speaks and ends the process.
+class Watchdog {
+  public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : limit_(limit), thread_([this](const std::stop_token& stop) { watch(stop); }) {}
+
+    void startSession(std::uint32_t seed) {
+        const std::lock_guard lock(mutex_);
+        seed_ = seed;
+        deadline_ = std::chrono::steady_clock::now() + limit_;
+        woken_.notify_all();
+    }
+
+  private:
+    void watch(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            const auto deadline = deadline_;
+            if (woken_.wait_until(lock, stop, deadline, [&] { return deadline_ != deadline; })) {
+                continue;
+            }
+            if (!stop.stop_requested() && deadline_ == deadline &&
+                std::chrono::steady_clock::now() >= deadline) {
+                std::fprintf(stderr,
+                             "random sessions: seed %u ran longer than %lld s: something waits "
+                             "(rerun with VORNELL_SESSIONS=1 VORNELL_FIRST_SEED=%u)\n",
+                             seed_, static_cast<long long>(limit_.count()), seed_);
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::chrono::seconds limit_;
+    std::mutex mutex_;
+    std::condition_variable_any woken_;
+    std::uint32_t seed_ = 0;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    std::jthread thread_;
+};
+
 TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
     const int sessions = fromEnvironment("VORNELL_SESSIONS", 60);
     const auto first = static_cast<std::uint32_t>(fromEnvironment("VORNELL_FIRST_SEED", 1));
@@ -722,9 +858,19 @@ TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
     std::map<std::string, long long> kinds;
     int held = 0;
     int debriefs = 0;
+    int saves = 0;
+    int runs = 0;
+    std::map<std::string, int> windowsSeen;
+    std::vector<std::pair<double, std::uint32_t>> times;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Watchdog watchdog(std::chrono::seconds(fromEnvironment("VORNELL_SESSION_SECONDS", 300)));
     for (std::uint32_t seed = first; seed < first + static_cast<std::uint32_t>(sessions); ++seed) {
+        watchdog.startSession(seed);
+        const auto started = std::chrono::steady_clock::now();
         std::mt19937 g(seed * 7919u + 17u);
-        Session session(seed);
+        std::optional<Soak> soak(std::in_place, seed, folder.path());
+        Soak& session = *soak;
         std::vector<Step> steps;
         const int length = 20 + static_cast<int>(g() % 120);
         std::optional<std::string> problem;
@@ -745,6 +891,15 @@ TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
         }
         debriefs += session.debriefSeen() ? 1 : 0;
         totalTicks += session.ticks();
+        saves += session.saves();
+        runs += session.runs();
+        for (const auto& [name, count] : session.windowsSeen()) {
+            windowsSeen[name] += count;
+        }
+        soak.reset();
+        times.emplace_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+            seed);
         if (problem) {
             // The shortest prefix of the session that still fails.
             std::vector<Step> prefix = steps;
@@ -773,7 +928,23 @@ TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
     for (const auto& [name, count] : kinds) {
         std::cout << " " << name << " " << count << ";";
     }
+    std::cout << "\n  runs " << runs << "; files saved " << saves << "; sessions reaching:";
+    for (const auto& [name, count] : windowsSeen) {
+        std::cout << " " << name << " " << count << ";";
+    }
+    std::sort(times.begin(), times.end(), std::greater<>());
+    std::cout << "\n  slowest:";
+    for (std::size_t i = 0; i < std::min<std::size_t>(20, times.size()); ++i) {
+        std::cout << " " << times[i].second << " " << times[i].first << " s;";
+    }
     std::cout << "\n";
+    // Enough sessions reach every window of the program and save through every dialog.
+    if (sessions >= 60) {
+        for (const char* name : {"Planner", "Reference", "Runs", "NewRun", "Debrief"}) {
+            EXPECT_GT(windowsSeen[name], 0) << "no session reached " << name;
+        }
+        EXPECT_GT(saves, 0) << "no session saved a file";
+    }
 }
 
 }  // namespace

@@ -245,8 +245,11 @@ TEST(Planner, CancelKeepsWhatFinishedAndTheCsvHoldsIt) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("runs.csv"));
-    p.setSaveChooser(
-        [&](QWidget*, const QString&, const QString&, const QString&, QString*) { return path; });
+    Dialogs dialogs = cancellingDialogs();
+    dialogs.choosePath = [&](QWidget*, const SaveQuestion&) {
+        return std::optional<SaveAnswer>(SaveAnswer{path, {}});
+    };
+    p.setDialogs(dialogs);
     click(&p, "cmdSaveCsv");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -264,14 +267,15 @@ TEST(Planner, FilesOnlyThroughTheDialogAndNeverHalfWritten) {
     QString target;
     QString filter;
     int asked = 0;
-    p.setSaveChooser(
-        [&](QWidget*, const QString&, const QString&, const QString&, QString* chosen) {
-            ++asked;
-            if (chosen != nullptr && !filter.isEmpty()) {
-                *chosen = filter;
-            }
-            return target;
-        });
+    Dialogs dialogs = cancellingDialogs();
+    dialogs.choosePath = [&](QWidget*, const SaveQuestion&) -> std::optional<SaveAnswer> {
+        ++asked;
+        if (target.isEmpty()) {
+            return std::nullopt;
+        }
+        return SaveAnswer{target, filter};
+    };
+    p.setDialogs(dialogs);
     // Nothing to save before a study.
     EXPECT_FALSE(p.findChild<QPushButton*>(QStringLiteral("cmdSaveCsv"))->isEnabled());
     p.startStudy();
@@ -342,13 +346,12 @@ TEST(Planner, ThePdfOfTheChartsIsWellFormed) {
     p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(1);
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("charts.pdf"));
-    p.setSaveChooser(
-        [&](QWidget*, const QString&, const QString&, const QString&, QString* chosen) {
-            if (chosen != nullptr) {
-                *chosen = QStringLiteral("PDF document, every chart (*.pdf)");
-            }
-            return target;
-        });
+    Dialogs dialogs = cancellingDialogs();
+    dialogs.choosePath = [&](QWidget*, const SaveQuestion&) {
+        return std::optional<SaveAnswer>(
+            SaveAnswer{target, QStringLiteral("PDF document, every chart (*.pdf)")});
+    };
+    p.setDialogs(dialogs);
     p.startStudy();
     waitForStudy(p);
     click(&p, "cmdSaveChart");

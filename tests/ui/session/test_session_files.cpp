@@ -305,5 +305,31 @@ TEST(SessionFaults, AFullDiskIsRefused) {
     QFile::remove(filler.fileName());
 }
 
+// A disk with some room, but less than a report takes: the write begins, then fails.
+TEST(SessionFaults, ALargerSaveOnANearlyFullDiskSaysWhy) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("VORNELL_FULL_DIR"));
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "needs a small filesystem: run through session_faults_test.sh";
+    }
+    const QDir d(folder);
+    ReportedRun run;
+    QFile filler(d.filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    // Room for a few blocks: less than the report's text.
+    ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - 2 * 4096)));
+    filler.close();
+    run.answers.paths = {d.filePath(QStringLiteral("large.pdf"))};
+    EXPECT_FALSE(run.session.saveReport(run.session.top()));
+    ASSERT_EQ(run.answers.told.size(), 1u);
+    EXPECT_TRUE(run.answers.told[0].contains(QStringLiteral("No space left on device")))
+        << run.answers.told[0].toStdString();
+    EXPECT_TRUE(run.session.lastSaveNote().contains(QStringLiteral("No space left on device")));
+    EXPECT_FALSE(QFile::exists(d.filePath(QStringLiteral("large.pdf"))));
+    QFile::remove(filler.fileName());
+}
+
 }  // namespace
 }  // namespace vornell

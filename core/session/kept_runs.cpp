@@ -1,0 +1,126 @@
+#include "core/session/kept_runs.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include "core/base/csv.h"
+#include "core/session/csv.h"
+
+namespace vornell {
+
+namespace {
+
+// Long enough for the slowest disk to replace a file of a few thousand rows; a lock left
+// by a killed program is taken over once it is older.
+constexpr int kLockWaitMs = 10000;
+
+// Takes the folder's lock, making the folder first; a problem when neither can be done.
+std::optional<SaveProblem> lockFolder(const QString& folder, QLockFile& lock, const QString& file) {
+    if (!QDir().mkpath(folder)) {
+        return SaveProblem{file, QStringLiteral("the folder %1 could not be made")
+                                     .arg(QDir::toNativeSeparators(folder))};
+    }
+    lock.setStaleLockTime(kLockWaitMs);
+    if (!lock.tryLock(kLockWaitMs)) {
+        return SaveProblem{file, QStringLiteral("another Vornell holds its lock")};
+    }
+    return std::nullopt;
+}
+
+int columnOf(const QStringList& header, const char* name) {
+    return static_cast<int>(header.indexOf(QLatin1String(name)));
+}
+
+}  // namespace
+
+QString keptRunsFile(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("runs.csv"));
+}
+
+QString savedMarksFile(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("saved-runs.txt"));
+}
+
+std::optional<SaveProblem> keepRow(const QString& folder, const QByteArray& row,
+                                   const QByteArray& replacing) {
+    const QString path = keptRunsFile(folder);
+    QLockFile lock(QDir(folder).filePath(QStringLiteral("runs.lock")));
+    if (std::optional<SaveProblem> problem = lockFolder(folder, lock, path)) {
+        return problem;
+    }
+    const ReadResult old = readExisting(path);
+    if (old.problem) {
+        return old.problem;
+    }
+    const qsizetype at = replacing.isEmpty() ? -1 : old.text.lastIndexOf(replacing);
+    if (at >= 0) {
+        QByteArray text = old.text;
+        text.replace(at, replacing.size(), row);
+        return saveReplacing(path, text);
+    }
+    const std::optional<QByteArray> text = withRowsAdded(old.text, {row});
+    if (!text) {
+        // Rows of another shape (an older program's columns) are kept as they are, beside,
+        // and the file starts again under the header of now.
+        for (int n = 1; n < 1000; ++n) {
+            const QString aside = QDir(folder).filePath(QStringLiteral("runs-older-%1.csv").arg(n));
+            if (!QFile::exists(aside)) {
+                if (!QFile::rename(path, aside)) {
+                    break;
+                }
+                return saveReplacing(path, *withRowsAdded({}, {row}));
+            }
+        }
+        return SaveProblem{path, QStringLiteral("it does not start with the runs' header")};
+    }
+    return saveReplacing(path, *text);
+}
+
+QString runKey(const QStringList& header, const QStringList& fields) {
+    QStringList key;
+    for (const char* name : {"Finished", "Run", "Field code"}) {
+        const int i = columnOf(header, name);
+        key.push_back(i >= 0 && i < fields.size() ? fields[i] : QString());
+    }
+    return key.join(QLatin1Char(' '));
+}
+
+std::optional<SaveProblem> markSaved(const QString& folder, const std::vector<QString>& keys) {
+    const QString path = savedMarksFile(folder);
+    QLockFile lock(QDir(folder).filePath(QStringLiteral("runs.lock")));
+    if (std::optional<SaveProblem> problem = lockFolder(folder, lock, path)) {
+        return problem;
+    }
+    const ReadResult old = readExisting(path);
+    if (old.problem) {
+        return old.problem;
+    }
+    QByteArray text = old.text;
+    for (const QString& key : keys) {
+        text += key.toUtf8() + '\n';
+    }
+    return saveReplacing(path, text);
+}
+
+KeptRuns readKeptRuns(const QString& folder) {
+    KeptRuns kept;
+    const ReadResult runs = readExisting(keptRunsFile(folder));
+    if (runs.problem) {
+        kept.problem = runs.problem;
+        return kept;
+    }
+    std::vector<QStringList> records = csvRecords(runs.text);
+    if (!records.empty()) {
+        kept.header = records.front();
+        kept.rows.assign(records.begin() + 1, records.end());
+    }
+    const ReadResult marks = readExisting(savedMarksFile(folder));
+    for (const QByteArray& line : marks.text.split('\n')) {
+        if (!line.isEmpty()) {
+            kept.saved.insert(QString::fromUtf8(line));
+        }
+    }
+    return kept;
+}
+
+}  // namespace vornell
