@@ -64,6 +64,9 @@ void OperationScreen::timerTick() {
         return;
     }
     viewDrawn_ = true;
+    if (script_ != nullptr) {
+        ++script_->ticks;
+    }
     bindings_.show();
     if (controls_.runEnded) {
         timeMove_->stop();
@@ -127,6 +130,23 @@ void OperationScreen::addAids() {
         }
     }
     clickOnReturn(this, next);
+
+    // Every button of the screen, the aids' too, goes into the script as it is clicked: a
+    // click is what a person does, whereas a box a tick or another box's handler sets is
+    // the run's own doing and plays again by itself.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button] { noteClick(button->objectName()); });
+    }
+}
+
+void OperationScreen::noteClick(const QString& name) {
+    if (script_ == nullptr) {
+        return;
+    }
+    const std::string control = name.toStdString();
+    script_->events.push_back(
+        {.beforeTick = script_->ticks + 1, .control = control, .aid = isAidControl(control)});
 }
 
 // Pause stops TimeMove as a held run stops it, so that a paused tick is a tick of a stopped
