@@ -155,7 +155,8 @@ ScriptReading scriptFromJson(const QJsonObject& json) {
         return refuse(QStringLiteral("it holds no list of events"));
     }
     int lastTick = 1;
-    for (const QJsonValue& v : events.toArray()) {
+    const QJsonArray list = events.toArray();
+    for (const QJsonValue v : list) {
         const QJsonObject e = v.toObject();
         const std::optional<int> tick = wholeIn(e.value("tick"), 1, script.ticks + 1);
         const QString click = e.value("click").toString();
