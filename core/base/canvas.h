@@ -153,9 +153,32 @@ class Canvas {
     QImage image_;
     int width_;
     int height_;
+    // Whether pixels_ is known to point at this canvas's own pixels. A copy of a canvas shares
+    // its image's pixels with the canvas it was copied from, so a copy clears the flag in
+    // both: each finds its own pixels before it next draws, and neither writes into the
+    // other's picture.
+    class PixelsChecked {
+      public:
+        PixelsChecked() = default;
+        PixelsChecked(const PixelsChecked& other) noexcept { other.checked_ = false; }
+        PixelsChecked& operator=(const PixelsChecked& other) noexcept {
+            other.checked_ = false;
+            checked_ = false;
+            return *this;
+        }
+        PixelsChecked& operator=(bool checked) noexcept {
+            checked_ = checked;
+            return *this;
+        }
+        explicit operator bool() const noexcept { return checked_; }
+
+      private:
+        mutable bool checked_ = false;
+    };
+
     QRgb* pixels_ = nullptr;
     qsizetype stride_ = 0;  // in pixels
-    mutable bool pixelsChecked_ = false;
+    mutable PixelsChecked pixelsChecked_;
     QRgb background_;
     QRgb fore_ = qRgb(0, 0, 0);
     QRgb fill_ = qRgb(0, 0, 0);

@@ -7,6 +7,8 @@
 #include "core/operation/run_observation.h"
 #include "core/operation/view.h"
 
+#include <utility>
+
 namespace vornell {
 
 namespace {
@@ -21,6 +23,9 @@ void makeChoices(SimulationState& s, const Selection& selection) {
                 chooseSprayer(s);
             }
         }
+    }
+    if (selection.searchers && selection.team > 0) {
+        s.searcherCount = static_cast<i16>(*selection.searchers);
     }
     if (selection.sight > 0) {
         chooseSight(s, selection.sight);
@@ -48,6 +53,27 @@ HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool dr
         canvas_.emplace(kViewWidth, kViewHeight, kViewBackground);
     }
     operationLoad(step_.organisation(), s, controls_);
+}
+
+HeadlessRun::HeadlessRun(const HeadlessRun& other)
+    : step_(other.step_),
+      s_(std::make_unique<SimulationState>(*other.s_)),
+      rng_(other.rng_),
+      controls_(other.controls_),
+      canvas_(other.canvas_),
+      seen_(other.seen_),
+      log_(other.log_ ? std::make_unique<RunLog>(*other.log_) : nullptr),
+      results_(other.results_),
+      held_(other.held_) {
+    step_.keepLog(log_.get());
+}
+
+HeadlessRun& HeadlessRun::operator=(const HeadlessRun& other) {
+    if (this != &other) {
+        HeadlessRun copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
 }
 
 void HeadlessRun::keepLog() {

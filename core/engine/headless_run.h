@@ -24,6 +24,13 @@ struct Selection {
     bool sprayer = false;  // only once a team is chosen, when the box shows
     bool cont = false;     // searchers continue; else they halt
     int sight = 0;         // metres the slider's thumb is dragged to; 0 leaves it
+    // The searchers as the choices left them, where their order made them other than the
+    // team and the box say: a team chosen after the sprayer box was checked counts every
+    // member as a searcher, and the box unchecked again leaves the sprayer out. None: as the
+    // team and the box make them.
+    std::optional<int> searchers = std::nullopt;
+
+    friend bool operator==(const Selection&, const Selection&) = default;
 };
 
 // The organisation the selection's Next opens.
@@ -41,8 +48,18 @@ class HeadlessRun {
     // drawn, and nothing else of the run differs.
     HeadlessRun(std::uint32_t seed, const Selection& selection, bool draw = false);
 
+    // A copy plays on from where the run stands, on a record, generator, view and log of
+    // its own: the same ticks and clicks give both the same run.
+    HeadlessRun(const HeadlessRun& other);
+    HeadlessRun& operator=(const HeadlessRun& other);
+    HeadlessRun(HeadlessRun&&) noexcept = default;
+    HeadlessRun& operator=(HeadlessRun&&) noexcept = default;
+    ~HeadlessRun() = default;
+
     Organisation organisation() const { return step_.organisation(); }
     const SimulationState& record() const { return *s_; }
+    // The run's generator as the last tick left it.
+    const Rng& rng() const { return rng_; }
     Controls& controls() { return controls_; }
     const Controls& controls() const { return controls_; }
     // The view, or nullptr for a run that does not draw.

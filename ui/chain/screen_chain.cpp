@@ -120,6 +120,8 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
     organisation_ = foot ? organisationOf(*foot) : Organisation::Vehicles;
     connect(operation_.get(), &OperationScreen::resultsRequested, this, &ScreenChain::showResults);
     select_->fixChoices();
+    runScript_ = {.seed = seed_, .selection = selectionLeft(*organisation_, state_)};
+    operation_->noteScriptIn(&runScript_);
     operation_->load();
     startRunLog(runLog_, foot ? footLogTeamFor(*foot, state_) : vehicleLogTeam(state_), state_);
     operation_->keepLog(&runLog_);

@@ -8,6 +8,7 @@
 
 #include "core/base/rng.h"
 #include "core/engine/organisation.h"
+#include "core/replay/script.h"
 #include "core/state/run_aids.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
@@ -59,6 +60,10 @@ class ScreenChain : public QObject {
     // The aids the trainee used on the operation screen, kept beside the record as the log
     // is; aidsNote() words them for the results, the debrief and a report.
     const RunAids& runAids() const { return runAids_; }
+    // The run as a script, from the operation screen's opening on: its seed, its selection,
+    // every click on the operation screen and the ticks run. Played headless it gives the
+    // run's record at every tick.
+    const RunScript& runScript() const { return runScript_; }
     // The Reference window, once Compare on the results screen has opened it.
     Reference* reference() const { return reference_.get(); }
 
@@ -121,6 +126,7 @@ class ScreenChain : public QObject {
     Rng rng_;
     RunLog runLog_;
     RunAids runAids_;
+    RunScript runScript_;
     QWidget* top_ = nullptr;
     std::vector<QWidget*> windows_;
     bool ended_ = false;

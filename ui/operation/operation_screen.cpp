@@ -89,6 +89,9 @@ void OperationScreen::playTick() {
         return;
     }
     viewDrawn_ = true;
+    if (script_ != nullptr) {
+        ++script_->ticks;
+    }
     bindings_.show();
     if (controls_.runEnded) {
         timeMove_->stop();
@@ -152,6 +155,29 @@ void OperationScreen::addAids() {
         }
     }
     clickOnReturn(this, next);
+
+    // Every button of the screen, the aids' too, goes into the script as it is clicked: a
+    // click is what a person does, whereas a box a tick or another box's handler sets is
+    // the run's own doing and plays again by itself.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button] { noteClick(button->objectName()); });
+    }
+}
+
+void OperationScreen::noteClick(const QString& name) {
+    if (script_ == nullptr) {
+        return;
+    }
+    const std::string control = name.toStdString();
+    // Once the run is over its script is complete: only the Next that ended it (its handler
+    // runs before this note) still belongs to it, and nothing clicked after.
+    if (over_ && (nextNoted_ || !isNextControl(control))) {
+        return;
+    }
+    nextNoted_ = nextNoted_ || isNextControl(control);
+    script_->events.push_back(
+        {.beforeTick = script_->ticks + 1, .control = control, .aid = isAidControl(control)});
 }
 
 // Pause stops TimeMove as a held run stops it, so that a paused tick is a tick of a stopped

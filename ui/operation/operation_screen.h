@@ -9,6 +9,7 @@
 #include "core/engine/run_step.h"
 #include "core/operation/controls.h"
 #include "core/operation/sight.h"
+#include "core/replay/script.h"
 #include "core/state/run_aids.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
@@ -82,6 +83,11 @@ class OperationScreen : public Window {
     // Notes in aids, from now on, which of the trainee's aids the run has used.
     void noteAidsIn(RunAids* aids) { aids_ = aids; }
 
+    // Writes the run into script from now on: every click on a control of the screen (a
+    // person's, a key's or a crew's), with the tick it comes before, and each tick that
+    // runs. The script must hold the run's seed and selection; nullptr stops writing it.
+    void noteScriptIn(RunScript* script) { script_ = script; }
+
     QTimer& timeMove() { return *timeMove_; }
     const Canvas& canvas() const { return canvas_; }
     // The values of the controls as the last load or tick left them.
@@ -130,6 +136,8 @@ class OperationScreen : public Window {
     void speedChosen(int speed);
     // The run has stopped by itself (held, or ended by its tick): nothing is left to pause.
     void runStopped();
+    // A click on the control named name, for the script.
+    void noteClick(const QString& name);
 
     RunStep step_;
     SeenPatches seen_;
@@ -138,6 +146,7 @@ class OperationScreen : public Window {
     QTimer* timeMove_;
     int tickIntervalMs_;
     RunAids* aids_ = nullptr;
+    RunScript* script_ = nullptr;
     QCheckBox* chkSight_ = nullptr;
     QPushButton* cmdPause_ = nullptr;
     bool paused_ = false;
@@ -145,6 +154,7 @@ class OperationScreen : public Window {
     bool ticking_ = false;    // inside timerTick()
     bool over_ = false;
     bool overPending_ = false;  // endRun() came during a tick
+    bool nextNoted_ = false;    // the script holds the Next that ends the run
 };
 
 }  // namespace vornell
