@@ -1,6 +1,5 @@
 #include "core/crews/crew.h"
 
-#include "core/crews/click.h"
 #include "core/crews/perfect_crew.h"
 #include "core/crews/typical_crew.h"
 
@@ -15,7 +14,7 @@ std::unique_ptr<Crew> makeCrew(CrewKind kind, std::uint32_t seed) {
 
 namespace crewing {
 
-void steerRow(std::vector<std::string>& clicks, const Controls& c, int k, Steer want) {
+void steerRow(ClickList& clicks, const Controls& c, int k, Steer want) {
     const auto& row = c.steer[k];
     const int wanted = want == Steer::Left ? kSteerLeft : kSteerRight;
     int checked = -1;
@@ -29,7 +28,7 @@ void steerRow(std::vector<std::string>& clicks, const Controls& c, int k, Steer 
     }
     if (want == Steer::None) {
         if (checked >= 0) {
-            clicks.push_back(steerName(k, checked));
+            clicks.push_back(steerBox(k, checked));
         }
         return;
     }
@@ -37,9 +36,9 @@ void steerRow(std::vector<std::string>& clicks, const Controls& c, int k, Steer 
         return;
     }
     if (checked >= 0) {
-        clicks.push_back(steerName(k, checked));
+        clicks.push_back(steerBox(k, checked));
     }
-    clicks.push_back(steerName(k, wanted));
+    clicks.push_back(steerBox(k, wanted));
 }
 
 bool sprayerFree(const Controls& c) {

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "core/crews/click.h"
 #include "core/crews/observation.h"
 #include "core/engine/organisation.h"
 
@@ -14,12 +13,12 @@ namespace vornell {
 enum class CrewKind { Perfect, Typical };
 
 // An automatic player: before each tick it looks at what the view shows and decides the
-// clicks a trainee would make, by control name, in order. It acts only through the
-// controls a trainee has and never through ShowAll.
+// clicks a trainee would make, by control, in order. It acts only through the controls a
+// trainee has and never through ShowAll.
 class Crew {
   public:
     virtual ~Crew() = default;
-    virtual std::vector<std::string> decide(const Observation& view) = 0;
+    virtual ClickList decide(const Observation& view) = 0;
 };
 
 // A crew of kind for a run of the field that seed makes (the typical crew's own
@@ -34,7 +33,7 @@ enum class Steer { None, Left, Right };
 
 // The clicks that bring row k's steering boxes from what c shows to want (two where one
 // box must be cleared before another is checked).
-void steerRow(std::vector<std::string>& clicks, const Controls& c, int k, Steer want);
+void steerRow(ClickList& clicks, const Controls& c, int k, Steer want);
 
 // Whether a request to the dedicated sprayer would be taken on the next tick: no request
 // is active (the halt display shows no count) and the sprayer is not treating (the spray

@@ -1,6 +1,5 @@
 #include "core/crews/crew_run.h"
 
-#include "core/crews/click.h"
 #include "core/debrief/swept.h"
 
 namespace vornell {
@@ -55,9 +54,9 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
         if (stripDone(run) && ticks >= endTick.value_or(0)) {
             break;
         }
-        for (const std::string& name : crew->decide(watch.current())) {
-            if (applyClick(o, run.controls(), name)) {
-                out.clicks.push_back({.beforeTick = ticks + 1, .control = name});
+        for (const ControlId id : crew->decide(watch.current())) {
+            if (applyClick(o, run.controls(), id)) {
+                out.clicks.push_back({.beforeTick = ticks + 1, .control = id});
             }
         }
         if (!run.tick()) {
@@ -69,7 +68,7 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     out.results = run.next();
     out.ticks = ticks;
     out.held = run.held();
-    out.log = *run.log();
+    out.log = run.takeLog();
     out.reachedPercent = stripReachedPercent(run.record(), out.log.team);
     out.debrief = debriefFigures(out.log, sweptRects(out.log));
     return out;

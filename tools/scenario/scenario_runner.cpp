@@ -313,7 +313,8 @@ class Runner {
                 setClickableChecked(organisation, view.controls, name, box->isChecked());
             }
         }
-        for (const std::string& name : it->second->decide(view)) {
+        for (const ControlId id : it->second->decide(view)) {
+            const std::string name = controlName(id);
             const QString control = QString::fromStdString(name);
             if (auto* button = qobject_cast<QAbstractButton*>(findControl(&screen, control))) {
                 button->click();

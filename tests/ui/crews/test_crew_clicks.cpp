@@ -94,8 +94,8 @@ TEST(CrewClick, StayAsOnTheHaltingDedicatedScreen) {
     std::unique_ptr<Crew> crew = makeCrew(CrewKind::Perfect, 4242);
     auto* stay = run.screen->findChild<QAbstractButton*>(QStringLiteral("optStay"));
     for (int t = 0; t < 2000 && stay->isHidden(); ++t) {
-        for (const std::string& name : crew->decide(watch.current())) {
-            run.click(name);
+        for (const ControlId id : crew->decide(watch.current())) {
+            run.click(controlName(id));
         }
         run.tick();
         watch.afterTick(run.state(), run.screen->controls(), run.screen->seen());

@@ -90,8 +90,8 @@ TEST(CrewView, SeesThroughTheDotsTheWindowShows) {
             std::unique_ptr<Crew> crew = makeCrew(CrewKind::Perfect, seed);
             int looked = 0;
             for (int t = 0; t < 2200 && run.screen->running(); ++t) {
-                for (const std::string& name : crew->decide(watch.current())) {
-                    run.click(name);
+                for (const ControlId id : crew->decide(watch.current())) {
+                    run.click(controlName(id));
                 }
                 run.tick();
                 const Observation& v =
