@@ -70,9 +70,10 @@ void setClickableChecked(Organisation o, Controls& c, std::string_view name, boo
 // hidden ones included, by name.
 std::vector<std::string> clickableNames(Organisation o);
 
-// The clicks a crew decides before one tick, in order, in room of their own: deciding
-// allocates nothing. No decision needs more than a Spray click, two steering clicks and a
-// Stay click on every row and one click on each option button (27).
+// The clicks a crew decides before one tick, in order, in room of their own: a list kept
+// from tick to tick, so that deciding allocates and clears nothing but its count. No decision needs
+// more than a Spray click, two steering clicks and a Stay click on every row and one click on each
+// option button (27).
 class ClickList {
   public:
     static constexpr std::size_t kCapacity = 32;
@@ -84,6 +85,7 @@ class ClickList {
         }
     }
     bool contains(ControlId id) const;
+    void clear() { size_ = 0; }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

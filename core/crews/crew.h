@@ -18,7 +18,8 @@ enum class CrewKind { Perfect, Typical };
 class Crew {
   public:
     virtual ~Crew() = default;
-    virtual ClickList decide(const Observation& view) = 0;
+    // Empties clicks, then lists in it the clicks to make now.
+    virtual void decide(const Observation& view, ClickList& clicks) = 0;
 };
 
 // A crew of kind for a run of the field that seed makes (the typical crew's own

@@ -49,12 +49,14 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     watch.afterLoad(run.record(), run.controls());
     CrewRun out;
     out.kind = kind;
+    ClickList decided;
     int ticks = 0;
     while (run.running() && ticks < kCrewTickLimit) {
         if (stripDone(run) && ticks >= endTick.value_or(0)) {
             break;
         }
-        for (const ControlId id : crew->decide(watch.current())) {
+        crew->decide(watch.current(), decided);
+        for (const ControlId id : decided) {
             if (applyClick(o, run.controls(), id)) {
                 out.clicks.push_back({.beforeTick = ticks + 1, .control = id});
             }

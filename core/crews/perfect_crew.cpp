@@ -188,8 +188,8 @@ void keepVehiclesOnView(const Observation& v, ClickList& clicks) {
 
 }  // namespace
 
-ClickList PerfectCrew::decide(const Observation& v) {
-    ClickList clicks;
+void PerfectCrew::decide(const Observation& v, ClickList& clicks) {
+    clicks.clear();
     if (dedicated(v)) {
         waitingPatches(v, waiting_);
         const std::optional<Waiting> called = callTheSprayer(v, waiting_, clicks);
@@ -208,7 +208,6 @@ ClickList PerfectCrew::decide(const Observation& v) {
         steerEveryone(v, clicks);
         realignWhenItPays(v, clicks);
     }
-    return clicks;
 }
 
 }  // namespace vornell

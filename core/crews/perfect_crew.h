@@ -21,7 +21,7 @@ namespace vornell {
 // - It realigns only when steering back would take longer than the 240 ticks Align costs.
 class PerfectCrew : public Crew {
   public:
-    ClickList decide(const Observation& view) override;
+    void decide(const Observation& view, ClickList& clicks) override;
 
     // A patch waiting for the dedicated sprayer: who sees it, where, the ticks it has left
     // in sight while the field moves on, and the ticks the sprayer's walk to it would take.

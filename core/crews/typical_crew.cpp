@@ -95,14 +95,13 @@ void TypicalCrew::steer(const Observation& v, ClickList& clicks) {
     }
 }
 
-ClickList TypicalCrew::decide(const Observation& v) {
-    ClickList clicks;
+void TypicalCrew::decide(const Observation& v, ClickList& clicks) {
+    clicks.clear();
     notice(v);
     spray(v, clicks);
     if (v.organisation != Organisation::Vehicles) {
         steer(v, clicks);
     }
-    return clicks;
 }
 
 }  // namespace vornell

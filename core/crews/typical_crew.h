@@ -32,7 +32,7 @@ inline constexpr int kSteerLatePx = 4;
 class TypicalCrew : public Crew {
   public:
     explicit TypicalCrew(std::uint32_t seed);
-    ClickList decide(const Observation& view) override;
+    void decide(const Observation& view, ClickList& clicks) override;
 
   private:
     struct Noticed {

@@ -313,7 +313,9 @@ class Runner {
                 setClickableChecked(organisation, view.controls, name, box->isChecked());
             }
         }
-        for (const ControlId id : it->second->decide(view)) {
+        ClickList decided;
+        it->second->decide(view, decided);
+        for (const ControlId id : decided) {
             const std::string name = controlName(id);
             const QString control = QString::fromStdString(name);
             if (auto* button = qobject_cast<QAbstractButton*>(findControl(&screen, control))) {

@@ -93,8 +93,10 @@ TEST(CrewClick, StayAsOnTheHaltingDedicatedScreen) {
     run.screen->reportSightings();
     std::unique_ptr<Crew> crew = makeCrew(CrewKind::Perfect, 4242);
     auto* stay = run.screen->findChild<QAbstractButton*>(QStringLiteral("optStay"));
+    ClickList decided;
     for (int t = 0; t < 2000 && stay->isHidden(); ++t) {
-        for (const ControlId id : crew->decide(watch.current())) {
+        crew->decide(watch.current(), decided);
+        for (const ControlId id : decided) {
             run.click(controlName(id));
         }
         run.tick();
