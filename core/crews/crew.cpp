@@ -14,33 +14,6 @@ std::unique_ptr<Crew> makeCrew(CrewKind kind, std::uint32_t seed) {
 
 namespace crewing {
 
-void steerRow(ClickList& clicks, const Controls& c, int k, Steer want) {
-    const auto& row = c.steer[k];
-    const int wanted = want == Steer::Left ? kSteerLeft : kSteerRight;
-    int checked = -1;
-    for (int which = 0; which < 3; ++which) {
-        if (row[which].checked) {
-            checked = which;
-        }
-    }
-    if (!row[wanted].visible) {
-        return;
-    }
-    if (want == Steer::None) {
-        if (checked >= 0) {
-            clicks.push_back(steerBox(k, checked));
-        }
-        return;
-    }
-    if (checked == wanted) {
-        return;
-    }
-    if (checked >= 0) {
-        clicks.push_back(steerBox(k, checked));
-    }
-    clicks.push_back(steerBox(k, wanted));
-}
-
 bool sprayerFree(const Controls& c) {
     const bool requestActive = c.halt.visible && c.halt.value && *c.halt.value > 0;
     const bool treating = c.spraying.visible && c.spraying.value && *c.spraying.value > 0;

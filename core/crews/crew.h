@@ -33,8 +33,34 @@ namespace crewing {
 enum class Steer { None, Left, Right };
 
 // The clicks that bring row k's steering boxes from what c shows to want (two where one
-// box must be cleared before another is checked).
-void steerRow(ClickList& clicks, const Controls& c, int k, Steer want);
+// box must be cleared before another is checked). Inline: both crews ask for every row
+// before every tick.
+inline void steerRow(ClickList& clicks, const Controls& c, int k, Steer want) {
+    const auto& row = c.steer[k];
+    const int wanted = want == Steer::Left ? kSteerLeft : kSteerRight;
+    int checked = -1;
+    for (int which = 0; which < 3; ++which) {
+        if (row[which].checked) {
+            checked = which;
+        }
+    }
+    if (!row[wanted].visible) {
+        return;
+    }
+    if (want == Steer::None) {
+        if (checked >= 0) {
+            clicks.push_back(steerBox(k, checked));
+        }
+        return;
+    }
+    if (checked == wanted) {
+        return;
+    }
+    if (checked >= 0) {
+        clicks.push_back(steerBox(k, checked));
+    }
+    clicks.push_back(steerBox(k, wanted));
+}
 
 // Whether a request to the dedicated sprayer would be taken on the next tick: no request
 // is active (the halt display shows no count) and the sprayer is not treating (the spray

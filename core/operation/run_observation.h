@@ -31,7 +31,13 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s);
 void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked = {});
 
 // Which Spray boxes are checked, as a tick is about to read them: a tick may uncheck the
-// box of an action it ends, so the log takes them before it.
-SprayAsked sprayAsked(const Controls& c);
+// box of an action it ends, so the log takes them before it. Inline: every tick asks.
+inline SprayAsked sprayAsked(const Controls& c) {
+    SprayAsked asked{};
+    for (int k = 1; k <= kSearchers; ++k) {
+        asked[k] = c.spray[k].checked;
+    }
+    return asked;
+}
 
 }  // namespace vornell
