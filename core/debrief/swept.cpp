@@ -71,13 +71,11 @@ class ColumnCover {
         const int first = pieceAt_[static_cast<std::size_t>(from - left_)];
         const int last = pieceAt_[static_cast<std::size_t>(to - left_)];
         for (auto p = static_cast<std::size_t>(first); p < static_cast<std::size_t>(last); ++p) {
+            // A piece is held from its first rectangle until its last has gone.
             const int before = holders_[p];
-            holders_[p] = before + delta;
-            if (before == 0) {
-                held_ += widths_[p];
-            } else if (before + delta == 0) {
-                held_ -= widths_[p];
-            }
+            const int after = before + delta;
+            holders_[p] = after;
+            held_ += widths_[p] * (static_cast<int>(after > 0) - static_cast<int>(before > 0));
         }
     }
 
