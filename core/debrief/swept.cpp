@@ -75,7 +75,8 @@ class ColumnCover {
             const int before = holders_[p];
             const int after = before + delta;
             holders_[p] = after;
-            held_ += widths_[p] * (static_cast<int>(after > 0) - static_cast<int>(before > 0));
+            const int change = static_cast<int>(after > 0) - static_cast<int>(before > 0);
+            held_ += static_cast<long long>(widths_[p]) * change;
         }
     }
 
