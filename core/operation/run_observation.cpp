@@ -54,10 +54,25 @@ bool askedWhileBusy(const RunLog& log, const SimulationState& s, const SprayAske
 // tick after tick, then keeps a log of fixed size however long it is left.
 void follow(std::vector<FieldPoint>& track, FieldPoint at) {
     const std::size_t n = track.size();
-    if (n >= 2 && track[n - 1] == at && track[n - 2] == at) {
-        return;
+    if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+        track.push_back(at);
     }
-    track.push_back(at);
+}
+
+// Every member's place, and the sprayer's, added to their tracks: one call a tick, the
+// members' places followed in its loop.
+void followTeam(RunLog& log, const SimulationState& s) {
+    for (int k = 1; k <= log.team.members; ++k) {
+        std::vector<FieldPoint>& track = log.tracks[k];
+        const FieldPoint at{s.searcherX[k], s.scrollY + s.searcherY[k]};
+        const std::size_t n = track.size();
+        if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+            track.push_back(at);
+        }
+    }
+    if (log.team.sprayer) {
+        follow(log.sprayerTrack, {s.sprayerX, s.scrollY + s.sprayerY});
+    }
 }
 
 // The finds since the last observation: a patch whose x has become kSprayedX was sprayed
@@ -79,30 +94,79 @@ void noteFinds(RunLog& log, const SimulationState& s, int n) {
     }
 }
 
+// The stretches of screen rows that members 1..members' sight squares cover, each row
+// once: a square's rows with those of the squares that overlap or touch them. Members far
+// apart (a vehicle that stands while the other drives on) leave the rows between alone.
+struct SightRows {
+    std::array<SightBand, kSearchers> bands;
+    int count = 0;
+};
+
+SightRows sightRows(const SimulationState& s, int members) {
+    SightRows rows;
+    if (members < 1 || s.sightPx < 0) {
+        return rows;
+    }
+    // A line: every square overlaps or touches the next, and the rows are one band.
+    const SightBand band = sightBand(s, members);
+    if (band.bottom - band.top <= 4 * s.sightPx + 1) {
+        rows.bands[0] = band;
+        rows.count = 1;
+        return rows;
+    }
+    std::array<int, kSearchers> ys{};
+    for (int k = 1; k <= members; ++k) {
+        ys[static_cast<std::size_t>(k - 1)] = s.searcherY[k];
+    }
+    std::sort(ys.begin(), ys.begin() + members);
+    for (int k = 0; k < members; ++k) {
+        const int y = ys[static_cast<std::size_t>(k)];
+        SightBand* last =
+            rows.count > 0 ? &rows.bands[static_cast<std::size_t>(rows.count - 1)] : nullptr;
+        if (last != nullptr && y - s.sightPx <= last->bottom + 1) {
+            last->bottom = std::max(last->bottom, y + s.sightPx);
+        } else {
+            rows.bands[static_cast<std::size_t>(rows.count++)] = {y - s.sightPx, y + s.sightPx};
+        }
+    }
+    return rows;
+}
+
 // The patches that now lie in some member's sight square, and whether a Spray box asked
-// for them in vain; only the stretch of patches in the sight squares' band can.
+// for them in vain; only the stretches of patches in the rows the sight squares cover can.
 // Reads: searcherX, searcherY, scrollY, sightPx, patchX, patchY, sprayBusy.
 void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n) {
     const int members = log.team.members;
-    const SightBand band = sightBand(s, members);
-    if (n < 1 || band.top > band.bottom) {
+    const SightRows rows = sightRows(s, members);
+    if (n < 1 || rows.count == 0) {
         return;
     }
     const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
     const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
-    const auto fieldY = [&log](int i) { return log.patches[i].at.y; };
-    auto i = std::ranges::lower_bound(log.byFieldY, band.top + s.scrollY, {}, fieldY);
-    for (; i != log.byFieldY.end() && fieldY(*i) <= band.bottom + s.scrollY; ++i) {
-        const int patch = *i;
-        LoggedPatch& p = log.patches[patch];
-        const int x = s.patchX[patch];
-        const int y = s.patchY[patch] - s.scrollY;
-        if (patch > n || x == kSprayedX || (p.seen && (!anyAsk || p.sprayAsked))) {
-            continue;
-        }
-        if (inSomeSight(s, members, x, y)) {
-            p.seen = true;
-            p.sprayAsked = p.sprayAsked || idleAsk || askedWhileBusy(log, s, asked, x, y);
+    const std::vector<int>& fieldY = log.fieldYSorted;
+    // A patch seen, and asked for or with no box checked now, has nothing more to learn.
+    const std::uint8_t settled = anyAsk ? kSortedSeen | kSortedAsked : kSortedSeen;
+    for (int b = 0; b < rows.count; ++b) {
+        const SightBand& band = rows.bands[static_cast<std::size_t>(b)];
+        const int bottom = band.bottom + s.scrollY;
+        auto j = static_cast<std::size_t>(
+            std::lower_bound(fieldY.begin(), fieldY.end(), band.top + s.scrollY) - fieldY.begin());
+        for (; j < fieldY.size() && fieldY[j] <= bottom; ++j) {
+            if ((log.sortedState[j] & settled) == settled) {
+                continue;
+            }
+            const int patch = log.byFieldY[j];
+            const int x = s.patchX[patch];
+            const int y = s.patchY[patch] - s.scrollY;
+            if (patch > n || x == kSprayedX) {
+                continue;
+            }
+            if (inSomeSight(s, members, x, y)) {
+                LoggedPatch& p = log.patches[patch];
+                p.seen = true;
+                p.sprayAsked = p.sprayAsked || idleAsk || askedWhileBusy(log, s, asked, x, y);
+                log.sortedState[j] = p.sprayAsked ? kSortedSeen | kSortedAsked : kSortedSeen;
+            }
         }
     }
 }
@@ -130,17 +194,16 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
     log.byFieldY.resize(static_cast<std::size_t>(n));
     std::iota(log.byFieldY.begin(), log.byFieldY.end(), 1);
     std::ranges::stable_sort(log.byFieldY, {}, [&log](int i) { return log.patches[i].at.y; });
+    log.fieldYSorted.resize(log.byFieldY.size());
+    log.sortedState.assign(log.byFieldY.size(), 0);
+    std::ranges::transform(log.byFieldY, log.fieldYSorted.begin(),
+                           [&log](int i) { return log.patches[i].at.y; });
     observeRun(log, s);
 }
 
 void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) {
     const int members = log.team.members;
-    for (int k = 1; k <= members; ++k) {
-        follow(log.tracks[k], {s.searcherX[k], s.scrollY + s.searcherY[k]});
-    }
-    if (log.team.sprayer) {
-        follow(log.sprayerTrack, {s.sprayerX, s.scrollY + s.sprayerY});
-    }
+    followTeam(log, s);
     const int n = std::min(patchesHeld(s), static_cast<int>(log.patches.size()) - 1);
     noteFinds(log, s, n);
     noteSightings(log, s, asked, n);
@@ -148,14 +211,6 @@ void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) 
         log.busy[k] = s.sprayBusy[k] == 1;
     }
     ++log.observations;
-}
-
-SprayAsked sprayAsked(const Controls& c) {
-    SprayAsked asked{};
-    for (int k = 1; k <= kSearchers; ++k) {
-        asked[k] = c.spray[k].checked;
-    }
-    return asked;
 }
 
 }  // namespace vornell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/state/simulation_state.h"
@@ -55,10 +56,18 @@ struct RunLog {
     // a loaded patch in y, so the patches in the band of rows the sight squares cover are
     // one stretch of this list.
     std::vector<int> byFieldY;
+    std::vector<int> fieldYSorted;  // the field y of each of byFieldY's patches, side by side
+    // Whether each of byFieldY's patches is seen and asked for (kSortedSeen, kSortedAsked),
+    // side by side as well: the sightings pass over the patches learnt of long ago without
+    // reading them.
+    std::vector<std::uint8_t> sortedState;
     int observations = 0;
     // Which members were busy with a patch at the last observation (index 0 unused).
     std::array<bool, kSearchers + 1> busy{};
 };
+
+inline constexpr std::uint8_t kSortedSeen = 1;
+inline constexpr std::uint8_t kSortedAsked = 2;
 
 // Which members' Spray boxes were checked as a tick began (index 0 unused): what the log
 // cannot read from the record while a request waits for a busy sprayer.

@@ -357,7 +357,10 @@ class Runner {
                 setClickableChecked(organisation, view.controls, name, box->isChecked());
             }
         }
-        for (const std::string& name : it->second->decide(view)) {
+        ClickList decided;
+        it->second->decide(view, decided);
+        for (const ControlId id : decided) {
+            const std::string name = controlName(id);
             const QString control = QString::fromStdString(name);
             if (auto* button = qobject_cast<QAbstractButton*>(findControl(&screen, control))) {
                 button->click();
