@@ -272,11 +272,7 @@ round() {
   wait_study_gone
   xdotool windowactivate --sync "$planner" 2>/dev/null || true
   xdotool key alt+F4
-  until=$((SECONDS + 60))
-  while xdotool search --onlyvisible --name '^Planner$' >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$until" ] || fail "round $1: the Planner did not close"
-    sleep 0.1
-  done
+  gone Planner || fail "round $1: the Planner did not close"
   expl=$(advance "$title" 696 528 Explanation) || fail "round $1: no Explanation"
   select=$(advance "$expl" 752 520 Select) || fail "round $1: no Select"
   click "$select" 536 32    # Foot - click
@@ -289,12 +285,8 @@ round() {
   newrun=$(advance "$results" 288 544 "New run") || fail "round $1: no New run"
   advance "$newrun" 64 96 Title >/dev/null || fail "round $1: New run gave no title"
   # The windows of the run go once the new title is up.
-  until=$((SECONDS + 60))
-  while xdotool search --onlyvisible --name '^(Results|New run|Select|Explanation)$' \
-    >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$until" ] || fail "round $1: the run's windows stayed after New run"
-    sleep 0.1
-  done
+  gone '(Results|New run|Select|Explanation)' ||
+    fail "round $1: the run's windows stayed after New run"
   check_alive
   [ "$runs" -eq $((random_runs + 1)) ] || fail "round $1: the program ended"
 }
