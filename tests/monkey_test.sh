@@ -16,7 +16,8 @@
 #   VORNELL_MONKEY_SEED      the seed of the monkey's choices (default: from the clock)
 #   VORNELL_MONKEY_ROUNDS    rounds of the memory check, 2k of them (default 4): the
 #                            memory after round 2k may exceed that after round k by at
-#                            most VORNELL_MONKEY_GROWTH_MB (default 16)
+#                            most VORNELL_MONKEY_GROWTH_MB (default 16; 40 for a
+#                            program built with AddressSanitizer)
 #   VORNELL_MONKEY_PRELOAD   a library preloaded into the program alone (the test that
 #                            the check catches a leak plants one so)
 set -euo pipefail
@@ -293,7 +294,12 @@ round() {
 
 rounds=${VORNELL_MONKEY_ROUNDS:-4}
 half=$((rounds / 2))
-growth_mb=${VORNELL_MONKEY_GROWTH_MB:-16}
+# AddressSanitizer's own bookkeeping grows for a while of itself: the freed memory it holds
+# back fills up, and it keeps the stack of every new place that allocates. Some 7 MB a
+# round early on in a loaded run; a leak of the kind the planted one shows is far more.
+growth_mb=16
+ldd "$program" 2>/dev/null | grep -q libasan && growth_mb=40
+growth_mb=${VORNELL_MONKEY_GROWTH_MB:-$growth_mb}
 rss_rounds=()
 for ((r = 1; r <= rounds; r++)); do
   round "$r"
