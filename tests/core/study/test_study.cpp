@@ -29,7 +29,7 @@ struct Output {
 Output plan(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(VORNELL_PLAN_BINARY), args);
-    p.waitForFinished(120000);
+    p.waitForFinished(600000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
 }

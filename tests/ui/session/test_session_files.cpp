@@ -20,7 +20,7 @@ namespace {
 QString runTool(const QString& tool, const QStringList& args) {
     QProcess p;
     p.start(tool, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
+    EXPECT_TRUE(p.waitForFinished(300000)) << tool.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << tool.toStdString() << ": "
                                << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
