@@ -28,7 +28,7 @@ struct FigureRow {
 
 constexpr std::array<FigureRow, kFigureRows> kFigureRowTexts{{
     {"Strip swept", "lblSwept", "txtSwept", "lblSweptNote",
-     "How much of the strip's 1000 m came within someone's sight square. Red on the map: "
+     "How much of the strip's 1000 m came within someone's sight square. Orange on the map: "
      "gaps the line left; hatched: ground the run never reached."},
     {"Patches in the strip", "lblInStrip", "txtInStrip", "lblInStripNote",
      "Patches lying in the strip the line set out to search, as on the results."},
