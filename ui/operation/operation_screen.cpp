@@ -122,21 +122,34 @@ void OperationScreen::addAids() {
     cmdPause_->setToolTip(QStringLiteral("Stops the clock until Resume"));
     connect(cmdPause_, &QPushButton::clicked, this, &OperationScreen::pauseClicked);
 
-    // A group of their own, so that choosing a speed leaves Move and Align as they are.
+    // A group of their own, so that choosing a speed leaves Move and Align as they are. Each
+    // option's id is its pace in halves of the clock's own: 1 for x0.5 up to 8 for x4.
     auto* speeds = new QButtonGroup(this);
+    struct Speed {
+        int halves;
+        const char* name;
+        const char* caption;
+        int width;
+    };
     int dx = 178;
-    for (const int speed : {1, 2, 4}) {
-        const QString n = QString::number(speed);
-        QRadioButton* option = addOption(this, "optSpeed" + n, "x" + n, place(dx, 41));
-        option->setToolTip(speed == 1 ? QStringLiteral("The clock at its own pace")
-                                      : QStringLiteral("The clock %1 times as fast").arg(speed));
-        option->setChecked(speed == 1);
-        speeds->addButton(option, speed);
-        dx += 41;
+    for (const Speed& speed :
+         {Speed{1, "optSpeedHalf", "x0.5", 49}, Speed{2, "optSpeed1", "x1", 41},
+          Speed{4, "optSpeed2", "x2", 41}, Speed{8, "optSpeed4", "x4", 41}}) {
+        QRadioButton* option =
+            addOption(this, QString::fromLatin1(speed.name), QString::fromLatin1(speed.caption),
+                      place(dx, speed.width));
+        option->setToolTip(
+            speed.halves == 1 ? QStringLiteral("The clock at half its own pace")
+            : speed.halves == 2
+                ? QStringLiteral("The clock at its own pace")
+                : QStringLiteral("The clock %1 times as fast").arg(speed.halves / 2));
+        option->setChecked(speed.halves == 2);
+        speeds->addButton(option, speed.halves);
+        dx += speed.width;
     }
-    connect(speeds, &QButtonGroup::idToggled, this, [this](int speed, bool checked) {
+    connect(speeds, &QButtonGroup::idToggled, this, [this](int halves, bool checked) {
         if (checked) {
-            speedChosen(speed);
+            speedChosen(halves);
         }
     });
 
@@ -177,10 +190,11 @@ void OperationScreen::pauseClicked() {
     }
 }
 
-void OperationScreen::speedChosen(int speed) {
-    timeMove_->setInterval(tickIntervalMs_ / speed);
+void OperationScreen::speedChosen(int halves) {
+    timeMove_->setInterval(tickIntervalMs_ * 2 / halves);
     if (aids_ != nullptr) {
-        aids_->fastestSpeed = std::max(aids_->fastestSpeed, speed);
+        aids_->fastestSpeed = std::max(aids_->fastestSpeed, halves / 2);
+        aids_->slowed = aids_->slowed || halves == 1;
     }
 }
 

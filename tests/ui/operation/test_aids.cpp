@@ -40,8 +40,8 @@ const std::array<Organisation, 6> kOrganisations{{
     {"two vehicles", {.vehicle = true, .team = "optTwo", .sight = 30}, 140},
 }};
 
-constexpr std::array<const char*, 5> kAidNames{"chkSight", "cmdPause", "optSpeed1", "optSpeed2",
-                                               "optSpeed4"};
+constexpr std::array<const char*, 6> kAidNames{"chkSight",  "cmdPause",  "optSpeedHalf",
+                                               "optSpeed1", "optSpeed2", "optSpeed4"};
 
 std::uint64_t fullHash(const SimulationState& s) {
     test::RecordHasher hasher;
@@ -327,6 +327,37 @@ TEST(Pause, ThroughTheRunnerPausedTicksChangeNothingAndTheClockGoesOnAfterResume
     }
 }
 
+// The runner shows the clock of the operation screen on every line once it is open: its
+// interval, which the speed sets, and whether it runs, which Pause stops.
+TEST(Speed, ThroughTheRunnerTheClocksIntervalFollowsTheSpeedAndPause) {
+    for (const Organisation& o : kOrganisations) {
+        SCOPED_TRACE(o.name);
+        const auto [selection, chosen] = selectionSteps(o.choice);
+        const auto run = test::play(QByteArray::fromStdString(
+            R"({"seed": 4242, "steps": [)" + selection +
+            R"(, {"tick": 1}, {"click": "optSpeedHalf"}, {"tick": 2}, {"click": "cmdPause"},
+                {"click": "optSpeed4"}, {"click": "cmdPause"}, {"click": "optSpeed1"}]})"));
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        ASSERT_EQ(run.lines.size(), chosen + 8);
+        EXPECT_FALSE(run.lines[chosen - 2].contains("timeMove")) << "before the screen opens";
+        const auto clock = [&run](std::size_t line) {
+            return std::pair{test::at(run.lines[line], "timeMove.intervalMs").toInt(-1),
+                             test::at(run.lines[line], "timeMove.enabled").toBool()};
+        };
+        const int own = o.intervalMs;
+        EXPECT_EQ(clock(chosen - 1), std::pair(own, true));  // the screen just opened
+        EXPECT_EQ(clock(chosen), std::pair(own, true));
+        EXPECT_EQ(clock(chosen + 1), std::pair(2 * own, true));  // x0.5: 880 or 280 ms
+        EXPECT_EQ(clock(chosen + 3), std::pair(2 * own, true));
+        EXPECT_EQ(clock(chosen + 4), std::pair(2 * own, false));
+        EXPECT_EQ(clock(chosen + 5), std::pair(own / 4, false));
+        EXPECT_EQ(clock(chosen + 6), std::pair(own / 4, true));
+        EXPECT_EQ(clock(chosen + 7), std::pair(own, true));
+        EXPECT_EQ(test::at(run.lines[chosen + 3], "state.tickCount").toInt(),
+                  test::at(run.lines[chosen], "state.tickCount").toInt() + 2);
+    }
+}
+
 TEST(Pause, StopsAndStartsTimeMoveAndSaysWhichItWillDo) {
     auto run = test::startRun(7, kOrganisations[0].choice);
     auto* pause = test::control<QPushButton>(run.screen, "cmdPause");
@@ -406,12 +437,20 @@ TEST(Speed, SetsTimeMovesIntervalAndLeavesMoveAndAlignAlone) {
         EXPECT_EQ(timer.interval(), o.intervalMs / 4);
         run.click("optSpeed1");
         EXPECT_EQ(timer.interval(), o.intervalMs);
+        EXPECT_FALSE(run.chain->runAids().slowed);
+        run.click("optSpeedHalf");
+        EXPECT_EQ(timer.interval(), o.intervalMs * 2);
+        EXPECT_TRUE(test::checked(run.screen, "optSpeedHalf"));
+        EXPECT_FALSE(test::checked(run.screen, "optSpeed1"));
+        run.click("optSpeed1");
+        EXPECT_EQ(timer.interval(), o.intervalMs);
         if (!o.choice.vehicle) {
             run.click("optAlign");
             EXPECT_TRUE(test::checked(run.screen, "optSpeed1"));
             EXPECT_TRUE(test::checked(run.screen, "optAlign"));
         }
         EXPECT_EQ(run.chain->runAids().fastestSpeed, 4);
+        EXPECT_TRUE(run.chain->runAids().slowed);
     }
 }
 
@@ -503,6 +542,9 @@ TEST(RunAids, NoteNamesEachAidUsed) {
              {{.sightSquares = true}, "Aids: sight squares"},
              {{.pauses = 1}, "Aids: paused once"},
              {{.pauses = 3, .fastestSpeed = 2}, "Aids: paused 3 times, speed up to x2"},
+             {{.slowed = true}, "Aids: speed down to x0.5"},
+             {{.pauses = 1, .slowed = true, .fastestSpeed = 2},
+              "Aids: paused once, speed x0.5 to x2"},
              {{.sightSquares = true, .pauses = 2, .fastestSpeed = 4},
               "Aids: sight squares, paused 2 times, speed up to x4"},
          }) {
@@ -543,7 +585,7 @@ TEST(RunAids, ResultsAndDebriefSayWhichAidsTheRunUsed) {
         EXPECT_EQ(test::text(run.chain->top(), "lblAids"), note);
         EXPECT_TRUE(test::captionsCutOff(run.chain->top()).empty());
         // The longest a note grows still fits the two lines the debrief gives it.
-        const RunAids most{.sightSquares = true, .pauses = 999, .fastestSpeed = 4};
+        const RunAids most{.sightSquares = true, .pauses = 999, .slowed = true, .fastestSpeed = 4};
         for (QWidget* w : {results, run.chain->top()}) {
             test::control<QLabel>(w, "lblAids")->setText(QString::fromStdString(aidsNote(most)));
             EXPECT_TRUE(test::captionsCutOff(w).empty()) << w->objectName().toStdString();
