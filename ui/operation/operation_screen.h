@@ -101,11 +101,12 @@ class OperationScreen : public Window {
     // The trainee's aids, which the rules know nothing of, in a row of their own in the band
     // beneath the view: the check box chkSight "Sight squares", the button cmdPause and the
     // speeds optSpeedHalf, optSpeed1, optSpeed2 and optSpeed4 ("x0.5", "x1", "x2", "x4"); and
-    // the keys of play:
-    // 1 to 6 click chk1Spray to chk6Spray, Return clicks the screen's Next (cmdNext or
+    // the keys of play (addPlayKeys); Return clicks the screen's Next (cmdNext or
     // cmdContinue). A screen calls it once, after making its own controls, so that Tab
     // reaches the aids last.
     void addAids();
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -127,6 +128,7 @@ class OperationScreen : public Window {
     QRegion outlineMoves();
     // The tick itself, as timerTick() runs it on a running timer.
     void playTick();
+    void addPlayKeys();
     void pauseClicked();
     // The clock's pace in halves of its own: 1 (x0.5), 2 (x1), 4 (x2) or 8 (x4).
     void speedChosen(int halves);

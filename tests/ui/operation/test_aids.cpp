@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -488,6 +489,111 @@ TEST(Keys, DigitsClickTheSprayBoxesOfTheTeamAndReturnPressesNext) {
         press(run.screen, Qt::Key_Return);
         EXPECT_EQ(run.chain->top()->objectName(), "Result5");
     }
+}
+
+// Every key of play against every operation screen: a fresh run each time, the key pressed
+// once, and then exactly its control has been clicked, where the screen has that control
+// and shows it; elsewhere nothing at all is clicked.
+TEST(Keys, EveryKeyOfPlayClicksItsControlOnEveryScreen) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string control;
+    };
+    std::vector<Key> keys{{Qt::Key_P, {}, "cmdPause"}, {Qt::Key_S, {}, "chkShow"},
+                          {Qt::Key_M, {}, "optMove"},  {Qt::Key_A, {}, "optAlign"},
+                          {Qt::Key_T, {}, "optStay"},  {Qt::Key_Return, {}, "Next"}};
+    for (int k = 1; k <= kSearchers; ++k) {
+        const auto digit = static_cast<Qt::Key>(Qt::Key_0 + k);
+        const std::string n = std::to_string(k);
+        keys.push_back({digit, {}, "chk" + n + "Spray"});
+        keys.push_back({digit, Qt::ShiftModifier, "chk" + n + "L"});
+        keys.push_back({digit, Qt::AltModifier, "chk" + n + "A"});
+        keys.push_back({digit, Qt::ControlModifier, "chk" + n + "R"});
+        keys.push_back({digit, Qt::ControlModifier | Qt::ShiftModifier, "chkStay" + n});
+    }
+    // The halting screens' Stay option shows only while the sprayer is busy; row 5 of a
+    // team of four is hidden, and so is every row past the vehicles on the vehicle screen.
+    const std::array<Organisation, 6> screens{{
+        {"moving line, four", {.team = "optfour", .cont = true, .sight = 15}, 440},
+        {"halting line", {.team = "optFive", .sight = 15}, 440},
+        {"dedicated sprayer, halting", {.team = "optFive", .sprayer = true, .sight = 15}, 440},
+        {"dedicated sprayer, moving on",
+         {.team = "optFive", .sprayer = true, .cont = true, .sight = 15},
+         440},
+        {"one vehicle", {.vehicle = true, .team = "optOne", .sight = 30}, 140},
+        {"two vehicles", {.vehicle = true, .team = "optTwo", .sight = 30}, 140},
+    }};
+    std::map<std::string, int> clicked;  // keys that clicked a control, by screen
+    for (const Organisation& o : screens) {
+        for (const Key& key : keys) {
+            SCOPED_TRACE(
+                std::string(o.name) + ", " + key.control + " " +
+                QKeySequence(QKeyCombination(key.modifiers, key.key)).toString().toStdString());
+            auto run = test::startRun(7, o.choice);
+            run.tick(2);
+            std::map<std::string, int> clicks;
+            for (QAbstractButton* b : run.screen->findChildren<QAbstractButton*>()) {
+                QObject::connect(
+                    b, &QAbstractButton::clicked,
+                    [&clicks, name = b->objectName().toStdString()] { ++clicks[name]; });
+            }
+            // Next is cmdNext or cmdContinue, as the screen names it.
+            QAbstractButton* target = nullptr;
+            for (const char* name : {"cmdNext", "cmdContinue"}) {
+                if (key.control == "Next" && target == nullptr) {
+                    target = run.screen->findChild<QAbstractButton*>(QLatin1String(name));
+                }
+            }
+            if (key.control != "Next") {
+                target =
+                    run.screen->findChild<QAbstractButton*>(QString::fromStdString(key.control));
+            }
+            const bool pressable = target != nullptr && !target->isHidden() && target->isEnabled();
+            press(run.screen, key.key, key.modifiers);
+            using Clicks = std::map<std::string, int>;
+            const Clicks expected =
+                pressable ? Clicks{{target->objectName().toStdString(), 1}} : Clicks{};
+            EXPECT_EQ(clicks, expected);
+            clicked[o.name] += pressable ? 1 : 0;
+            const QString name = QKeySequence(QKeyCombination(key.modifiers, key.key)).toString();
+            if (target != nullptr && key.key != Qt::Key_Return && key.control != "cmdPause") {
+                EXPECT_TRUE(target->toolTip().endsWith(": key " + name))
+                    << target->toolTip().toStdString();
+            }
+        }
+    }
+    // Pause, Show All and Next, Move and Align on foot (Move by vehicle shows only later, and
+    // so does Stay on the dedicated halting screen), and per member Spray, and L, A and R on
+    // foot, Stay too on the dedicated moving-on screen. A team of five with a dedicated
+    // sprayer has four searchers.
+    EXPECT_EQ(clicked, (std::map<std::string, int>{{"moving line, four", 5 + 4 * 4},
+                                                   {"halting line", 5 + 5 * 4},
+                                                   {"dedicated sprayer, halting", 5 + 4 * 4},
+                                                   {"dedicated sprayer, moving on", 5 + 4 * 5},
+                                                   {"one vehicle", 3 + 1},
+                                                   {"two vehicles", 3 + 2}}));
+}
+
+// The space bar clicks Pause while the window itself holds the focus, as it does when the
+// screen opens; a button with the focus takes the space bar for itself.
+TEST(Keys, TheSpaceBarPausesUnlessAButtonHasTheFocus) {
+    auto run = test::startRun(7, kOrganisations[1].choice);
+    QApplication::setActiveWindow(run.screen);
+    EXPECT_EQ(QApplication::focusWidget(), run.screen);
+    EXPECT_EQ(test::control(run.screen, "cmdPause")->toolTip(),
+              "Stops the clock until Resume: key P or the space bar");
+    press(run.screen, Qt::Key_Space);
+    EXPECT_TRUE(run.screen->paused());
+    press(run.screen, Qt::Key_Space);
+    EXPECT_FALSE(run.screen->paused());
+    test::control(run.screen, "chkShow")->setFocus(Qt::TabFocusReason);
+    press(run.screen, Qt::Key_Space);
+    EXPECT_FALSE(run.screen->paused());
+    EXPECT_TRUE(test::checked(run.screen, "chkShow"));
+    press(run.screen, Qt::Key_P);  // P pauses wherever the focus is
+    EXPECT_TRUE(run.screen->paused());
+    EXPECT_EQ(run.chain->runAids().pauses, 2);
 }
 
 TEST(Keys, ReturnGoesOnOnEveryWindowOfTheChainAndEndsOnTheResults) {
