@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vornell-colour-vision PICTURE.png\n");
         return 1;
     }
-    const QString path = args[1];
+    const QString& path = args[1];
     QImage picture(path);
     if (picture.isNull()) {
         std::fprintf(stderr, "vornell-colour-vision: cannot read %s\n", qPrintable(path));

@@ -69,7 +69,8 @@ constexpr std::array<LegendRow, kLegendRows> kLegendCaptions{{
     {"lblKeyFoundOut", "Found and sprayed outside the strip"},
     {"lblKeyMissedSeen", "Missed though seen: in someone's sight, Spray never checked"},
     {"lblKeyMissedAsked", "Missed though seen: Spray checked, out of reach or busy"},
-    {"lblKeyMissedUnseen", "Missed never seen: never in anyone's sight (pale: off the strip)"},
+    {"lblKeyMissedUnseen",
+     "Missed never seen: never in anyone's sight (corners only: off the strip)"},
 }};
 
 QString tracksCaption(const LogTeam& team) {

@@ -125,7 +125,7 @@ void fillUnreached(QPainter& p, const QRectF& r) {
     p.fillRect(r, QBrush(QColor::fromRgba(mapColour::unreachedHatch), Qt::BDiagPattern));
 }
 
-void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool pale) {
+void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool offStrip) {
     switch (fate) {
         case PatchFate::FoundInStrip:
             p.setPen(pen(mapColour::outline, 1.0));
@@ -158,7 +158,7 @@ void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool pale) {
             p.setPen(QPen(QColor::fromRgba(mapColour::missedUnseen), 1.3));
             p.setBrush(Qt::NoBrush);
             const QRectF square(at.x() - 3.0, at.y() - 3.0, 6.0, 6.0);
-            if (!pale) {
+            if (!offStrip) {
                 p.drawRect(square);
                 break;
             }
@@ -248,8 +248,8 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
         for (std::size_t i = 1; i < log.patches.size(); ++i) {
             const LoggedPatch& patch = log.patches[i];
             if (patchFate(log, patch) == fate) {
-                const bool pale = fate == PatchFate::MissedUnseen && !strip.holds(patch.at.x);
-                drawPatchMark(p, toMap(patchPlace(patch)), fate, pale);
+                const bool offStrip = fate == PatchFate::MissedUnseen && !strip.holds(patch.at.x);
+                drawPatchMark(p, toMap(patchPlace(patch)), fate, offStrip);
             }
         }
     }

@@ -129,10 +129,10 @@ void OperationScreen::addAids() {
     // option's id is its pace in halves of the clock's own: 1 for x0.5 up to 8 for x4.
     auto* speeds = new QButtonGroup(this);
     struct Speed {
-        int halves;
-        const char* name;
-        const char* caption;
-        int width;
+        int halves = 2;
+        const char* name = "";
+        const char* caption = "";
+        int width = 0;
     };
     int dx = 178;
     for (const Speed& speed :
@@ -171,8 +171,8 @@ void OperationScreen::addAids() {
 // the screen's other controls of play. A control the screen does not have gets no key.
 void OperationScreen::addPlayKeys() {
     const auto button = [this](const QString& name) { return findChild<QAbstractButton*>(name); };
-    const auto key = [this](QAbstractButton* b, QKeySequence sequence, const QString& keyName,
-                            const QString& tip) {
+    const auto key = [this](QAbstractButton* b, const QKeySequence& sequence,
+                            const QString& keyName, const QString& tip) {
         if (b != nullptr) {
             if (!tip.isEmpty()) {
                 b->setToolTip(tip);
@@ -181,10 +181,10 @@ void OperationScreen::addPlayKeys() {
         }
     };
     struct RowKey {
-        const char* box;
+        const char* box = "";
         Qt::KeyboardModifiers modifiers;
-        const char* modifierName;
-        const char* tip;
+        const char* modifierName = "";
+        const char* tip = "";
     };
     const std::array<RowKey, 5> rowKeys{
         {{"chk%1Spray", Qt::NoModifier, "", ""},
