@@ -482,6 +482,16 @@ class Runner {
             writeControls(json, w);
         }
         json.endObject();
+        // The operation screen's clock, once one is open: its pace and whether it runs.
+        if (OperationScreen* screen = session_.chain().operationScreen()) {
+            json.key("timeMove");
+            json.beginObject();
+            json.key("intervalMs");
+            json.value(static_cast<long long>(screen->timeMove().interval()));
+            json.key("enabled");
+            json.value(screen->timeMove().isActive());
+            json.endObject();
+        }
         if (session_.ended()) {
             json.key("ended");
             json.value(true);
