@@ -55,9 +55,9 @@ struct KeyMoment {
     // Found: the member whose Spray box took it (0 where the log cannot tell). Missed: the
     // lowest-numbered member who saw it.
     int member = 0;
-    unsigned seers = 0;                // Missed: bit k set for each member k who saw it
-    std::optional<MissCause> cause;    // Missed only
-    int gapTop = 0;                    // Gap: its field rows, both included
+    unsigned seers = 0;              // Missed: bit k set for each member k who saw it
+    std::optional<MissCause> cause;  // Missed only
+    int gapTop = 0;                  // Gap: its field rows, both included
     int gapBottom = 0;
     QString text;  // one line: "4:20 searcher 3 saw patch 12; Spray never checked"
 };
