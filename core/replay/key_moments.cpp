@@ -106,11 +106,23 @@ std::vector<std::pair<int, int>> unseenRows(const RunLog& log, const std::vector
         }
     }
     std::ranges::sort(rects, {}, &FieldRect::top);
+    // Between two rows where a rectangle starts or ends every row is seen alike: one test a
+    // band of rows.
+    std::vector<int> starts{from, kSectionBottom + 1};
+    for (const FieldRect& r : rects) {
+        starts.push_back(r.top);
+        starts.push_back(r.bottom + 1);
+    }
+    std::erase_if(starts, [from](int y) { return y < from || y > kSectionBottom + 1; });
+    std::ranges::sort(starts);
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     std::vector<std::pair<int, int>> stretches;
     std::vector<FieldRect> active;
     std::vector<std::pair<int, int>> columns;
     std::size_t next = 0;
-    for (int y = from; y <= kSectionBottom; ++y) {
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        const int y = starts[b];
+        const int last = starts[b + 1] - 1;
         while (next < rects.size() && rects[next].top <= y) {
             active.push_back(rects[next++]);
         }
@@ -131,9 +143,9 @@ std::vector<std::pair<int, int>> unseenRows(const RunLog& log, const std::vector
             continue;
         }
         if (!stretches.empty() && stretches.back().second == y - 1) {
-            stretches.back().second = y;
+            stretches.back().second = last;
         } else {
-            stretches.emplace_back(y, y);
+            stretches.emplace_back(y, last);
         }
     }
     return stretches;
