@@ -14,9 +14,14 @@ namespace vornell {
 // (0: as the operation screen's load left it).
 
 enum class MomentKind {
-    Found,    // a patch was sprayed: tick is the tick that sprayed it
-    Missed,   // a patch came into sight and was never sprayed: from the tick it first showed
-    Gap,      // a stretch of the strip that no sight square passed over
+    Found,   // a patch was sprayed: tick is the tick that sprayed it
+    Missed,  // a patch came into sight and was never sprayed: from the tick it first showed
+    // A stretch of field rows, inside the section and behind the sight squares' furthest
+    // reach, in each of which some column of the strip lay in no sight square the team's
+    // tracks passed over (the debrief's swept ground). It opened on the first tick at which
+    // the squares' furthest reach came to its nearest row (gapBottom: the line moves toward
+    // smaller field y) and closed on the first at which it came beyond its furthest one.
+    Gap,
     Halt,     // the field stood still on the view: from the first such tick to the last
     Realign,  // the line was formed up again (the clock jumped by the realignment's 2 min)
     End,      // the run's last tick
@@ -52,8 +57,9 @@ struct KeyMoment {
     int endTick = 0;
     int seconds = 0;  // the clock at tick, as the screen shows it (whole seconds)
     int patch = 0;    // Found and Missed: the patch's number; else 0
-    // Found: the member whose Spray box took it (0 where the log cannot tell). Missed: the
-    // lowest-numbered member who saw it.
+    // Found: the member whose Spray box took it, told from the boxes checked as that tick
+    // began (one whose square then held the patch, and whom the tick made busy, first); 0
+    // when no box was checked. Missed: the lowest-numbered member who saw it.
     int member = 0;
     unsigned seers = 0;              // Missed: bit k set for each member k who saw it
     std::optional<MissCause> cause;  // Missed only
