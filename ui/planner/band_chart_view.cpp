@@ -1,6 +1,7 @@
 #include "ui/planner/band_chart_view.h"
 
 #include <QChart>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace vornell {
@@ -13,6 +14,14 @@ void BandChartView::setBands(std::vector<Band> bands) {
 void BandChartView::setLabels(std::vector<PointLabel> labels) {
     labels_ = std::move(labels);
     viewport()->update();
+}
+
+void BandChartView::mousePressEvent(QMouseEvent* event) {
+    if (itemAt(event->position().toPoint()) == nullptr) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    QChartView::mousePressEvent(event);
 }
 
 void BandChartView::drawForeground(QPainter* painter, const QRectF& rect) {

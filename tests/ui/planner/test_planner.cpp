@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -401,6 +402,30 @@ TEST(Planner, TheTraineesRunsAreMarkedOnTheChartsAsTheirOwnSeries) {
                         std::abs(s->points().value(0).y() - 8 * 100.0 / 15 * 0.02) < 1e-9);
     }
     EXPECT_TRUE(cost);
+}
+
+// A press where a chart has no item under the pointer (a chart not yet laid out: the tab
+// not shown so far), and one on a plot: neither brings the window down (Qt Charts' own press
+// takes an item under the pointer for granted).
+TEST(Planner, APressAnywhereOnAChartIsSafe) {
+    Planner p(8);
+    p.show();
+    auto* shown = p.findChild<BandChartView*>(QStringLiteral("chartFound"));
+    auto* view = p.findChild<BandChartView*>(QStringLiteral("chartCost"));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->itemAt(QPoint(0, 0)), nullptr);
+    for (const auto& [target, at] : std::vector<std::pair<BandChartView*, QPoint>>{
+             {view, QPoint(0, 0)}, {shown, shown->rect().center()}}) {
+        const QPointF local(at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &release);
+    }
+    EXPECT_TRUE(p.isVisible());
 }
 
 TEST(Planner, AMasterCodeThatCannotBeReadHoldsTheStudy) {
