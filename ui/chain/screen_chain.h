@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/rng.h"
+#include "core/engine/headless_run.h"
 #include "core/engine/organisation.h"
 #include "core/replay/script.h"
 #include "core/state/run_aids.h"
@@ -43,6 +44,12 @@ class ScreenChain : public QObject {
 
     // Shows the title screen; its load seeds the generator.
     void start();
+
+    // In place of start(), for a run tried again from a tick of another: the operation
+    // screen of run's organisation opens at once as the top window, standing exactly where
+    // run stands (record, generator, controls, view and log), and plays on live from there.
+    // soFar is the other run's script up to that tick; the run's own goes on from it.
+    void startFrom(const HeadlessRun& run, RunScript soFar);
 
     SimulationState& state() { return state_; }
     // The seed the run plays (once the title screen's Next has read its field code).
@@ -95,6 +102,8 @@ class ScreenChain : public QObject {
     void runOver();
     // The title's Runs: the session shows its table of runs.
     void runsAsked();
+    // The title's Open run...: the session opens a run file.
+    void openRunAsked();
 
   private:
     void showExpl2();
