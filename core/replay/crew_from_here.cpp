@@ -61,16 +61,17 @@ CrewFromHere crewFromHere(const HeadlessRun& from, int fromTick, std::uint32_t s
 
 FoundFromHere foundFromHere(const RunLog& atTick, const RunLog& atEnd) {
     FoundFromHere f;
-    for (std::size_t p = 1; p < atEnd.patches.size(); ++p) {
-        const std::optional<PatchFate> fate = patchFate(atEnd, atEnd.patches[p]);
-        if (!fate || *fate == PatchFate::FoundOutside) {
+    for (std::size_t i = 1; i < atEnd.patches.size(); ++i) {
+        const LoggedPatch& p = atEnd.patches[i];
+        // Where it lay as the log started, as the debrief counts the strip's patches.
+        if (!p.placed || !atEnd.team.strip.holds(p.at.x)) {
             continue;
         }
-        if (p < atTick.patches.size() && atTick.patches[p].found) {
+        if (i < atTick.patches.size() && atTick.patches[i].found) {
             continue;
         }
         ++f.toFind;
-        f.found += *fate == PatchFate::FoundInStrip ? 1 : 0;
+        f.found += patchFate(atEnd, p) == PatchFate::FoundInStrip ? 1 : 0;
     }
     return f;
 }

@@ -29,8 +29,9 @@ CrewFromHere crewFromHere(const HeadlessRun& run, int fromTick, std::uint32_t se
                           CrewKind kind = CrewKind::Perfect);
 
 // The strip's patches a run still had to find at a tick, and how many of them it found by
-// its end: those the end's log counts in the strip (found there, or missed) and that had
-// not been sprayed by the tick.
+// its end: the patches that lay in the strip as the log started and had not been sprayed
+// by the tick, and of those the ones sprayed inside the strip by the end (the debrief's
+// "Found in the strip").
 struct FoundFromHere {
     int toFind = 0;
     int found = 0;

@@ -212,6 +212,28 @@ void ScreenChain::showDebrief() {
     opened(debrief_.get());
 }
 
+RunScript ScreenChain::scriptAtResults() const {
+    RunScript script = runScript_;
+    if (!results_ || !operation_ || operation_->controls().resultsRequests > 0) {
+        return script;
+    }
+    const bool noted = !script.events.empty() &&
+                       script.events.back().beforeTick == script.ticks + 1 &&
+                       isNextControl(script.events.back().control);
+    if (noted) {
+        return script;
+    }
+    // The Next the trainee pressed, or the one Return presses: the first that shows.
+    for (const char* name : {"cmdNext", "cmdContinue"}) {
+        const auto* next = operation_->findChild<QWidget*>(QLatin1String(name));
+        if (next != nullptr && !next->isHidden()) {
+            script.events.push_back({.beforeTick = script.ticks + 1, .control = name});
+            break;
+        }
+    }
+    return script;
+}
+
 bool ScreenChain::broughtForward(QWidget* w) {
     if (w == nullptr) {
         return false;

@@ -71,6 +71,10 @@ class ScreenChain : public QObject {
     // every click on the operation screen and the ticks run. Played headless it gives the
     // run's record at every tick.
     const RunScript& runScript() const { return runScript_; }
+    // The script of the run as its results left it. A Next that opened them is noted only
+    // once its click has been handled, after the run was over: it is in this script from
+    // the moment the results open.
+    RunScript scriptAtResults() const;
     // The Reference window, once Compare on the results screen has opened it.
     Reference* reference() const { return reference_.get(); }
 

@@ -196,7 +196,8 @@ bool Session::openChainReplay() {
     if (!chain_->organisation()) {
         return false;
     }
-    return showReplay(chain_->runScript(), QStringLiteral("run %1").arg(runs_.size() + 1), top_);
+    return showReplay(chain_->scriptAtResults(), QStringLiteral("run %1").arg(runs_.size() + 1),
+                      top_);
 }
 
 bool Session::openKeptReplay(int row) {
@@ -352,7 +353,7 @@ void Session::recordRun(const Result5& results) {
     r.debrief = debriefSummary(*log);
     r.log = std::move(log);
     r.aids = chain_->runAids();
-    r.script = scriptText(chain_->runScript());
+    r.script = scriptText(chain_->scriptAtResults());
     r.triedFrom = triedFrom_;
     model_->addRun([this, &r] { runs_.push_back(std::move(r)); });
     current_ = runs_.size() - 1;
