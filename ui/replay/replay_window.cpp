@@ -245,6 +245,17 @@ void ReplayWindow::makeScreen(Organisation o) {
     for (QWidget* w : screen_->findChildren<QWidget*>()) {
         w->setFocusPolicy(Qt::NoFocus);
     }
+    // Its buttons stand as the run left them and take no click, a script's or a person's:
+    // disabled, though drawn as the live screen draws them.
+    for (QAbstractButton* b : screen_->findChildren<QAbstractButton*>()) {
+        QPalette look = b->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            look.setColor(QPalette::Disabled, r, look.color(QPalette::Active, r));
+        }
+        b->setPalette(look);
+        b->setEnabled(false);
+    }
     for (QShortcut* key : screen_->findChildren<QShortcut*>()) {
         key->setEnabled(false);
     }
