@@ -28,7 +28,7 @@ namespace {
 using namespace replayLayout;
 
 // The crew's track on the map: a colour no member's track has.
-constexpr QRgb kCrewTrack = 0xffd000d0u;
+constexpr QRgb kCrewTrack = 0xffff7f00u;
 
 std::vector<FieldPoint> placesOf(const RunLog* log) {
     std::vector<FieldPoint> at;
@@ -209,7 +209,7 @@ ReplayWindow::ReplayWindow(QWidget* parent)
                            QStringLiteral("Perfect crew from here"), {166, row2, 170, 25}, look);
     crew->setToolTip(
         QStringLiteral("The perfect crew takes the run over at this tick and plays it to the "
-                       "end: its track is drawn on the map in magenta"));
+                       "end: its track is drawn on the map in orange"));
     connect(crew, &QPushButton::clicked, this, &ReplayWindow::crewFromHereClicked);
     lblCrew_ = addLabel(
         this, QStringLiteral("lblCrew"), QString(), {8, row2 + 30, 560, 40},
@@ -393,7 +393,7 @@ void ReplayWindow::showCrewFigures() {
     const FoundFromHere crew = foundFromHere(*then, crew_->log);
     lblCrew_->setText(
         QStringLiteral("From %1 on you found %2 of the %3 strip patches still to find; the "
-                       "perfect crew %4 of %5 (magenta on the map and the timeline).")
+                       "perfect crew %4 of %5 (orange on the map and the timeline).")
             .arg(clockText(at.record()))
             .arg(yours.found)
             .arg(yours.toFind)
