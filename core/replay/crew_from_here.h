@@ -23,9 +23,9 @@ struct CrewFromHere {
     Results results;
 };
 
-// The crew of kind playing on from run (which must keep its log) after fromTick ticks of
-// the field that seed makes.
-CrewFromHere crewFromHere(const HeadlessRun& run, int fromTick, std::uint32_t seed,
+// The crew of kind playing on from where the run from stands (it must keep its log), after
+// fromTick ticks of the field that seed makes.
+CrewFromHere crewFromHere(const HeadlessRun& from, int fromTick, std::uint32_t seed,
                           CrewKind kind = CrewKind::Perfect);
 
 // The strip's patches a run still had to find at a tick, and how many of them it found by
