@@ -1,7 +1,8 @@
 // Opening the debrief after a full run: the map drawn from the whole log, the figures
 // (the swept share over the strip's field pixels) and the window's load, each beside one
-// fill of an operation screen's view in the same run; and the log's own cost per tick
-// beside the same fill. The ratios are the figures that count.
+// fill of an operation screen's view in the same run; the run's key moments as the replay
+// lists them; and the log's own cost per tick beside the same fill. The ratios are the figures that
+// count.
 #include <benchmark/benchmark.h>
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "core/debrief/swept.h"
 #include "core/operation/run_observation.h"
 #include "core/operation/sight.h"
+#include "core/replay/key_moments.h"
 #include "ui/chain/screen_chain.h"
 #include "ui/debrief/debrief.h"
 #include "ui/debrief/debrief_map.h"
@@ -91,6 +93,17 @@ void BM_DebriefOpens(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DebriefOpens)->Unit(benchmark::kMicrosecond);
+
+// The run's key moments, worked out once as the replay opens.
+void BM_KeyMoments(benchmark::State& state) {
+    const RunLog& log = fullLog();
+    for (auto _ : state) {
+        const std::vector<KeyMoment> moments = keyMoments(log);
+        benchmark::DoNotOptimize(moments.data());
+    }
+    state.counters["moments"] = static_cast<double>(keyMoments(log).size());
+}
+BENCHMARK(BM_KeyMoments)->Unit(benchmark::kMicrosecond);
 
 // What keeping the log adds to each tick: one observation of the record.
 void BM_LogObservation(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "core/study/study.h"
 #include "core/study/summary.h"
@@ -44,6 +45,33 @@ void BM_StudyRunOneThread(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_StudyRunOneThread)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// One study run of one organisation in one thread (the argument: its place in the
+// planner's list), over the runs of that organisation in the plan, every sight, both
+// crews: each organisation's cost of a run, read against the fill.
+void BM_StudyRunOfOrganisation(benchmark::State& state) {
+    const StudyOrganisation& organisation =
+        studyOrganisations()[static_cast<std::size_t>(state.range(0))];
+    std::vector<StudyRunKey> keys;
+    for (const StudyRunKey& key : studyRuns(benchPlan())) {
+        if (key.cell.organisation == &organisation) {
+            keys.push_back(key);
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const RunFigures f = playStudyRun(keys[i]);
+        benchmark::DoNotOptimize(f.found);
+        i = (i + 1) % keys.size();
+    }
+    state.SetLabel(std::string(organisation.key));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_StudyRunOfOrganisation)
+    ->ArgName("organisation")
+    ->DenseRange(0, static_cast<int>(studyOrganisations().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // The whole plan in one thread and in N, each iteration timing both.
 void BM_StudyThreads(benchmark::State& state) {

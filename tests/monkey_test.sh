@@ -4,11 +4,22 @@
 # now and then onto each window's Next, the selection screen's choices, the results' Debrief
 # and End, so that it gets through to the operation screens, the results and the debrief.
 # The program may end by End or by a window's close (it is then started again); it fails
-# the test if it ends any other way (a crash, a sanitizer's report), if a window stops
-# repainting, or if its memory keeps growing.
+# the test if it ends any other way (a crash, a sanitizer's report) or if a window stops
+# repainting. Then, on a fresh start, the same round is played several times over (a
+# default study in the Planner, cancelled, then a run from the title to the results and
+# New run back to the title): the memory the program holds must level off. The first
+# study alone takes some tens of MB (a heap for each of its threads), so growth is judged
+# between later rounds, never from the start.
 #   monkey_test.sh PROGRAM [SECONDS]
-#   VORNELL_MONKEY_SECONDS   how long, when SECONDS is not given (default 20)
+#   VORNELL_MONKEY_SECONDS   how long the random play lasts, when SECONDS is not given
+#                            (default 20; 0 plays only the rounds)
 #   VORNELL_MONKEY_SEED      the seed of the monkey's choices (default: from the clock)
+#   VORNELL_MONKEY_ROUNDS    rounds of the memory check, 2k of them (default 4): the
+#                            memory after round 2k may exceed that after round k by at
+#                            most VORNELL_MONKEY_GROWTH_MB (default 16; 40 for a
+#                            program built with AddressSanitizer)
+#   VORNELL_MONKEY_PRELOAD   a library preloaded into the program alone (the test that
+#                            the check catches a leak plants one so)
 set -euo pipefail
 program=$1
 seconds=${2:-${VORNELL_MONKEY_SECONDS:-20}}
@@ -50,12 +61,14 @@ fail() {
 # Starts the program, its standard error kept for fail, and waits for its first window.
 runs=0
 start_watched() {
-  "$program" >/dev/null 2>"$work/app.log" &
+  LD_PRELOAD=${VORNELL_MONKEY_PRELOAD:-} "$program" >/dev/null 2>"$work/app.log" &
   app=$!
   runs=$((runs + 1))
-  rss_samples=()
-  for _ in $(seq 100); do
+  # Generous: an unoptimised sanitizer build on a loaded machine starts slowly.
+  local until=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$until" ]; do
     xdotool search --onlyvisible --pid "$app" >/dev/null 2>&1 && return 0
+    kill -0 "$app" 2>/dev/null || fail "the program ended before its first window"
     sleep 0.1
   done
   fail "no window appeared after start $runs"
@@ -112,45 +125,52 @@ list_windows() {
 # A window the program shows must come back whole when it is mapped again: unmapped, it
 # loses its picture (the X server keeps no copy, -bs), and mapped again the window manager
 # puts it on top, in the free part of the wide screen if it can, where the program must
-# paint it anew. Left unpainted it shows the black of the screen behind it (-br).
+# paint it anew. Left unpainted it shows the black of the screen behind it (-br). A busy
+# machine may take its time over the paint: the window is looked at until it is painted,
+# and only one still black after a minute fails.
 check_repaints() {
   local id=$1 caption=$2
   xdotool windowunmap "$id" 2>/dev/null || return 0
-  sleep 0.2
   xdotool windowmap "$id" 2>/dev/null || return 0
-  sleep 0.2
   xdotool windowraise "$id" 2>/dev/null || true
-  sleep 0.5
-  kill -0 "$app" 2>/dev/null || return 0
-  import -window "$id" "$work/window.png" 2>/dev/null || return 0
-  # The share of the middle of the window (clear of the frame) that is not pure black.
-  local painted
-  painted=$(convert "$work/window.png" -gravity center -crop 600x400+0+0 +repage \
-    -colorspace gray -threshold 0 -format '%[fx:int(100*mean)]' info: 2>/dev/null || echo 100)
-  [ "${painted:-100}" -ge 50 ] || fail "window '$caption' was not repainted (${painted}% painted)"
+  local painted=0 until=$((SECONDS + 60))
+  while :; do
+    # A window the program closed meanwhile has nothing left to paint.
+    kill -0 "$app" 2>/dev/null || return 0
+    xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -qx "$id" || return 0
+    if import -window "$id" "$work/window.png" 2>/dev/null; then
+      # The share of the middle of the window (clear of the frame) that is not pure black.
+      painted=$(convert "$work/window.png" -gravity center -crop 600x400+0+0 +repage \
+        -colorspace gray -threshold 0 -format '%[fx:int(100*mean)]' info: 2>/dev/null ||
+        echo 100)
+      [ "${painted:-100}" -ge 50 ] && break
+    fi
+    [ "$SECONDS" -lt "$until" ] ||
+      fail "window '$caption' was not repainted (${painted}% painted after a minute)"
+    sleep 0.2
+  done
   repaints=$((repaints + 1))
 }
 
-# The resident memory of the program, sampled; it keeps growing when, late in a run of
-# the program, even its least exceeds the most of its early samples by more than 48 MB.
-rss_samples=()
-check_memory() {
+# The resident memory of the program in kB, and the most seen.
+rss_now() {
   local rss
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$app/status" 2>/dev/null || true)
-  [ -n "$rss" ] || return 0
-  rss_samples+=("$rss")
+  [ -n "$rss" ] || rss=0
   [ "$rss" -gt "$peak_rss" ] && peak_rss=$rss
-  local n=${#rss_samples[@]}
-  [ "$n" -ge 9 ] || return 0
-  local third=$((n / 3)) early=0 late=999999999 i
-  for ((i = 0; i < third; i++)); do
-    [ "${rss_samples[i]}" -gt "$early" ] && early=${rss_samples[i]}
+  echo "$rss"
+}
+
+# The study's threads still alive: they carry the program's own name, where Qt's threads
+# carry names of their own.
+study_threads() {
+  local name n=0 task
+  name=$(cat "/proc/$app/comm" 2>/dev/null) || { echo 0; return; }
+  for task in /proc/"$app"/task/*; do
+    [ "${task##*/}" = "$app" ] && continue
+    [ "$(cat "$task/comm" 2>/dev/null)" = "$name" ] && n=$((n + 1))
   done
-  for ((i = n - third; i < n; i++)); do
-    [ "${rss_samples[i]}" -lt "$late" ] && late=${rss_samples[i]}
-  done
-  [ $((late - early)) -le 49152 ] ||
-    fail "memory keeps growing: ${early} kB early, at least ${late} kB late"
+  echo "$n"
 }
 
 ends=0
@@ -202,7 +222,7 @@ while [ "$SECONDS" -lt "$deadline" ]; do
   sleep "$(printf '0.%02d' $((5 + $(rand 15))))"
   if [ "$SECONDS" -ge "$next_check" ]; then
     check_alive
-    check_memory
+    rss_now >/dev/null
     list_windows
     if [ ${#windows[@]} -gt 0 ]; then
       j=$(rand ${#windows[@]})
@@ -212,9 +232,85 @@ while [ "$SECONDS" -lt "$deadline" ]; do
   fi
 done
 check_alive
+random_runs=$runs
 
 echo "monkey (seed $seed): $seconds s, $actions actions, $runs starts ($ends ended by End or a close)," \
   "$repaints repaint checks, peak memory $((peak_rss / 1024)) MB; windows:"
 for caption in "${!seen[@]}"; do
   echo "  $caption"
 done
+
+# The rounds of the memory check, on a fresh start of the program.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+start_watched
+
+# Waits until the study's threads have all ended (a cancelled study finishes the runs
+# playing).
+wait_study_gone() {
+  local until=$((SECONDS + 300))
+  while [ "$(study_threads)" -gt 0 ]; do
+    [ "$SECONDS" -lt "$until" ] || fail "the study's threads did not end after Cancel"
+    sleep 0.2
+  done
+}
+
+# One round: the Planner's default study, started and cancelled once its threads are
+# playing, the Planner closed; then a moving line of five from the title to its results
+# and New run back to a fresh title.
+round() {
+  local title planner expl select operate results newrun until
+  title=$(window Title) || fail "round $1: no title"
+  planner=$(advance "$title" 696 472 Planner) || fail "round $1: the Planner did not open"
+  click "$planner" 84 495   # Run study
+  until=$((SECONDS + 120))
+  while [ "$(study_threads)" -eq 0 ]; do
+    [ "$SECONDS" -lt "$until" ] || fail "round $1: the study did not start"
+    sleep 0.1
+  done
+  sleep 2                   # the study plays a while, its threads' heaps grow
+  click "$planner" 237 495  # Cancel
+  wait_study_gone
+  xdotool windowactivate --sync "$planner" 2>/dev/null || true
+  xdotool key alt+F4
+  gone Planner || fail "round $1: the Planner did not close"
+  expl=$(advance "$title" 696 528 Explanation) || fail "round $1: no Explanation"
+  select=$(advance "$expl" 752 520 Select) || fail "round $1: no Select"
+  click "$select" 536 32    # Foot - click
+  click "$select" 540 112   # Five
+  click "$select" 690 344   # Searchers continue
+  operate=$(advance "$select" 728 528 "Operate - All spray - move when not spraying.") ||
+    fail "round $1: no operation screen"
+  sleep 1
+  results=$(advance "$operate" 744 544 Results) || fail "round $1: no Results"
+  newrun=$(advance "$results" 288 544 "New run") || fail "round $1: no New run"
+  advance "$newrun" 64 96 Title >/dev/null || fail "round $1: New run gave no title"
+  # The windows of the run go once the new title is up.
+  gone '(Results|New run|Select|Explanation)' ||
+    fail "round $1: the run's windows stayed after New run"
+  check_alive
+  [ "$runs" -eq $((random_runs + 1)) ] || fail "round $1: the program ended"
+}
+
+rounds=${VORNELL_MONKEY_ROUNDS:-4}
+half=$((rounds / 2))
+# AddressSanitizer's own bookkeeping grows for a while of itself: the freed memory it holds
+# back fills up, and it keeps the stack of every new place that allocates. Some 7 MB a
+# round early on in a loaded run; a leak of the kind the planted one shows is far more.
+growth_mb=16
+ldd "$program" 2>/dev/null | grep -q libasan && growth_mb=40
+growth_mb=${VORNELL_MONKEY_GROWTH_MB:-$growth_mb}
+rss_rounds=()
+for ((r = 1; r <= rounds; r++)); do
+  round "$r"
+  rss_rounds+=("$(rss_now)")
+done
+at_half=${rss_rounds[half - 1]}
+at_end=${rss_rounds[rounds - 1]}
+shown=""
+for rss in "${rss_rounds[@]}"; do
+  shown+=" $((rss / 1024))"
+done
+echo "memory after each of $rounds rounds (MB):$shown"
+[ $((at_end - at_half)) -le $((growth_mb * 1024)) ] ||
+  fail "memory keeps growing: ${at_half} kB after round $half, ${at_end} kB after round $rounds"

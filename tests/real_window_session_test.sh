@@ -14,7 +14,6 @@ need_tools Xvfb xdotool import
 start_x 1600x1024
 start_program "$program"
 
-gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 alive() { kill -0 "$app" 2>/dev/null || { echo "the program ended: $1" >&2; exit 1; }; }
 
 # Title to results on a moving line of five, the sight slider left as it is.
@@ -36,7 +35,6 @@ results=$(run_to_results)
 newrun=$(advance "$results" 288 544 "New run")
 import -window "$newrun" "$shots/new-run.png"
 title=$(advance "$newrun" 64 96 Title)
-sleep 0.5
 alive "New run ended it"
 for caption in Results Explanation Select "Operate - All spray - move when not spraying." "New run"; do
   gone "$caption" || { echo "'$caption' is still open after New run" >&2; exit 1; }
@@ -47,13 +45,10 @@ runs=$(advance "$results" 376 544 "Runs this session")
 import -window "$runs" "$shots/runs.png"
 alive "Runs ended it"
 click "$results" 720 544   # End
-for _ in $(seq 50); do
-  if ! kill -0 "$app" 2>/dev/null; then
-    app=""
-    echo "session: New run replaced the run's windows, Runs opened, End ended the program"
-    exit 0
-  fi
-  sleep 0.1
-done
+if ended "$app"; then
+  app=""
+  echo "session: New run replaced the run's windows, Runs opened, End ended the program"
+  exit 0
+fi
 echo "End did not end the program" >&2
 exit 1

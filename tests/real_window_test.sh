@@ -65,13 +65,10 @@ results=$(advance "$operate" $next Results)
 shot "$results" results
 click "$results" 720 544   # End
 
-for _ in $(seq 50); do
-  if ! kill -0 "$app" 2>/dev/null; then
-    app=""
-    echo "$organisation: every window appeared and End ended the program"
-    exit 0
-  fi
-  sleep 0.1
-done
+if ended "$app"; then
+  app=""
+  echo "$organisation: every window appeared and End ended the program"
+  exit 0
+fi
 echo "End did not end the program" >&2
 exit 1

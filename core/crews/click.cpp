@@ -1,11 +1,13 @@
 #include "core/crews/click.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 
 namespace vornell {
 
 namespace {
+
+using Kind = ControlId::Kind;
 
 constexpr std::array<char, 3> kSteerLetters{'L', 'A', 'R'};
 
@@ -18,13 +20,26 @@ int rowsOf(Organisation o) {
     return onFoot(o) ? kSearchers : 2;
 }
 
-// What a name refers to among the controls' values.
-struct Target {
-    enum class Kind { None, Spray, Steer, Stay, ShowAll, Option } kind = Kind::None;
-    int k = 0;
-    int which = 0;
-    Motion motion = Motion::None;
-};
+// Whether organisation o's screen has control id (shown or hidden).
+bool onScreen(Organisation o, ControlId id) {
+    const bool row = id.row >= 1 && id.row <= kSearchers;
+    switch (id.kind) {
+        case Kind::Spray:
+            return row && id.row <= rowsOf(o);
+        case Kind::Steer:
+            return row && id.which < kSteerLetters.size() && onFoot(o);
+        case Kind::Align:
+            return onFoot(o);
+        case Kind::Stay:
+            return row && o == Organisation::DedicatedMoveOn;
+        case Kind::StayOption:
+            return o == Organisation::DedicatedHalt;
+        case Kind::ShowAll:
+        case Kind::Move:
+            return true;
+    }
+    return false;
+}
 
 // The row number that name holds from position at, followed by exactly rest.
 int rowNumber(std::string_view name, std::size_t at, std::string_view rest) {
@@ -37,40 +52,24 @@ int rowNumber(std::string_view name, std::size_t at, std::string_view rest) {
     return error == std::errc{} && end == first + 1 && k >= 1 && k <= kSearchers ? k : 0;
 }
 
-Target targetOf(Organisation o, std::string_view name) {
-    using Kind = Target::Kind;
-    if (name == "chkShow") {
-        return {.kind = Kind::ShowAll};
+// Control id of organisation o's screen, or none where the screen has no such control.
+std::optional<ControlId> onScreenNamed(Organisation o, std::string_view name) {
+    const std::optional<ControlId> id = controlNamed(name);
+    return id && onScreen(o, *id) ? id : std::nullopt;
+}
+
+Motion motionOf(Kind kind) {
+    switch (kind) {
+        case Kind::Move:
+            return Motion::Move;
+        case Kind::Align:
+            return Motion::Align;
+        case Kind::StayOption:
+            return Motion::Stay;
+        default:
+            break;
     }
-    if (name == "optMove") {
-        return {.kind = Kind::Option, .motion = Motion::Move};
-    }
-    if (name == "optAlign") {
-        return onFoot(o) ? Target{.kind = Kind::Option, .motion = Motion::Align} : Target{};
-    }
-    if (name == "optStay") {
-        return o == Organisation::DedicatedHalt
-                   ? Target{.kind = Kind::Option, .motion = Motion::Stay}
-                   : Target{};
-    }
-    if (name.starts_with("chkStay")) {
-        const int k = rowNumber(name, 7, "");
-        return o == Organisation::DedicatedMoveOn && k > 0 ? Target{.kind = Kind::Stay, .k = k}
-                                                           : Target{};
-    }
-    if (!name.starts_with("chk") || name.size() < 5) {
-        return {};
-    }
-    if (const int k = rowNumber(name, 3, "Spray"); k > 0) {
-        return k <= rowsOf(o) ? Target{.kind = Kind::Spray, .k = k} : Target{};
-    }
-    for (int which = 0; which < 3; ++which) {
-        const char letter[] = {kSteerLetters[which], '\0'};
-        if (const int k = rowNumber(name, 3, letter); k > 0 && onFoot(o)) {
-            return {.kind = Kind::Steer, .k = k, .which = which};
-        }
-    }
-    return {};
+    return Motion::None;
 }
 
 bool optionVisible(const Controls& c, Motion motion) {
@@ -86,88 +85,156 @@ bool optionVisible(const Controls& c, Motion motion) {
     return true;
 }
 
-}  // namespace
-
-bool applyClick(Organisation o, Controls& c, std::string_view name) {
-    const Target t = targetOf(o, name);
-    switch (t.kind) {
-        case Target::Kind::None:
-            return false;
-        case Target::Kind::Spray:
-            if (!c.spray[t.k].visible) {
-                return false;
-            }
-            c.spray[t.k].checked = !c.spray[t.k].checked;
-            return true;
-        case Target::Kind::Steer:
-            if (!c.steer[t.k][t.which].visible) {
-                return false;
-            }
-            clickSteer(c, t.k, t.which);
-            return true;
-        case Target::Kind::Stay:
-            if (!c.stay[t.k].visible) {
-                return false;
-            }
-            c.stay[t.k].checked = !c.stay[t.k].checked;
-            return true;
-        case Target::Kind::ShowAll:
-            c.showAll = !c.showAll;
-            return true;
-        case Target::Kind::Option:
-            if (!optionVisible(c, t.motion)) {
-                return false;
-            }
-            // A click on the selected option button leaves it selected.
-            c.motion = t.motion;
-            return true;
-    }
-    return false;
-}
-
-bool clickableChecked(Organisation o, const Controls& c, std::string_view name) {
-    const Target t = targetOf(o, name);
-    switch (t.kind) {
-        case Target::Kind::None:
-            return false;
-        case Target::Kind::Spray:
-            return c.spray[t.k].checked;
-        case Target::Kind::Steer:
-            return c.steer[t.k][t.which].checked;
-        case Target::Kind::Stay:
-            return c.stay[t.k].checked;
-        case Target::Kind::ShowAll:
+bool checkedIn(const Controls& c, ControlId id) {
+    switch (id.kind) {
+        case Kind::Spray:
+            return c.spray[id.row].checked;
+        case Kind::Steer:
+            return c.steer[id.row][id.which].checked;
+        case Kind::Stay:
+            return c.stay[id.row].checked;
+        case Kind::ShowAll:
             return c.showAll;
-        case Target::Kind::Option:
-            return c.motion == t.motion;
+        case Kind::Move:
+        case Kind::Align:
+        case Kind::StayOption:
+            return c.motion == motionOf(id.kind);
     }
     return false;
 }
 
-void setClickableChecked(Organisation o, Controls& c, std::string_view name, bool checked) {
-    const Target t = targetOf(o, name);
-    switch (t.kind) {
-        case Target::Kind::None:
+void setIn(Controls& c, ControlId id, bool checked) {
+    switch (id.kind) {
+        case Kind::Spray:
+            c.spray[id.row].checked = checked;
             return;
-        case Target::Kind::Spray:
-            c.spray[t.k].checked = checked;
+        case Kind::Steer:
+            c.steer[id.row][id.which].checked = checked;
             return;
-        case Target::Kind::Steer:
-            c.steer[t.k][t.which].checked = checked;
+        case Kind::Stay:
+            c.stay[id.row].checked = checked;
             return;
-        case Target::Kind::Stay:
-            c.stay[t.k].checked = checked;
-            return;
-        case Target::Kind::ShowAll:
+        case Kind::ShowAll:
             c.showAll = checked;
             return;
-        case Target::Kind::Option:
+        case Kind::Move:
+        case Kind::Align:
+        case Kind::StayOption:
             if (checked) {
-                c.motion = t.motion;
-            } else if (c.motion == t.motion) {
+                c.motion = motionOf(id.kind);
+            } else if (c.motion == motionOf(id.kind)) {
                 c.motion = Motion::None;
             }
             return;
+    }
+}
+
+}  // namespace
+
+std::string controlName(ControlId id) {
+    switch (id.kind) {
+        case Kind::Spray:
+            return "chk" + std::to_string(id.row) + "Spray";
+        case Kind::Steer:
+            return "chk" + std::to_string(id.row) + kSteerLetters.at(id.which);
+        case Kind::Stay:
+            return "chkStay" + std::to_string(id.row);
+        case Kind::ShowAll:
+            return "chkShow";
+        case Kind::Move:
+            return "optMove";
+        case Kind::Align:
+            return "optAlign";
+        case Kind::StayOption:
+            return "optStay";
+    }
+    return {};
+}
+
+std::optional<ControlId> controlNamed(std::string_view name) {
+    if (name == "chkShow") {
+        return kShowAllBox;
+    }
+    if (name == "optMove") {
+        return kMoveOption;
+    }
+    if (name == "optAlign") {
+        return kAlignOption;
+    }
+    if (name == "optStay") {
+        return kStayOption;
+    }
+    if (name.starts_with("chkStay")) {
+        const int k = rowNumber(name, 7, "");
+        return k > 0 ? std::optional(stayBox(k)) : std::nullopt;
+    }
+    if (!name.starts_with("chk") || name.size() < 5) {
+        return std::nullopt;
+    }
+    if (const int k = rowNumber(name, 3, "Spray"); k > 0) {
+        return sprayBox(k);
+    }
+    for (int which = 0; which < 3; ++which) {
+        const char letter[] = {kSteerLetters[which], '\0'};
+        if (const int k = rowNumber(name, 3, letter); k > 0) {
+            return steerBox(k, which);
+        }
+    }
+    return std::nullopt;
+}
+
+bool applyClick(Organisation o, Controls& c, ControlId id) {
+    if (!onScreen(o, id)) {
+        return false;
+    }
+    switch (id.kind) {
+        case Kind::Spray:
+            if (!c.spray[id.row].visible) {
+                return false;
+            }
+            c.spray[id.row].checked = !c.spray[id.row].checked;
+            return true;
+        case Kind::Steer:
+            if (!c.steer[id.row][id.which].visible) {
+                return false;
+            }
+            clickSteer(c, id.row, id.which);
+            return true;
+        case Kind::Stay:
+            if (!c.stay[id.row].visible) {
+                return false;
+            }
+            c.stay[id.row].checked = !c.stay[id.row].checked;
+            return true;
+        case Kind::ShowAll:
+            c.showAll = !c.showAll;
+            return true;
+        case Kind::Move:
+        case Kind::Align:
+        case Kind::StayOption:
+            if (!optionVisible(c, motionOf(id.kind))) {
+                return false;
+            }
+            // A click on the selected option button leaves it selected.
+            c.motion = motionOf(id.kind);
+            return true;
+    }
+    return false;
+}
+
+bool applyClick(Organisation o, Controls& c, std::string_view name) {
+    const std::optional<ControlId> id = onScreenNamed(o, name);
+    return id && applyClick(o, c, *id);
+}
+
+bool clickableChecked(Organisation o, const Controls& c, std::string_view name) {
+    const std::optional<ControlId> id = onScreenNamed(o, name);
+    return id && checkedIn(c, *id);
+}
+
+void setClickableChecked(Organisation o, Controls& c, std::string_view name, bool checked) {
+    if (const std::optional<ControlId> id = onScreenNamed(o, name)) {
+        setIn(c, *id, checked);
     }
 }
 
@@ -180,29 +247,21 @@ std::vector<std::string> clickableNames(Organisation o) {
         names.emplace_back("optStay");
     }
     for (int k = 1; k <= rowsOf(o); ++k) {
-        names.push_back(sprayName(k));
+        names.push_back(controlName(sprayBox(k)));
         if (onFoot(o)) {
             for (int which = 0; which < 3; ++which) {
-                names.push_back(steerName(k, which));
+                names.push_back(controlName(steerBox(k, which)));
             }
         }
         if (o == Organisation::DedicatedMoveOn) {
-            names.push_back(stayName(k));
+            names.push_back(controlName(stayBox(k)));
         }
     }
     return names;
 }
 
-std::string sprayName(int k) {
-    return "chk" + std::to_string(k) + "Spray";
-}
-
-std::string steerName(int k, int which) {
-    return "chk" + std::to_string(k) + kSteerLetters[which];
-}
-
-std::string stayName(int k) {
-    return "chkStay" + std::to_string(k);
+bool ClickList::contains(ControlId id) const {
+    return std::find(begin(), end(), id) != end();
 }
 
 }  // namespace vornell

@@ -1,6 +1,5 @@
 #include "core/crews/crew.h"
 
-#include "core/crews/click.h"
 #include "core/crews/perfect_crew.h"
 #include "core/crews/typical_crew.h"
 
@@ -14,33 +13,6 @@ std::unique_ptr<Crew> makeCrew(CrewKind kind, std::uint32_t seed) {
 }
 
 namespace crewing {
-
-void steerRow(std::vector<std::string>& clicks, const Controls& c, int k, Steer want) {
-    const auto& row = c.steer[k];
-    const int wanted = want == Steer::Left ? kSteerLeft : kSteerRight;
-    int checked = -1;
-    for (int which = 0; which < 3; ++which) {
-        if (row[which].checked) {
-            checked = which;
-        }
-    }
-    if (!row[wanted].visible) {
-        return;
-    }
-    if (want == Steer::None) {
-        if (checked >= 0) {
-            clicks.push_back(steerName(k, checked));
-        }
-        return;
-    }
-    if (checked == wanted) {
-        return;
-    }
-    if (checked >= 0) {
-        clicks.push_back(steerName(k, checked));
-    }
-    clicks.push_back(steerName(k, wanted));
-}
 
 bool sprayerFree(const Controls& c) {
     const bool requestActive = c.halt.visible && c.halt.value && *c.halt.value > 0;

@@ -1,6 +1,5 @@
 #include "core/crews/crew_run.h"
 
-#include "core/crews/click.h"
 #include "core/debrief/swept.h"
 
 namespace vornell {
@@ -50,14 +49,16 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     watch.afterLoad(run.record(), run.controls());
     CrewRun out;
     out.kind = kind;
+    ClickList decided;
     int ticks = 0;
     while (run.running() && ticks < kCrewTickLimit) {
         if (crewStripDone(run) && ticks >= endTick.value_or(0)) {
             break;
         }
-        for (const std::string& name : crew->decide(watch.current())) {
-            if (applyClick(o, run.controls(), name)) {
-                out.clicks.push_back({.beforeTick = ticks + 1, .control = name});
+        crew->decide(watch.current(), decided);
+        for (const ControlId id : decided) {
+            if (applyClick(o, run.controls(), id)) {
+                out.clicks.push_back({.beforeTick = ticks + 1, .control = id});
             }
         }
         if (!run.tick()) {
@@ -69,7 +70,7 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     out.results = run.next();
     out.ticks = ticks;
     out.held = run.held();
-    out.log = *run.log();
+    out.log = run.takeLog();
     out.reachedPercent = stripReachedPercent(run.record(), out.log.team);
     out.debrief = debriefFigures(out.log, sweptRects(out.log));
     return out;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "core/crews/click.h"
 #include "core/crews/crew.h"
 #include "core/debrief/figures.h"
 #include "core/engine/headless_run.h"
@@ -16,7 +16,7 @@ namespace vornell {
 // One click a crew made: the control, and the tick (from 1) before which it came.
 struct CrewClick {
     int beforeTick = 0;
-    std::string control;
+    ControlId control;
 
     friend bool operator==(const CrewClick&, const CrewClick&) = default;
 };

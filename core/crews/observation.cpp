@@ -92,8 +92,11 @@ const Observation& ViewWatch::afterTick(const SimulationState& s, const Controls
 }
 
 void ViewWatch::showDrawn(const Controls& c) {
-    const ViewCovers covers = viewCovers(organisation_, c);
     view_.patches.clear();
+    if (drawn_.empty()) {
+        return;  // most ticks: nothing to look at under the controls
+    }
+    const ViewCovers covers = viewCovers(organisation_, c);
     for (const ViewPatch& p : drawn_) {
         if (const int dots = dotsShown(p.x, p.y, p.cluster, covers); dots > 0) {
             ViewPatch shown = p;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 
 #include "core/crews/click.h"
 
@@ -28,7 +27,7 @@ bool dedicated(const Observation& v) {
            v.organisation == Organisation::DedicatedMoveOn;
 }
 
-void steerEveryone(const Observation& v, std::vector<std::string>& clicks) {
+void steerEveryone(const Observation& v, ClickList& clicks) {
     for (int k = 1; k <= v.team; ++k) {
         Steer want = Steer::None;
         const int lane = v.laneX[k];
@@ -41,14 +40,14 @@ void steerEveryone(const Observation& v, std::vector<std::string>& clicks) {
     }
 }
 
-void realignWhenItPays(const Observation& v, std::vector<std::string>& clicks) {
+void realignWhenItPays(const Observation& v, ClickList& clicks) {
     if (v.controls.motion != Motion::Move) {
         return;
     }
     for (int k = 1; k <= v.team; ++k) {
         const int off = std::abs(v.x[k] - v.laneX[k]);
         if (off * kSteerTicksPerPx > kAlignTicks) {
-            clicks.emplace_back("optAlign");
+            clicks.push_back(kAlignOption);
             return;
         }
     }
@@ -56,34 +55,30 @@ void realignWhenItPays(const Observation& v, std::vector<std::string>& clicks) {
 
 // Each searcher (or vehicle) that sees a patch nobody before it in the order will take
 // asks for its spray; one whose box is checked is already at it.
-void sprayWhatIsSeen(const Observation& v, std::vector<std::string>& clicks) {
-    std::set<int> taken;
+void sprayWhatIsSeen(const Observation& v, ClickList& clicks) {
+    // Each searcher takes one patch at most.
+    std::array<int, kSearchers> taken{};
+    std::size_t takenCount = 0;
     for (int k = 1; k <= v.team; ++k) {
         const Box& box = v.controls.spray[k];
         if (box.checked || !box.visible) {
             continue;
         }
+        const auto takenBefore = taken.begin() + static_cast<std::ptrdiff_t>(takenCount);
         for (const ViewPatch& p : v.patches) {
-            if (p.searcher == k && !taken.contains(p.patch)) {
-                taken.insert(p.patch);
-                clicks.push_back(sprayName(k));
+            if (p.searcher == k && std::find(taken.begin(), takenBefore, p.patch) == takenBefore) {
+                taken[takenCount++] = p.patch;
+                clicks.push_back(sprayBox(k));
                 break;
             }
         }
     }
 }
 
-// A patch waiting for the dedicated sprayer: who sees it, where, the ticks it has left in
-// sight while the field moves on, and the ticks the sprayer's walk to it would take.
-struct Waiting {
-    int searcher = 0;
-    int y = 0;
-    int slack = 0;
-    int walk = 0;
-};
+using Waiting = PerfectCrew::Waiting;
 
-std::vector<Waiting> waitingPatches(const Observation& v) {
-    std::vector<Waiting> waiting;
+void waitingPatches(const Observation& v, std::vector<Waiting>& waiting) {
+    waiting.clear();
     for (const ViewPatch& p : v.patches) {
         if (p.searcher < 1 || p.searcher > std::min(v.team, kSprayerRequests)) {
             continue;
@@ -96,7 +91,6 @@ std::vector<Waiting> waitingPatches(const Observation& v) {
                            .walk = static_cast<int>(std::sqrt(dx * dx + dy * dy) * 3 / 4)});
     }
     std::ranges::sort(waiting, {}, &Waiting::slack);
-    return waiting;
 }
 
 // On the halting screen the scene stands while the sprayer walks, so a patch is lost only
@@ -104,7 +98,7 @@ std::vector<Waiting> waitingPatches(const Observation& v) {
 // screen the line never waits and the results come at a fixed tick, so the sprayer serves
 // as many patches as it can: the nearest walk first.
 std::optional<Waiting> callTheSprayer(const Observation& v, const std::vector<Waiting>& waiting,
-                                      std::vector<std::string>& clicks) {
+                                      ClickList& clicks) {
     if (waiting.empty() || !crewing::sprayerFree(v.controls)) {
         return std::nullopt;
     }
@@ -116,7 +110,7 @@ std::optional<Waiting> callTheSprayer(const Observation& v, const std::vector<Wa
     if (v.controls.spray[k].checked || !v.controls.spray[k].visible) {
         return std::nullopt;
     }
-    clicks.push_back(sprayName(k));
+    clicks.push_back(sprayBox(k));
     return *first;
 }
 
@@ -133,8 +127,7 @@ int requestLeft(const Controls& c) {
 // Stay holds the whole field while the sprayer treats. Each patch still to be served
 // needs the treatment's ticks of slack, and one more for every arrival before its own
 // (an arrival tick always moves the field), counted twice to be safe.
-void holdWithStay(const Observation& v, const std::vector<Waiting>& waiting,
-                  std::vector<std::string>& clicks) {
+void holdWithStay(const Observation& v, const std::vector<Waiting>& waiting, ClickList& clicks) {
     const Controls& c = v.controls;
     if (!c.stayVisible) {
         return;
@@ -145,9 +138,9 @@ void holdWithStay(const Observation& v, const std::vector<Waiting>& waiting,
         wouldLose = wouldLose || waiting[rank].slack < left + 2 * static_cast<int>(rank + 1);
     }
     if (wouldLose && c.motion != Motion::Stay) {
-        clicks.emplace_back("optStay");
+        clicks.push_back(kStayOption);
     } else if (!wouldLose && c.motion == Motion::Stay) {
-        clicks.emplace_back("optMove");
+        clicks.push_back(kMoveOption);
     }
 }
 
@@ -155,7 +148,7 @@ void holdWithStay(const Observation& v, const std::vector<Waiting>& waiting,
 // held while the patch would leave its sight before the sprayer is free, and only while
 // the patch stays on the view (a held searcher slips down it).
 void holdWithStayBoxes(const Observation& v, const std::vector<Waiting>& waiting,
-                       const std::optional<Waiting>& called, std::vector<std::string>& clicks) {
+                       const std::optional<Waiting>& called, ClickList& clicks) {
     // The ticks until the sprayer can take the next request: the request made now, or the
     // one under way, its treatment, and the tick that takes the next.
     const int request = called ? called->walk : requestLeft(v.controls);
@@ -170,7 +163,7 @@ void holdWithStayBoxes(const Observation& v, const std::vector<Waiting>& waiting
                 hold || (w.searcher == k && !calling && slack < busy && w.y + 2 < kFieldViewBottom);
         }
         if (stay.visible && stay.checked != hold) {
-            clicks.push_back(stayName(k));
+            clicks.push_back(stayBox(k));
         }
     }
 }
@@ -178,32 +171,32 @@ void holdWithStayBoxes(const Observation& v, const std::vector<Waiting>& waiting
 // A vehicle that drives on while the other stands climbs the view, which follows the
 // standing one; before its sight square leaves the top of the view, where nobody could
 // see what it passes, it stops too (a look-out of its own).
-void keepVehiclesOnView(const Observation& v, std::vector<std::string>& clicks) {
+void keepVehiclesOnView(const Observation& v, ClickList& clicks) {
     if (v.team < 2) {
         return;
     }
     for (int k = 1; k <= 2; ++k) {
         const int other = 3 - k;
         const Box& box = v.controls.spray[k];
-        const bool alreadyCalled = std::ranges::find(clicks, sprayName(k)) != clicks.end();
+        const bool alreadyCalled = clicks.contains(sprayBox(k));
         if (!box.checked && box.visible && !alreadyCalled && v.controls.spray[other].checked &&
             v.y[k] - v.sightPx <= 1) {
-            clicks.push_back(sprayName(k));
+            clicks.push_back(sprayBox(k));
         }
     }
 }
 
 }  // namespace
 
-std::vector<std::string> PerfectCrew::decide(const Observation& v) {
-    std::vector<std::string> clicks;
+void PerfectCrew::decide(const Observation& v, ClickList& clicks) {
+    clicks.clear();
     if (dedicated(v)) {
-        const std::vector<Waiting> waiting = waitingPatches(v);
-        const std::optional<Waiting> called = callTheSprayer(v, waiting, clicks);
+        waitingPatches(v, waiting_);
+        const std::optional<Waiting> called = callTheSprayer(v, waiting_, clicks);
         if (v.organisation == Organisation::DedicatedHalt) {
-            holdWithStay(v, waiting, clicks);
+            holdWithStay(v, waiting_, clicks);
         } else {
-            holdWithStayBoxes(v, waiting, called, clicks);
+            holdWithStayBoxes(v, waiting_, called, clicks);
         }
     } else {
         sprayWhatIsSeen(v, clicks);
@@ -215,7 +208,6 @@ std::vector<std::string> PerfectCrew::decide(const Observation& v) {
         steerEveryone(v, clicks);
         realignWhenItPays(v, clicks);
     }
-    return clicks;
 }
 
 }  // namespace vornell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/crews/crew.h"
 
 namespace vornell {
@@ -19,7 +21,19 @@ namespace vornell {
 // - It realigns only when steering back would take longer than the 240 ticks Align costs.
 class PerfectCrew : public Crew {
   public:
-    std::vector<std::string> decide(const Observation& view) override;
+    void decide(const Observation& view, ClickList& clicks) override;
+
+    // A patch waiting for the dedicated sprayer: who sees it, where, the ticks it has left
+    // in sight while the field moves on, and the ticks the sprayer's walk to it would take.
+    struct Waiting {
+        int searcher = 0;
+        int y = 0;
+        int slack = 0;
+        int walk = 0;
+    };
+
+  private:
+    std::vector<Waiting> waiting_;  // the last decision's, its room kept for the next
 };
 
 }  // namespace vornell

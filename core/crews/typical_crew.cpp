@@ -1,5 +1,6 @@
 #include "core/crews/typical_crew.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -39,7 +40,10 @@ std::uint32_t typicalCrewSeed(std::uint32_t seed) {
     return out[0];
 }
 
-TypicalCrew::TypicalCrew(std::uint32_t seed) : rng_(typicalCrewSeed(seed)) {}
+TypicalCrew::TypicalCrew(std::uint32_t seed) : rng_(typicalCrewSeed(seed)) {
+    constexpr std::size_t kNoticedRoom = 64;  // more than a view ever shows
+    noticed_.reserve(kNoticedRoom);
+}
 
 // One draw for every patch drawn and not yet noticed, in the order the view lists them,
 // so the same views give the same notices.
@@ -50,16 +54,17 @@ void TypicalCrew::notice(const Observation& v) {
         });
     });
     for (const ViewPatch& p : v.patches) {
-        if (noticed_.contains(p.patch)) {
+        const auto at = std::ranges::lower_bound(noticed_, p.patch, {}, &Entry::first);
+        if (at != noticed_.end() && at->first == p.patch) {
             continue;
         }
         if (rng_.next() < noticeChance(p.cluster)) {
-            noticed_[p.patch] = {.searcher = p.searcher, .at = v.ticks};
+            noticed_.insert(at, {p.patch, {.searcher = p.searcher, .at = v.ticks}});
         }
     }
 }
 
-void TypicalCrew::spray(const Observation& v, std::vector<std::string>& clicks) {
+void TypicalCrew::spray(const Observation& v, ClickList& clicks) {
     if (dedicated(v) && !crewing::sprayerFree(v.controls)) {
         return;
     }
@@ -68,9 +73,8 @@ void TypicalCrew::spray(const Observation& v, std::vector<std::string>& clicks) 
         if (v.ticks - n.at < typical::kReactionTicks || box.checked || !box.visible) {
             continue;
         }
-        const std::string name = sprayName(n.searcher);
-        if (std::ranges::find(clicks, name) == clicks.end()) {
-            clicks.push_back(name);
+        if (const ControlId click = sprayBox(n.searcher); !clicks.contains(click)) {
+            clicks.push_back(click);
             if (dedicated(v)) {
                 return;  // one request at a time
             }
@@ -78,7 +82,7 @@ void TypicalCrew::spray(const Observation& v, std::vector<std::string>& clicks) 
     }
 }
 
-void TypicalCrew::steer(const Observation& v, std::vector<std::string>& clicks) {
+void TypicalCrew::steer(const Observation& v, ClickList& clicks) {
     for (int k = 1; k <= v.team; ++k) {
         const int off = v.x[k] - v.laneX[k];
         if (off <= -typical::kSteerLatePx) {
@@ -91,14 +95,13 @@ void TypicalCrew::steer(const Observation& v, std::vector<std::string>& clicks) 
     }
 }
 
-std::vector<std::string> TypicalCrew::decide(const Observation& v) {
-    std::vector<std::string> clicks;
+void TypicalCrew::decide(const Observation& v, ClickList& clicks) {
+    clicks.clear();
     notice(v);
     spray(v, clicks);
     if (v.organisation != Organisation::Vehicles) {
         steer(v, clicks);
     }
-    return clicks;
 }
 
 }  // namespace vornell

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/base/rng.h"
 #include "core/crews/crew.h"
@@ -31,7 +32,7 @@ inline constexpr int kSteerLatePx = 4;
 class TypicalCrew : public Crew {
   public:
     explicit TypicalCrew(std::uint32_t seed);
-    std::vector<std::string> decide(const Observation& view) override;
+    void decide(const Observation& view, ClickList& clicks) override;
 
   private:
     struct Noticed {
@@ -40,11 +41,14 @@ class TypicalCrew : public Crew {
     };
 
     void notice(const Observation& v);
-    void spray(const Observation& v, std::vector<std::string>& clicks);
-    void steer(const Observation& v, std::vector<std::string>& clicks);
+    void spray(const Observation& v, ClickList& clicks);
+    void steer(const Observation& v, ClickList& clicks);
 
     Rng rng_;
-    std::map<int, Noticed> noticed_;               // by patch
+    using Entry = std::pair<int, Noticed>;  // a patch's number, and its notice
+
+    // By patch number, ascending; a list whose room stays from tick to tick.
+    std::vector<Entry> noticed_;
     std::array<bool, kSearchers + 1> steering_{};  // steering back to the lane
 };
 

@@ -44,54 +44,52 @@ struct RowEdge {
     int delta;
 };
 
-// How many columns of a row some rectangle holds, as rectangles come and go: a segment
-// tree over the pieces between the rectangles' column edges, each node with the number of
-// rectangles that hold all of its piece and the columns of its piece that some one holds.
+// How many columns of a row some rectangle holds, as rectangles come and go. The strip's
+// columns are cut into pieces at the rectangles' column edges; each piece keeps the number
+// of rectangles that hold it. The squares of a run stand at few places across the strip,
+// so a rectangle spans few pieces.
 class ColumnCover {
   public:
-    explicit ColumnCover(std::vector<int> edges)
-        : edges_(std::move(edges)),
-          pieces_(static_cast<int>(edges_.size()) - 1),
-          holders_(4 * edges_.size(), 0),
-          held_(4 * edges_.size(), 0) {}
-
-    void change(int from, int to, int delta) {
-        const auto piece = [this](int x) {
-            return static_cast<int>(std::lower_bound(edges_.begin(), edges_.end(), x) -
-                                    edges_.begin());
-        };
-        change(1, 0, pieces_, piece(from), piece(to), delta);
+    // Columns left..left+width, edge[c] set where some rectangle starts or ends at column
+    // left + c.
+    ColumnCover(int left, const std::vector<char>& edge) : left_(left), pieceAt_(edge.size(), 0) {
+        int last = -1;
+        for (std::size_t c = 0; c < edge.size(); ++c) {
+            if (edge[c] != 0) {
+                if (last >= 0) {
+                    widths_.push_back(static_cast<int>(c) - last);
+                }
+                last = static_cast<int>(c);
+            }
+            pieceAt_[c] = static_cast<int>(widths_.size());
+        }
+        holders_.assign(widths_.size(), 0);
     }
 
-    long long held() const { return held_[1]; }
+    // Columns from..to-1, both of them rectangle edges, gain or lose one rectangle.
+    void change(int from, int to, int delta) {
+        const int first = pieceAt_[static_cast<std::size_t>(from - left_)];
+        const int last = pieceAt_[static_cast<std::size_t>(to - left_)];
+        for (auto p = static_cast<std::size_t>(first); p < static_cast<std::size_t>(last); ++p) {
+            // A piece is held from its first rectangle until its last has gone.
+            const int before = holders_[p];
+            const int after = before + delta;
+            holders_[p] = after;
+            const int change = static_cast<int>(after > 0) - static_cast<int>(before > 0);
+            held_ += static_cast<long long>(widths_[p]) * change;
+        }
+    }
+
+    long long held() const { return held_; }
 
   private:
-    // Node covers pieces lo..hi-1; the change covers pieces a..b-1.
-    void change(int node, int lo, int hi, int a, int b, int delta) {
-        if (b <= lo || hi <= a) {
-            return;
-        }
-        const auto n = static_cast<std::size_t>(node);
-        if (a <= lo && hi <= b) {
-            holders_[n] += delta;
-        } else {
-            const int mid = (lo + hi) / 2;
-            change(2 * node, lo, mid, a, b, delta);
-            change(2 * node + 1, mid, hi, a, b, delta);
-        }
-        if (holders_[n] > 0) {
-            held_[n] = edges_[static_cast<std::size_t>(hi)] - edges_[static_cast<std::size_t>(lo)];
-        } else if (hi - lo == 1) {
-            held_[n] = 0;
-        } else {
-            held_[n] = held_[2 * n] + held_[2 * n + 1];
-        }
-    }
-
-    std::vector<int> edges_;
-    int pieces_;
+    int left_;
+    // The piece that starts at each column that is an edge (the number of pieces that
+    // lie before it).
+    std::vector<int> pieceAt_;
+    std::vector<int> widths_;
     std::vector<int> holders_;
-    std::vector<long long> held_;
+    long long held_ = 0;
 };
 
 }  // namespace
@@ -105,32 +103,45 @@ StripCover stripCover(const Strip& strip, const std::vector<FieldRect>& swept) {
     const int height = kSectionBottom - kSectionTop + 1;
     cover.stripPx = static_cast<long long>(width) * height;
     // The union's area row band by row band: between two rows where a rectangle starts or
-    // ends, every row has the same columns held.
-    std::vector<RowEdge> rows;
-    std::vector<int> edges;
-    rows.reserve(2 * swept.size());
-    edges.reserve(2 * swept.size());
+    // ends, every row has the same columns held. The edges come in the order of their rows
+    // by counting them into the rows, which are few.
+    std::vector<int> atRow(static_cast<std::size_t>(height) + 2, 0);
+    std::vector<char> edge(static_cast<std::size_t>(width) + 1, 0);
+    std::size_t count = 0;
+    const auto clipped = [&strip](const FieldRect& r) {
+        return FieldRect{std::max(r.left, strip.left), std::max(r.top, kSectionTop),
+                         std::min(r.right, strip.right) + 1,
+                         std::min(r.bottom, kSectionBottom) + 1};
+    };
     for (const FieldRect& r : swept) {
-        const int x0 = std::max(r.left, strip.left);
-        const int x1 = std::min(r.right, strip.right) + 1;
-        const int y0 = std::max(r.top, kSectionTop);
-        const int y1 = std::min(r.bottom, kSectionBottom) + 1;
-        if (x0 >= x1 || y0 >= y1) {
+        const FieldRect c = clipped(r);  // right and bottom one past the last
+        if (c.left >= c.right || c.top >= c.bottom) {
             continue;
         }
-        rows.push_back({y0, x0, x1, +1});
-        rows.push_back({y1, x0, x1, -1});
-        edges.push_back(x0);
-        edges.push_back(x1);
+        ++atRow[static_cast<std::size_t>(c.top - kSectionTop) + 1];
+        ++atRow[static_cast<std::size_t>(c.bottom - kSectionTop) + 1];
+        edge[static_cast<std::size_t>(c.left - strip.left)] = 1;
+        edge[static_cast<std::size_t>(c.right - strip.left)] = 1;
+        count += 2;
     }
-    if (rows.empty()) {
+    if (count == 0) {
         return cover;
     }
-    std::sort(rows.begin(), rows.end(),
-              [](const RowEdge& a, const RowEdge& b) { return a.y < b.y; });
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    ColumnCover columns(std::move(edges));
+    for (std::size_t y = 1; y < atRow.size(); ++y) {
+        atRow[y] += atRow[y - 1];
+    }
+    std::vector<RowEdge> rows(count);
+    for (const FieldRect& r : swept) {
+        const FieldRect c = clipped(r);
+        if (c.left >= c.right || c.top >= c.bottom) {
+            continue;
+        }
+        rows[static_cast<std::size_t>(atRow[static_cast<std::size_t>(c.top - kSectionTop)]++)] = {
+            c.top, c.left, c.right, +1};
+        rows[static_cast<std::size_t>(atRow[static_cast<std::size_t>(c.bottom - kSectionTop)]++)] =
+            {c.bottom, c.left, c.right, -1};
+    }
+    ColumnCover columns(strip.left, edge);
     int lastY = rows.front().y;
     for (const RowEdge& e : rows) {
         cover.sweptPx += columns.held() * (e.y - lastY);

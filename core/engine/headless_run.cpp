@@ -82,6 +82,12 @@ void HeadlessRun::keepLog() {
     step_.keepLog(log_.get());
 }
 
+RunLog HeadlessRun::takeLog() {
+    step_.keepLog(nullptr);
+    const std::unique_ptr<RunLog> log = std::move(log_);
+    return log ? std::move(*log) : RunLog{};
+}
+
 bool HeadlessRun::tick() {
     if (!running()) {
         return false;

@@ -71,6 +71,9 @@ class HeadlessRun {
 
     // Keeps the run's log from now on, as the screens keep it for the debrief.
     void keepLog();
+    // Hands the run's log over (an empty one when none was kept), without a copy; the run
+    // keeps no log from then on.
+    RunLog takeLog();
 
     // One tick of TimeMove. Returns false, and changes nothing, once the run is held (a
     // counter would leave its range) or a tick has ended it.

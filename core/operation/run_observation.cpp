@@ -1,8 +1,10 @@
 #include "core/operation/run_observation.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
+#include "core/operation/phases.h"
 #include "core/operation/setup.h"
 #include "core/operation/sight.h"
 
@@ -16,13 +18,28 @@ int patchesHeld(const SimulationState& s) {
     return std::clamp<int>(s.patchCount, 0, std::max(stored, 0));
 }
 
-bool inSomeSight(const SimulationState& s, int members, int x, int y) {
+constexpr unsigned bit(int k) {
+    return 1U << static_cast<unsigned>(k);
+}
+
+// The members whose sight squares hold the screen point (x, y), bit k for member k.
+unsigned seersOf(const SimulationState& s, int members, int x, int y) {
+    unsigned seers = 0;
     for (int k = 1; k <= members; ++k) {
         if (inSight(s, k, x, y)) {
-            return true;
+            seers |= bit(k);
         }
     }
-    return false;
+    return seers;
+}
+
+// A late Spray box still counts this long after its patch left every sight square: the
+// look-out's 15 s.
+constexpr int kLateSeconds = 15;
+
+const PatchInSight* shownAt(const std::vector<PatchInSight>& shown, int patch) {
+    const auto i = std::ranges::find(shown, patch, &PatchInSight::patch);
+    return i == shown.end() ? nullptr : &*i;
 }
 
 // A checked Spray box that took nothing on this tick: its member is looking out in vain,
@@ -36,16 +53,51 @@ bool someAskTookNothing(const RunLog& log, const SimulationState& s, const Spray
     return false;
 }
 
-// Whether a member who sees the patch at (x, y) had its Spray box checked while busy with
-// another patch.
-bool askedWhileBusy(const RunLog& log, const SimulationState& s, const SprayAsked& asked, int x,
-                    int y) {
+// Whether a member who sees the patch (bit k of seers) had its Spray box checked while busy
+// with another patch.
+bool askedWhileBusy(const RunLog& log, const SimulationState& s, const SprayAsked& asked,
+                    unsigned seers) {
     for (int k = 1; k <= log.team.members; ++k) {
-        if (asked[k] && (log.busy[k] || s.sprayBusy[k] == 1) && inSight(s, k, x, y)) {
+        if (asked[k] && (log.busy[k] || s.sprayBusy[k] == 1) && (seers & bit(k)) != 0) {
             return true;
         }
     }
     return false;
+}
+
+// Whether, as the tick began, the dedicated sprayer was serving a request of a member other
+// than k.
+bool sprayerBusyFor(const RunLog& log, int k) {
+    if (!log.team.sprayer) {
+        return false;
+    }
+    for (int j = 1; j <= log.team.members; ++j) {
+        if (j != k && log.engaged[j]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whose Spray box took patch i on this tick: a member whose box was checked as it began,
+// preferably one whose square held the patch then, and one the tick made busy.
+int finder(const RunLog& log, const SimulationState& s, const SprayAsked& asked, int i) {
+    const PatchInSight* shown = shownAt(log.inSight, i);
+    const unsigned held = shown != nullptr ? shown->members : 0;
+    int best = 0;
+    int bestScore = 0;
+    for (int k = 1; k <= log.team.members; ++k) {
+        if (!asked[k]) {
+            continue;
+        }
+        const bool madeBusy = s.sprayBusy[k] == 1 && !log.busy[k];
+        const int score = 1 + ((held & bit(k)) != 0 ? 2 : 0) + (madeBusy ? 1 : 0);
+        if (score > bestScore) {
+            best = k;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 // Adds a member's place to its track. A place equal to the last two adds nothing the debrief
@@ -54,16 +106,31 @@ bool askedWhileBusy(const RunLog& log, const SimulationState& s, const SprayAske
 // tick after tick, then keeps a log of fixed size however long it is left.
 void follow(std::vector<FieldPoint>& track, FieldPoint at) {
     const std::size_t n = track.size();
-    if (n >= 2 && track[n - 1] == at && track[n - 2] == at) {
-        return;
+    if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+        track.push_back(at);
     }
-    track.push_back(at);
+}
+
+// Every member's place, and the sprayer's, added to their tracks: one call a tick, the
+// members' places followed in its loop.
+void followTeam(RunLog& log, const SimulationState& s) {
+    for (int k = 1; k <= log.team.members; ++k) {
+        std::vector<FieldPoint>& track = log.tracks[k];
+        const FieldPoint at{s.searcherX[k], s.scrollY + s.searcherY[k]};
+        const std::size_t n = track.size();
+        if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+            track.push_back(at);
+        }
+    }
+    if (log.team.sprayer) {
+        follow(log.sprayerTrack, {s.sprayerX, s.scrollY + s.sprayerY});
+    }
 }
 
 // The finds since the last observation: a patch whose x has become kSprayedX was sprayed
 // where it lay.
 // Reads: patchX, patchY.
-void noteFinds(RunLog& log, const SimulationState& s, int n) {
+void noteFinds(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n) {
     if (n < 1 ||
         std::equal(s.patchX.begin() + 1, s.patchX.begin() + n + 1, log.lastX.begin() + 1)) {
         return;
@@ -74,36 +141,176 @@ void noteFinds(RunLog& log, const SimulationState& s, int n) {
         if (x == kSprayedX && !p.found && log.lastX[i] != kSprayedX) {
             p.found = true;
             p.foundAt = {log.lastX[i], s.patchY[i]};
+            p.foundTick = log.observations;
+            p.foundBy = finder(log, s, asked, i);
         }
         log.lastX[i] = static_cast<i16>(x);
     }
 }
 
-// The patches that now lie in some member's sight square, and whether a Spray box asked
-// for them in vain; only the stretch of patches in the sight squares' band can.
-// Reads: searcherX, searcherY, scrollY, sightPx, patchX, patchY, sprayBusy.
-void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n) {
-    const int members = log.team.members;
+// The stretches of screen rows that members 1..members' sight squares cover, each row
+// once: a square's rows with those of the squares that overlap or touch them. Members far
+// apart (a vehicle that stands while the other drives on) leave the rows between alone.
+struct SightRows {
+    std::array<SightBand, kSearchers> bands;
+    int count = 0;
+};
+
+SightRows sightRows(const SimulationState& s, int members) {
+    SightRows rows;
+    if (members < 1 || s.sightPx < 0) {
+        return rows;
+    }
+    // A line: every square overlaps or touches the next, and the rows are one band.
     const SightBand band = sightBand(s, members);
-    if (n < 1 || band.top > band.bottom) {
+    if (band.bottom - band.top <= 4 * s.sightPx + 1) {
+        rows.bands[0] = band;
+        rows.count = 1;
+        return rows;
+    }
+    std::array<int, kSearchers> ys{};
+    for (int k = 1; k <= members; ++k) {
+        ys[static_cast<std::size_t>(k - 1)] = s.searcherY[k];
+    }
+    std::sort(ys.begin(), ys.begin() + members);
+    for (int k = 0; k < members; ++k) {
+        const int y = ys[static_cast<std::size_t>(k)];
+        SightBand* last =
+            rows.count > 0 ? &rows.bands[static_cast<std::size_t>(rows.count - 1)] : nullptr;
+        if (last != nullptr && y - s.sightPx <= last->bottom + 1) {
+            last->bottom = std::max(last->bottom, y + s.sightPx);
+        } else {
+            rows.bands[static_cast<std::size_t>(rows.count++)] = {y - s.sightPx, y + s.sightPx};
+        }
+    }
+    return rows;
+}
+
+// The Spray boxes checked as the tick began, against the patches that then lay in some
+// sight square (the last observation's) and those that had left every one not long before.
+// Reads: sprayBusy.
+void noteAsks(RunLog& log, const SimulationState& s, const SprayAsked& asked) {
+    const int tick = log.observations;
+    std::erase_if(log.gone, [tick](const PatchGone& g) { return g.until < tick; });
+    unsigned checked = 0;
+    for (int k = 1; k <= log.team.members; ++k) {
+        checked |= asked[k] ? bit(k) : 0;
+    }
+    if (checked == 0) {
+        return;
+    }
+    for (const PatchInSight& shown : log.inSight) {
+        LoggedPatch& p = log.patches[shown.patch];
+        if (p.found) {
+            continue;
+        }
+        for (int k = 1; k <= log.team.members; ++k) {
+            if (!asked[k]) {
+                continue;
+            }
+            const bool busy = log.busy[k] || s.sprayBusy[k] == 1 || sprayerBusyFor(log, k);
+            (busy ? p.askedBusy : p.askedFree) |= bit(k);
+        }
+    }
+    for (const PatchGone& g : log.gone) {
+        LoggedPatch& p = log.patches[g.patch];
+        if (!p.found && shownAt(log.inSight, g.patch) == nullptr) {
+            p.askedLate |= checked;
+        }
+    }
+}
+
+// The patches that now lie in some member's sight square, and whether a Spray box asked
+// for them in vain; only the stretches of patches in the rows the sight squares cover can.
+// Reads: searcherX, searcherY, scrollY, sightPx, patchX, patchY, sprayBusy.
+void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n,
+                   std::vector<PatchInSight>& shown) {
+    const int members = log.team.members;
+    const SightRows rows = sightRows(s, members);
+    if (n < 1 || rows.count == 0) {
         return;
     }
     const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
     const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
-    const auto fieldY = [&log](int i) { return log.patches[i].at.y; };
-    auto i = std::ranges::lower_bound(log.byFieldY, band.top + s.scrollY, {}, fieldY);
-    for (; i != log.byFieldY.end() && fieldY(*i) <= band.bottom + s.scrollY; ++i) {
-        const int patch = *i;
-        LoggedPatch& p = log.patches[patch];
-        const int x = s.patchX[patch];
-        const int y = s.patchY[patch] - s.scrollY;
-        if (patch > n || x == kSprayedX || (p.seen && (!anyAsk || p.sprayAsked))) {
-            continue;
+    const std::vector<int>& fieldY = log.fieldYSorted;
+    for (int b = 0; b < rows.count; ++b) {
+        const SightBand& band = rows.bands[static_cast<std::size_t>(b)];
+        const int bottom = band.bottom + s.scrollY;
+        auto j = static_cast<std::size_t>(
+            std::lower_bound(fieldY.begin(), fieldY.end(), band.top + s.scrollY) - fieldY.begin());
+        for (; j < fieldY.size() && fieldY[j] <= bottom; ++j) {
+            const int patch = log.byFieldY[j];
+            LoggedPatch& p = log.patches[patch];
+            const int x = s.patchX[patch];
+            const int y = s.patchY[patch] - s.scrollY;
+            if (patch > n || x == kSprayedX) {
+                continue;
+            }
+            const unsigned seers = seersOf(s, members, x, y);
+            if (seers == 0) {
+                continue;
+            }
+            shown.push_back({patch, seers});
+            p.seers |= seers;
+            if (!p.seen) {
+                p.firstShownTick = log.observations;
+            }
+            p.lastShownTick = log.observations;
+            if (!p.seen || (anyAsk && !p.sprayAsked)) {
+                p.seen = true;
+                p.sprayAsked = p.sprayAsked || idleAsk || askedWhileBusy(log, s, asked, seers);
+            }
         }
-        if (inSomeSight(s, members, x, y)) {
-            p.seen = true;
-            p.sprayAsked = p.sprayAsked || idleAsk || askedWhileBusy(log, s, asked, x, y);
+    }
+}
+
+// Keeps the patches now in sight, and watches the ones that have just left every square.
+void noteShown(RunLog& log, std::vector<PatchInSight>& shown) {
+    const int until = log.observations + kLateSeconds * log.ticksPerSecond;
+    for (const PatchInSight& was : log.inSight) {
+        if (!log.patches[was.patch].found && shownAt(shown, was.patch) == nullptr) {
+            log.gone.push_back({was.patch, until});
         }
+    }
+    log.inSight.swap(shown);
+}
+
+// The pace of the run: the field's scroll, the clock and the sight squares' furthest reach.
+// Reads: scrollY, tickCount, searcherY, sightPx.
+void notePace(RunLog& log, const SimulationState& s) {
+    int front = log.pace.empty() ? INT_MAX : log.pace.back().reach;
+    for (int k = 1; k <= log.team.members; ++k) {
+        front = std::min(front, s.scrollY + s.searcherY[k] - std::max<int>(s.sightPx, 0));
+    }
+    if (log.team.members < 1 && !log.pace.empty()) {
+        front = log.pace.back().reach;
+    }
+    const int tick = log.observations;
+    if (log.pace.empty()) {
+        log.pace.push_back(
+            {.tick = tick, .scrollY = s.scrollY, .clock = s.tickCount, .reach = front});
+        return;
+    }
+    PaceMark& last = log.pace.back();
+    const int since = tick - 1 - last.tick;
+    const int scrollY = last.scrollY + since * last.scrollStep;
+    const int clock = last.clock + since * last.clockStep;
+    const int reach = last.reach + since * last.reachStep;
+    const PaceMark next{.tick = tick - 1,
+                        .scrollY = scrollY,
+                        .clock = clock,
+                        .reach = reach,
+                        .scrollStep = s.scrollY - scrollY,
+                        .clockStep = s.tickCount - clock,
+                        .reachStep = front - reach};
+    if (next.scrollStep == last.scrollStep && next.clockStep == last.clockStep &&
+        next.reachStep == last.reachStep) {
+        return;
+    }
+    if (last.tick == next.tick) {
+        last = next;
+    } else {
+        log.pace.push_back(next);
     }
 }
 
@@ -118,6 +325,7 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
     log.team = team;
     log.team.members = std::clamp(team.members, 0, kSearchers);
     log.sightPx = s.sightPx;
+    log.ticksPerSecond = team.vehicles ? kVehicleTicksPerSecond : kFootTicksPerSecond;
     const int n = patchesHeld(s);
     log.patches.resize(static_cast<std::size_t>(n) + 1);
     log.lastX.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -130,32 +338,30 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
     log.byFieldY.resize(static_cast<std::size_t>(n));
     std::iota(log.byFieldY.begin(), log.byFieldY.end(), 1);
     std::ranges::stable_sort(log.byFieldY, {}, [&log](int i) { return log.patches[i].at.y; });
+    log.fieldYSorted.resize(log.byFieldY.size());
+    std::ranges::transform(log.byFieldY, log.fieldYSorted.begin(),
+                           [&log](int i) { return log.patches[i].at.y; });
     observeRun(log, s);
 }
 
 void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) {
     const int members = log.team.members;
-    for (int k = 1; k <= members; ++k) {
-        follow(log.tracks[k], {s.searcherX[k], s.scrollY + s.searcherY[k]});
-    }
-    if (log.team.sprayer) {
-        follow(log.sprayerTrack, {s.sprayerX, s.scrollY + s.sprayerY});
-    }
+    followTeam(log, s);
     const int n = std::min(patchesHeld(s), static_cast<int>(log.patches.size()) - 1);
-    noteFinds(log, s, n);
-    noteSightings(log, s, asked, n);
+    noteFinds(log, s, asked, n);
+    noteAsks(log, s, asked);
+    std::vector<PatchInSight>& shown = log.shownScratch;
+    shown.clear();
+    noteSightings(log, s, asked, n, shown);
+    noteShown(log, shown);
+    notePace(log, s);
     for (int k = 1; k <= members; ++k) {
         log.busy[k] = s.sprayBusy[k] == 1;
+        log.engaged[k] =
+            log.team.sprayer && k <= kSprayerRequests &&
+            (s.sprayCheckTicks[k] != 0 || s.sprayBusy[k] == 1 || s.sprayerSprayTicks[k] > 0);
     }
     ++log.observations;
-}
-
-SprayAsked sprayAsked(const Controls& c) {
-    SprayAsked asked{};
-    for (int k = 1; k <= kSearchers; ++k) {
-        asked[k] = c.spray[k].checked;
-    }
-    return asked;
 }
 
 }  // namespace vornell

@@ -31,7 +31,18 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s);
 void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked = {});
 
 // Which Spray boxes are checked, as a tick is about to read them: a tick may uncheck the
-// box of an action it ends, so the log takes them before it.
-SprayAsked sprayAsked(const Controls& c);
+// box of an action it ends, so the log takes them before it. Inline: every tick asks.
+// Made in one piece rather than box by box, so that the tick's copy of it reads back what
+// was just written without a stall.
+inline SprayAsked sprayAsked(const Controls& c) {
+    static_assert(kSearchers == 6, "one Spray box a searcher");
+    return {false,
+            c.spray[1].checked,
+            c.spray[2].checked,
+            c.spray[3].checked,
+            c.spray[4].checked,
+            c.spray[5].checked,
+            c.spray[6].checked};
+}
 
 }  // namespace vornell

@@ -82,6 +82,8 @@ RunAids aidsOf(const RunScript& script) {
             aids.sightSquares = true;
         } else if (e.control == "cmdPause") {
             aids.pauses += pauseClicks++ % 2 == 0 ? 1 : 0;
+        } else if (e.control == "optSpeedHalf") {
+            aids.slowed = true;
         } else if (e.control.starts_with("optSpeed")) {
             aids.fastestSpeed = std::max(aids.fastestSpeed, e.control.back() - '0');
         }

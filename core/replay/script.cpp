@@ -45,8 +45,8 @@ bool knownControl(Organisation o, std::string_view name) {
 }  // namespace
 
 bool isAidControl(std::string_view name) {
-    return name == "chkSight" || name == "cmdPause" || name == "optSpeed1" || name == "optSpeed2" ||
-           name == "optSpeed4";
+    return name == "chkSight" || name == "cmdPause" || name == "optSpeedHalf" ||
+           name == "optSpeed1" || name == "optSpeed2" || name == "optSpeed4";
 }
 
 bool isNextControl(std::string_view name) {

@@ -109,6 +109,12 @@ std::optional<QByteArray> withRowsAdded(const QByteArray& old,
     return text;
 }
 
+bool isEarlierRunsFile(const QByteArray& text) {
+    const QByteArray first = firstLine(text);
+    return first + "\r\n" != csvHeader() &&
+           first.startsWith("Run,Finished,Trainee,Field code,Organisation,");
+}
+
 std::optional<std::vector<QStringList>> runRowsOf(const QByteArray& text) {
     if (firstLine(text) + "\r\n" != csvHeader()) {
         return std::nullopt;

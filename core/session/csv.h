@@ -35,6 +35,10 @@ QStringList runFields(const RunRecord& r, const QString& trainee);
 // header: it is some other file, and rows are not mixed into it.
 std::optional<QByteArray> withRowsAdded(const QByteArray& old, const std::vector<QByteArray>& rows);
 
+// True for a file whose header is that of runs saved by an earlier Vornell, with other
+// columns or forms: rows of today's columns cannot be added to it.
+bool isEarlierRunsFile(const QByteArray& text);
+
 // The runs' rows of a class file, each with its fields as runColumns() names them, the
 // text cells as they were typed (their guard taken off). Nothing when the text does not
 // start with the header.

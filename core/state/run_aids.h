@@ -10,17 +10,19 @@ namespace vornell {
 struct RunAids {
     bool sightSquares = false;  // Sight squares was checked at some time of the run
     int pauses = 0;             // how often Pause was pressed
+    bool slowed = false;        // x0.5 was chosen at some time of the run
     int fastestSpeed = 1;       // the fastest speed chosen: 1, 2 or 4
 
     friend bool operator==(const RunAids&, const RunAids&) = default;
 };
 
 inline bool anyAidUsed(const RunAids& a) {
-    return a.sightSquares || a.pauses > 0 || a.fastestSpeed > 1;
+    return a.sightSquares || a.pauses > 0 || a.slowed || a.fastestSpeed > 1;
 }
 
-// The aids used, in a few words ("sight squares, paused 2 times, speed up to x4"), or an
-// empty text when none was.
+// The aids used, in a few words ("sight squares, paused 2 times, speed up to x4"; "speed
+// down to x0.5", or "speed x0.5 to x4" when both were chosen), or an empty text when none
+// was.
 inline std::string aidsUsed(const RunAids& a) {
     std::string used;
     const auto add = [&used](const std::string& aid) { used += (used.empty() ? "" : ", ") + aid; };
@@ -32,8 +34,13 @@ inline std::string aidsUsed(const RunAids& a) {
     } else if (a.pauses > 1) {
         add("paused " + std::to_string(a.pauses) + " times");
     }
-    if (a.fastestSpeed > 1) {
-        add("speed up to x" + std::to_string(a.fastestSpeed));
+    const std::string fastest = "x" + std::to_string(a.fastestSpeed);
+    if (a.slowed && a.fastestSpeed > 1) {
+        add("speed x0.5 to " + fastest);
+    } else if (a.slowed) {
+        add("speed down to x0.5");
+    } else if (a.fastestSpeed > 1) {
+        add("speed up to " + fastest);
     }
     return used;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/state/simulation_state.h"
@@ -35,6 +36,46 @@ struct LoggedPatch {
     bool sprayAsked = false;
     bool found = false;  // it was sprayed
     FieldPoint foundAt;  // where it lay when it was sprayed
+    // When, counted in observations (0: the load), it was sprayed, it first lay in some sight
+    // square and it last did; -1 while it has not.
+    int foundTick = -1;
+    int firstShownTick = -1;
+    int lastShownTick = -1;
+    int foundBy = 0;     // the member whose Spray box took it, 0 where none can be told
+    unsigned seers = 0;  // bit k: it lay in member k's sight square at some observation
+    // Bit k: member k's Spray box was checked as a tick began while the patch lay in some
+    // sight square, with k busy with another patch or (with a dedicated sprayer) the sprayer
+    // serving another member's request; with k and the sprayer free; and, not while it lay
+    // in one, within the look-out's 15 s after it had left every sight square.
+    unsigned askedBusy = 0;
+    unsigned askedFree = 0;
+    unsigned askedLate = 0;
+};
+
+// A patch in some sight square at the last observation, and whose squares held it.
+struct PatchInSight {
+    int patch = 0;
+    unsigned members = 0;  // bit k: in member k's square
+};
+
+// A patch that left every sight square, watched for a late Spray box until tick until.
+struct PatchGone {
+    int patch = 0;
+    int until = 0;
+};
+
+// From its tick on, until the next mark, each observation moves the field's scroll, the
+// clock (tickCount) and the furthest field row the sight squares have reached by the same
+// steps as the one after tick: one mark is stored only where a step changes, so a run
+// that goes on the same way keeps its marks however long it runs.
+struct PaceMark {
+    int tick = 0;
+    int scrollY = 0;
+    int clock = 0;
+    int reach = 0;
+    int scrollStep = 0;
+    int clockStep = 0;
+    int reachStep = 0;
 };
 
 // The run's log, kept beside the record while an operation screen runs: where every
@@ -55,9 +96,19 @@ struct RunLog {
     // a loaded patch in y, so the patches in the band of rows the sight squares cover are
     // one stretch of this list.
     std::vector<int> byFieldY;
+    std::vector<int> fieldYSorted;  // the field y of each of byFieldY's patches, side by side
     int observations = 0;
     // Which members were busy with a patch at the last observation (index 0 unused).
     std::array<bool, kSearchers + 1> busy{};
+    // Which members had a request of the dedicated sprayer open (asked, handed over or under
+    // treatment) at the last observation (index 0 unused).
+    std::array<bool, kSearchers + 1> engaged{};
+    int ticksPerSecond = 2;                  // the clock's ticks per second: 6 for vehicles
+    std::vector<PatchInSight> inSight;       // at the last observation, in no set order
+    std::vector<PatchInSight> shownScratch;  // room an observation fills, kept to spare
+                                             // an allocation a tick
+    std::vector<PatchGone> gone;             // left every sight square in the last 15 s
+    std::vector<PaceMark> pace;              // from the load on; see PaceMark
 };
 
 // Which members' Spray boxes were checked as a tick began (index 0 unused): what the log

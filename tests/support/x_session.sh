@@ -44,9 +44,10 @@ start_program() {
 }
 
 # Waits for a visible window whose caption is exactly $1 (a regular expression) and
-# prints its id; tries (150 unless set) looks a tenth of a second apart.
+# prints its id; tries (900 unless set) looks a tenth of a second apart. The limit only
+# catches a program that hangs: a loaded machine may take many seconds over a window.
 window() {
-  for _ in $(seq "${tries:-150}"); do
+  for _ in $(seq "${tries:-900}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
     if [ -n "$id" ]; then
       echo "$id"
@@ -63,17 +64,37 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${click_paus
 
 # Clicks a Next (or End) button at ($2, $3) of window $1 until the window captioned $4
 # appears, and prints its id. A second Next only brings forward the window the first one
-# opened, so a click lost to a busy machine can safely be made again.
+# opened, so a click lost to a busy machine can safely be made again; the clicks are ten
+# seconds apart, and a window that has not come after a minute and a half is a hang.
 advance() {
-  for _ in 1 2 3 4; do
+  for _ in 1 2 3 4 5 6 7 8 9; do
     click "$1" "$2" "$3"
-    if id=$(tries=40 window "$4" 2>/dev/null); then
+    if id=$(tries=100 window "$4" 2>/dev/null); then
       sleep 0.3
       echo "$id"
       return 0
     fi
   done
   echo "window '$4' did not appear" >&2
+  return 1
+}
+
+# Waits until the program $1 has ended (a minute and a half at most); fails otherwise.
+ended() {
+  for _ in $(seq 900); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until no visible window is captioned $1 (a regular expression), a minute and a half
+# at most; fails otherwise.
+gone() {
+  for _ in $(seq 900); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
   return 1
 }
 

@@ -357,7 +357,10 @@ class Runner {
                 setClickableChecked(organisation, view.controls, name, box->isChecked());
             }
         }
-        for (const std::string& name : it->second->decide(view)) {
+        ClickList decided;
+        it->second->decide(view, decided);
+        for (const ControlId id : decided) {
+            const std::string name = controlName(id);
             const QString control = QString::fromStdString(name);
             if (auto* button = qobject_cast<QAbstractButton*>(findControl(&screen, control))) {
                 button->click();
@@ -479,6 +482,16 @@ class Runner {
             writeControls(json, w);
         }
         json.endObject();
+        // The operation screen's clock, once one is open: its pace and whether it runs.
+        if (OperationScreen* screen = session_.chain().operationScreen()) {
+            json.key("timeMove");
+            json.beginObject();
+            json.key("intervalMs");
+            json.value(static_cast<long long>(screen->timeMove().interval()));
+            json.key("enabled");
+            json.value(screen->timeMove().isActive());
+            json.endObject();
+        }
         if (session_.ended()) {
             json.key("ended");
             json.value(true);

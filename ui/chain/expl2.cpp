@@ -59,6 +59,13 @@ Expl2::Expl2(QWidget* parent) : Window(parent) {
              QStringLiteral("Repositing at the end of the search strip is assumed to take 2 min "
                             "with vehicle search and 5 min with foot search."),
              {88, 504, 569, 33}, text);
+    // Vornell's own line beneath the description: the keys of play.
+    addLabel(this, QStringLiteral("lblKeys"),
+             QStringLiteral("Keys of play: P or the space bar Pause/Resume; 1 to 6 Spray of "
+                            "searcher or vehicle 1 to 6, with Shift L, with Alt A, with Ctrl R, "
+                            "with Ctrl+Shift Stay; M Move, A Align, T Stay, S Show All; Return "
+                            "Next."),
+             {40, 541, 737, 30}, {.points = 8.25});
     auto* next = addButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next"),
                            {728, 504, 49, 33}, {.points = 9.75});
     connect(next, &QPushButton::clicked, this, &Expl2::nextClicked);

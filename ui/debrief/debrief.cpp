@@ -29,7 +29,7 @@ struct FigureRow {
 
 constexpr std::array<FigureRow, kFigureRows> kFigureRowTexts{{
     {"Strip swept", "lblSwept", "txtSwept", "lblSweptNote",
-     "How much of the strip's 1000 m came within someone's sight square. Red on the map: "
+     "How much of the strip's 1000 m came within someone's sight square. Orange on the map: "
      "gaps the line left; hatched: ground the run never reached."},
     {"Patches in the strip", "lblInStrip", "txtInStrip", "lblInStripNote",
      "Patches lying in the strip the line set out to search, as on the results."},
@@ -70,7 +70,8 @@ constexpr std::array<LegendRow, kLegendRows> kLegendCaptions{{
     {"lblKeyFoundOut", "Found and sprayed outside the strip"},
     {"lblKeyMissedSeen", "Missed though seen: in someone's sight, Spray never checked"},
     {"lblKeyMissedAsked", "Missed though seen: Spray checked, out of reach or busy"},
-    {"lblKeyMissedUnseen", "Missed never seen: never in anyone's sight (pale: off the strip)"},
+    {"lblKeyMissedUnseen",
+     "Missed never seen: never in anyone's sight (corners only: off the strip)"},
 }};
 
 QString tracksCaption(const LogTeam& team) {

@@ -90,6 +90,9 @@ void drawTrack(QPainter& p, const QPolygonF& line, QRgb colour, bool sprayer) {
         return;
     }
     if (sprayer) {
+        // Dashed, over a halo of its own: the dashes tell it from the searchers' tracks.
+        p.setPen(trackPen(mapColour::halo, 3.0));
+        p.drawPolyline(line);
         p.setPen(trackPen(colour, 1.6, Qt::DashLine));
         p.drawPolyline(line);
         return;
@@ -108,7 +111,7 @@ void drawStand(QPainter& p, QPointF at, QRgb colour) {
 
 void drawCross(QPainter& p, QPointF at) {
     const double r = 3.5;
-    for (const auto& [c, w] : {std::pair{0xffffffffu, 4.0}, {mapColour::missedSeen, 2.0}}) {
+    for (const auto& [c, w] : {std::pair{mapColour::outline, 4.0}, {mapColour::missedSeen, 2.0}}) {
         p.setPen(pen(c, w));
         p.drawLine(QPointF(at.x() - r, at.y() - r), QPointF(at.x() + r, at.y() + r));
         p.drawLine(QPointF(at.x() - r, at.y() + r), QPointF(at.x() + r, at.y() - r));
@@ -122,15 +125,15 @@ void fillUnreached(QPainter& p, const QRectF& r) {
     p.fillRect(r, QBrush(QColor::fromRgba(mapColour::unreachedHatch), Qt::BDiagPattern));
 }
 
-void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool pale) {
+void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool offStrip) {
     switch (fate) {
         case PatchFate::FoundInStrip:
-            p.setPen(pen(mapColour::missedUnseen, 1.0));
+            p.setPen(pen(mapColour::outline, 1.0));
             p.setBrush(QColor::fromRgba(mapColour::foundIn));
             p.drawEllipse(at, 3.2, 3.2);
             break;
         case PatchFate::FoundOutside: {
-            p.setPen(pen(mapColour::missedUnseen, 1.0));
+            p.setPen(pen(mapColour::outline, 1.0));
             p.setBrush(QColor::fromRgba(mapColour::foundOut));
             const double r = 4.0;
             p.drawPolygon(QPolygonF{{at.x(), at.y() - r},
@@ -145,23 +148,39 @@ void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool pale) {
         case PatchFate::MissedSeenAsked:
             // The cross in a ring: Spray was asked for while it showed.
             p.setBrush(Qt::NoBrush);
-            p.setPen(pen(0xffffffffu, 3.2));
+            p.setPen(pen(mapColour::outline, 3.2));
             p.drawEllipse(at, 5.2, 5.2);
             p.setPen(pen(mapColour::missedSeen, 1.4));
             p.drawEllipse(at, 5.2, 5.2);
             drawCross(p, at);
             break;
         case PatchFate::MissedUnseen: {
-            QColor c = QColor::fromRgba(mapColour::missedUnseen);
-            if (pale) {
-                c.setAlpha(90);
-            }
-            p.setPen(QPen(c, 1.3));
+            p.setPen(QPen(QColor::fromRgba(mapColour::missedUnseen), 1.3));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(at.x() - 3.0, at.y() - 3.0, 6.0, 6.0));
+            const QRectF square(at.x() - 3.0, at.y() - 3.0, 6.0, 6.0);
+            if (!offStrip) {
+                p.drawRect(square);
+                break;
+            }
+            // Off the strip only the square's corners, in full contrast still.
+            for (const QPointF& corner :
+                 {square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft()}) {
+                const double dx = corner.x() < at.x() ? 2.0 : -2.0;
+                const double dy = corner.y() < at.y() ? 2.0 : -2.0;
+                p.drawPolyline(QPolygonF{corner + QPointF(dx, 0), corner, corner + QPointF(0, dy)});
+            }
             break;
         }
     }
+}
+
+// An edge between two lanes: dotted, the dots alternately light and dark, so that one of
+// them stands out on any ground.
+void drawLaneEdge(QPainter& p, QPointF from, QPointF to) {
+    p.setPen(pen(mapColour::lane, 1.0));
+    p.drawLine(from, to);
+    p.setPen(pen(mapColour::outline, 1.0, Qt::DotLine));
+    p.drawLine(from, to);
 }
 
 // The strip's edges, dashed, and the edges between the members' lanes, dotted.
@@ -178,10 +197,9 @@ void drawLanes(QPainter& p, const RunLog& log) {
     if (lane <= 0) {
         return;
     }
-    p.setPen(pen(mapColour::lane, 1.0, Qt::DotLine));
     for (int k = 1; k < log.team.members; ++k) {
         const double x = toMap(strip.left + k * lane + 0.5, 0).x();
-        p.drawLine(QPointF(x, band.top()), QPointF(x, band.bottom()));
+        drawLaneEdge(p, QPointF(x, band.top()), QPointF(x, band.bottom()));
     }
 }
 
@@ -230,8 +248,8 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
         for (std::size_t i = 1; i < log.patches.size(); ++i) {
             const LoggedPatch& patch = log.patches[i];
             if (patchFate(log, patch) == fate) {
-                const bool pale = fate == PatchFate::MissedUnseen && !strip.holds(patch.at.x);
-                drawPatchMark(p, toMap(patchPlace(patch)), fate, pale);
+                const bool offStrip = fate == PatchFate::MissedUnseen && !strip.holds(patch.at.x);
+                drawPatchMark(p, toMap(patchPlace(patch)), fate, offStrip);
             }
         }
     }
@@ -275,8 +293,7 @@ void drawLegendMark(QPainter& p, LegendKey key, const QRectF& r, const RunLog& l
             p.setPen(pen(mapColour::edge, 1.0, Qt::DashLine));
             p.drawLine(swatch.topLeft(), swatch.bottomLeft());
             p.drawLine(swatch.topRight(), swatch.bottomRight());
-            p.setPen(pen(mapColour::lane, 1.0, Qt::DotLine));
-            p.drawLine(QPointF(mid.x(), swatch.top()), QPointF(mid.x(), swatch.bottom()));
+            drawLaneEdge(p, QPointF(mid.x(), swatch.top()), QPointF(mid.x(), swatch.bottom()));
             break;
         case LegendKey::Tracks: {
             const int lines = std::max(log.team.members, 1) + (log.team.sprayer ? 1 : 0);
@@ -326,7 +343,8 @@ void drawLegend(QPainter& p, const RunLog& log) {
 }  // namespace
 
 QRgb trackColour(int k) {
-    return kSearcherColour[static_cast<std::size_t>(k)];
+    const QRgb own = kSearcherColour[static_cast<std::size_t>(k)];
+    return own == palette::blue ? 0xff3c78ffu : own;
 }
 
 std::vector<FieldPoint> stands(const std::vector<FieldPoint>& track) {

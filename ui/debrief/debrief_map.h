@@ -9,22 +9,28 @@
 
 namespace vornell {
 
-// The colours of the map, shared by the map and its legend.
+// The colours of the map, shared by the map and its legend. Every graphic that carries
+// meaning stands at 3:1 at least against what lies beside it, also as readers without red,
+// green or blue cones see it: the swept ground is dark against the light ground and gaps,
+// and every mark, track and edge has a black outline, which stands against all three
+// grounds. Where a colour alone would tell two things apart, a shape or a pattern does too.
 namespace mapColour {
 inline constexpr QRgb ground = 0xffffe0c0u;    // the ground, as on the operation screens
-inline constexpr QRgb stripGap = 0xfff08a6eu;  // strip ground that no sight square covered
-inline constexpr QRgb swept = 0xffbfe0c4u;     // ground within some sight square
-inline constexpr QRgb edge = 0xff5a3c28u;      // the strip's edges
-inline constexpr QRgb lane = 0xff9a8470u;      // the edges between lanes
-inline constexpr QRgb halo = 0xff3c3c3cu;      // behind the tracks, so pale colours show
-inline constexpr QRgb foundIn = 0xff009a00u;
-inline constexpr QRgb foundOut = 0xff1e5aff;
-inline constexpr QRgb missedSeen = 0xffdc0000u;
-inline constexpr QRgb missedUnseen = 0xff000000u;
-inline constexpr QRgb unreachedHatch = 0xff8c8c8cu;  // over the ground the run never reached
+inline constexpr QRgb stripGap = 0xffffb870u;  // strip ground that no sight square covered
+inline constexpr QRgb swept = 0xff2a6c5cu;     // ground within some sight square
+inline constexpr QRgb outline = 0xff000000u;   // around every mark, track and edge
+inline constexpr QRgb edge = outline;          // the strip's edges, dashed
+inline constexpr QRgb lane = 0xffffffffu;      // the edges between lanes, dotted with outline
+inline constexpr QRgb halo = outline;          // behind the tracks, so every colour shows
+inline constexpr QRgb foundIn = 0xff3cdc3cu;
+inline constexpr QRgb foundOut = 0xff5a8cffu;
+inline constexpr QRgb missedSeen = 0xffff2020u;
+inline constexpr QRgb missedUnseen = outline;        // solid in the strip, dashed off it
+inline constexpr QRgb unreachedHatch = 0xff6e6e6eu;  // over the ground the run never reached
 }  // namespace mapColour
 
-// The colour of member k's track: a searcher's or vehicle's own colour.
+// The colour of member k's track: a searcher's or vehicle's own colour, the blue of
+// searcher 6 lightened so that it shows on its black halo.
 QRgb trackColour(int k);
 
 // The places where a member stood still on the ground for at least one tick: the first

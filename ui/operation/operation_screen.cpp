@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -131,32 +134,41 @@ void OperationScreen::addAids() {
     });
 
     cmdPause_ = addButton(this, "cmdPause", "Pause", place(113, 57));
-    cmdPause_->setToolTip(QStringLiteral("Stops the clock until Resume"));
+    cmdPause_->setToolTip(QStringLiteral("Stops the clock until Resume"));  // the key follows
     connect(cmdPause_, &QPushButton::clicked, this, &OperationScreen::pauseClicked);
 
-    // A group of their own, so that choosing a speed leaves Move and Align as they are.
+    // A group of their own, so that choosing a speed leaves Move and Align as they are. Each
+    // option's id is its pace in halves of the clock's own: 1 for x0.5 up to 8 for x4.
     auto* speeds = new QButtonGroup(this);
+    struct Speed {
+        int halves = 2;
+        const char* name = "";
+        const char* caption = "";
+        int width = 0;
+    };
     int dx = 178;
-    for (const int speed : {1, 2, 4}) {
-        const QString n = QString::number(speed);
-        QRadioButton* option = addOption(this, "optSpeed" + n, "x" + n, place(dx, 41));
-        option->setToolTip(speed == 1 ? QStringLiteral("The clock at its own pace")
-                                      : QStringLiteral("The clock %1 times as fast").arg(speed));
-        option->setChecked(speed == 1);
-        speeds->addButton(option, speed);
-        dx += 41;
+    for (const Speed& speed :
+         {Speed{1, "optSpeedHalf", "x0.5", 49}, Speed{2, "optSpeed1", "x1", 41},
+          Speed{4, "optSpeed2", "x2", 41}, Speed{8, "optSpeed4", "x4", 41}}) {
+        QRadioButton* option =
+            addOption(this, QString::fromLatin1(speed.name), QString::fromLatin1(speed.caption),
+                      place(dx, speed.width));
+        option->setToolTip(
+            speed.halves == 1 ? QStringLiteral("The clock at half its own pace")
+            : speed.halves == 2
+                ? QStringLiteral("The clock at its own pace")
+                : QStringLiteral("The clock %1 times as fast").arg(speed.halves / 2));
+        option->setChecked(speed.halves == 2);
+        speeds->addButton(option, speed.halves);
+        dx += speed.width;
     }
-    connect(speeds, &QButtonGroup::idToggled, this, [this](int speed, bool checked) {
+    connect(speeds, &QButtonGroup::idToggled, this, [this](int halves, bool checked) {
         if (checked) {
-            speedChosen(speed);
+            speedChosen(halves);
         }
     });
 
-    for (int k = 1; k <= kSearchers; ++k) {
-        if (auto* spray = findChild<QAbstractButton*>("chk" + QString::number(k) + "Spray")) {
-            clickOnKey(this, Qt::Key_0 + k, QString::number(k), spray);
-        }
-    }
+    addPlayKeys();
     std::vector<QAbstractButton*> next;
     for (const char* name : {"cmdNext", "cmdContinue"}) {
         if (auto* button = findChild<QAbstractButton*>(QLatin1String(name))) {
@@ -189,6 +201,64 @@ void OperationScreen::noteClick(const QString& name) {
         {.beforeTick = script_->ticks + 1, .control = control, .aid = isAidControl(control)});
 }
 
+// The keys of play, each a click on its control: a digit clicks the Spray box of its row,
+// Shift, Alt and Ctrl with it the row's L, A and R, Ctrl+Shift its Stay box; letters click
+// the screen's other controls of play. A control the screen does not have gets no key.
+void OperationScreen::addPlayKeys() {
+    const auto button = [this](const QString& name) { return findChild<QAbstractButton*>(name); };
+    const auto key = [this](QAbstractButton* b, const QKeySequence& sequence,
+                            const QString& keyName, const QString& tip) {
+        if (b != nullptr) {
+            if (!tip.isEmpty()) {
+                b->setToolTip(tip);
+            }
+            clickOnKey(this, sequence, keyName, b);
+        }
+    };
+    struct RowKey {
+        const char* box = "";
+        Qt::KeyboardModifiers modifiers;
+        const char* modifierName = "";
+        const char* tip = "";
+    };
+    const std::array<RowKey, 5> rowKeys{
+        {{"chk%1Spray", Qt::NoModifier, "", ""},
+         {"chk%1L", Qt::ShiftModifier, "Shift+", "Left"},
+         {"chk%1A", Qt::AltModifier, "Alt+", "Ahead"},
+         {"chk%1R", Qt::ControlModifier, "Ctrl+", "Right"},
+         {"chkStay%1", Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+", "Stay"}}};
+    for (int k = 1; k <= kSearchers; ++k) {
+        const QString n = QString::number(k);
+        for (const RowKey& r : rowKeys) {
+            key(button(QString::fromLatin1(r.box).arg(k)),
+                QKeySequence(QKeyCombination(r.modifiers, Qt::Key(Qt::Key_0 + k))),
+                QString::fromLatin1(r.modifierName) + n, QString::fromLatin1(r.tip));
+        }
+    }
+    key(button(QStringLiteral("chkShow")), QKeySequence(Qt::Key_S), QStringLiteral("S"),
+        QStringLiteral("Show All"));
+    key(button(QStringLiteral("optMove")), QKeySequence(Qt::Key_M), QStringLiteral("M"), {});
+    key(button(QStringLiteral("optAlign")), QKeySequence(Qt::Key_A), QStringLiteral("A"), {});
+    key(button(QStringLiteral("optStay")), QKeySequence(Qt::Key_T), QStringLiteral("T"), {});
+    key(cmdPause_, QKeySequence(Qt::Key_P), QStringLiteral("P or the space bar"), {});
+    // The space bar pauses too wherever no button has the focus: the window holds it at first.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+}
+
+// The space bar, unless a button has the focus and takes it, clicks Pause.
+void OperationScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat() && cmdPause_ != nullptr && !cmdPause_->isHidden() &&
+            cmdPause_->isEnabled()) {
+            cmdPause_->click();
+        }
+        event->accept();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
 // Pause stops TimeMove as a held run stops it, so that a paused tick is a tick of a stopped
 // timer: it runs nothing. Resume starts it again at the speed chosen.
 void OperationScreen::pauseClicked() {
@@ -212,10 +282,11 @@ void OperationScreen::pauseClicked() {
     }
 }
 
-void OperationScreen::speedChosen(int speed) {
-    timeMove_->setInterval(tickIntervalMs_ / speed);
+void OperationScreen::speedChosen(int halves) {
+    timeMove_->setInterval(tickIntervalMs_ * 2 / halves);
     if (aids_ != nullptr) {
-        aids_->fastestSpeed = std::max(aids_->fastestSpeed, speed);
+        aids_->fastestSpeed = std::max(aids_->fastestSpeed, halves / 2);
+        aids_->slowed = aids_->slowed || halves == 1;
     }
 }
 

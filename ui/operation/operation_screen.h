@@ -112,11 +112,13 @@ class OperationScreen : public Window {
   protected:
     // The trainee's aids, which the rules know nothing of, in a row of their own in the band
     // beneath the view: the check box chkSight "Sight squares", the button cmdPause and the
-    // speeds optSpeed1, optSpeed2 and optSpeed4 ("x1", "x2", "x4"); and the keys of play:
-    // 1 to 6 click chk1Spray to chk6Spray, Return clicks the screen's Next (cmdNext or
+    // speeds optSpeedHalf, optSpeed1, optSpeed2 and optSpeed4 ("x0.5", "x1", "x2", "x4"); and
+    // the keys of play (addPlayKeys); Return clicks the screen's Next (cmdNext or
     // cmdContinue). A screen calls it once, after making its own controls, so that Tab
     // reaches the aids last.
     void addAids();
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -138,8 +140,10 @@ class OperationScreen : public Window {
     QRegion outlineMoves();
     // The tick itself, as timerTick() runs it on a running timer.
     void playTick();
+    void addPlayKeys();
     void pauseClicked();
-    void speedChosen(int speed);
+    // The clock's pace in halves of its own: 1 (x0.5), 2 (x1), 4 (x2) or 8 (x4).
+    void speedChosen(int halves);
     // The run has stopped by itself (held, or ended by its tick): nothing is left to pause.
     void runStopped();
     // A click on the control named name, for the script.

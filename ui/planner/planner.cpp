@@ -277,11 +277,14 @@ void Planner::poll() {
     if (!runner_) {
         return;
     }
+    // Finished first, then the count: a run that ends between the two looks is then
+    // counted, where the other order could leave the bar one short of a finished study.
+    const bool finished = runner_->finished();
     const int done = runner_->done();
     const int total = runner_->total();
     barProgress_->setValue(done);
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
-    if (runner_->cancelled() && !runner_->finished()) {
+    if (runner_->cancelled() && !finished) {
         lblProgress_->setText(QStringLiteral("Cancelling: the runs playing now finish..."));
     } else if (done > 0 && done < total) {
         lblProgress_->setText(QStringLiteral("%1 of %2 runs, about %3 left")
@@ -291,7 +294,7 @@ void Planner::poll() {
         lblProgress_->setText(
             QStringLiteral("%1 of %2 runs").arg(withThousands(done), withThousands(total)));
     }
-    if (runner_->finished()) {
+    if (finished) {
         studyFinished();
         return;
     }

@@ -647,6 +647,13 @@ bool Session::saveCsv(QWidget* from) {
         rows.push_back(csvRow(runFields(runs_[i], trainee_)));
     }
     const std::optional<QByteArray> text = withRowsAdded(old.text, rows);
+    if (!text && isEarlierRunsFile(old.text)) {
+        tellProblem(from, {*path, QStringLiteral("it holds runs saved by an earlier Vornell, "
+                                                 "whose columns differ, so no rows were added "
+                                                 "to it: save this session's runs to a new "
+                                                 "file")});
+        return false;
+    }
     if (!text) {
         tellProblem(from, {*path, QStringLiteral("it is not a file of Vornell runs (its first "
                                                  "line is not their header), so no rows were "
@@ -701,6 +708,13 @@ bool Session::exportKept(const std::vector<int>& rows) {
     // Rows of another program's columns cannot go under today's header.
     const std::optional<QByteArray> text =
         kept.header == runColumns() ? withRowsAdded(old.text, lines) : std::nullopt;
+    if (!text && isEarlierRunsFile(old.text)) {
+        tellProblem(from, {*path, QStringLiteral("it holds runs saved by an earlier Vornell, "
+                                                 "whose columns differ, so no rows were added "
+                                                 "to it: save this session's runs to a new "
+                                                 "file")});
+        return false;
+    }
     if (!text) {
         tellProblem(from, {*path, QStringLiteral("it is not a file of Vornell runs (its first "
                                                  "line is not their header), so no rows were "

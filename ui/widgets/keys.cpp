@@ -14,13 +14,15 @@ bool pressable(const QAbstractButton* button) {
 }
 
 void nameKey(QAbstractButton* button, const QString& keyName) {
-    button->setToolTip(button->text().trimmed() + QStringLiteral(": key ") + keyName);
+    const QString what = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
+    button->setToolTip(what + QStringLiteral(": key ") + keyName);
 }
 
 }  // namespace
 
-void clickOnKey(QWidget* window, int key, const QString& keyName, QAbstractButton* button) {
-    auto* shortcut = new QShortcut(QKeySequence(key), window);
+void clickOnKey(QWidget* window, const QKeySequence& key, const QString& keyName,
+                QAbstractButton* button) {
+    auto* shortcut = new QShortcut(key, window);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
         if (pressable(button)) {
             button->click();

@@ -43,9 +43,20 @@ Observation lineOfFour(Organisation o = Organisation::AllSprayMoveOn) {
     return v;
 }
 
+// The clicks crew decides on v, by the names the screens give the controls.
+Clicks decide(Crew& crew, const Observation& v) {
+    ClickList clicks;
+    crew.decide(v, clicks);
+    Clicks out;
+    for (const ControlId id : clicks) {
+        out.push_back(controlName(id));
+    }
+    return out;
+}
+
 Clicks perfect(const Observation& v) {
     PerfectCrew crew;
-    return crew.decide(v);
+    return decide(crew, v);
 }
 
 bool has(const Clicks& clicks, const std::string& name) {
@@ -326,7 +337,7 @@ TEST(TypicalCrew, NoticesALargerClusterSooner) {
             Observation v = lineOfFour(Organisation::AllSprayHalt);
             v.patches = {{.patch = 3, .searcher = 2, .cluster = clusters[c]}};
             int t = 0;
-            while (!has(crew.decide(v), "chk2Spray") && t < 1000) {
+            while (!has(decide(crew, v), "chk2Spray") && t < 1000) {
                 ++t;
                 ++v.ticks;
             }
@@ -347,14 +358,14 @@ TEST(TypicalCrew, SteersBackLate) {
         v.x[k] = v.laneX[k];
     }
     v.x[2] = v.laneX[2] - (typical::kSteerLatePx - 1);
-    EXPECT_EQ(crew.decide(v), Clicks{});
+    EXPECT_EQ(decide(crew, v), Clicks{});
     v.x[2] = v.laneX[2] - typical::kSteerLatePx;
-    EXPECT_EQ(crew.decide(v), Clicks{"chk2R"});
+    EXPECT_EQ(decide(crew, v), Clicks{"chk2R"});
     v.controls.steer[2][kSteerRight].checked = true;
     v.x[2] = v.laneX[2] - 1;  // on its way back: keeps steering
-    EXPECT_EQ(crew.decide(v), Clicks{});
+    EXPECT_EQ(decide(crew, v), Clicks{});
     v.x[2] = v.laneX[2];
-    EXPECT_EQ(crew.decide(v), Clicks{"chk2R"});
+    EXPECT_EQ(decide(crew, v), Clicks{"chk2R"});
 }
 
 TEST(TypicalCrew, ItsGeneratorComesFromTheFieldCode) {
@@ -479,8 +490,10 @@ TEST(ViewWatch, SeesOnlyWhatTheViewDraws) {
         int halted = 0;
         int keptThroughHalts = 0;
         for (int t = 0; t < 1500 && run.running(); ++t) {
-            for (const std::string& name : crew->decide(watch.current())) {
-                applyClick(run.organisation(), run.controls(), name);
+            ClickList decided;
+            crew->decide(watch.current(), decided);
+            for (const ControlId id : decided) {
+                applyClick(run.organisation(), run.controls(), id);
             }
             const std::vector<ViewPatch> before = watch.current().patches;
             run.tick();

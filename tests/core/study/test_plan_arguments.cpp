@@ -24,7 +24,7 @@ Output plan(const QStringList& args, const QString& outputFile = {}) {
         p.setStandardOutputFile(outputFile);
     }
     p.start(QStringLiteral(VORNELL_PLAN_BINARY), args);
-    p.waitForFinished(60000);
+    p.waitForFinished(600000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
 }

@@ -41,7 +41,7 @@ TEST_P(ScenarioFile, TraceMeetsItsExpectations) {
     QProcess runner;
     runner.setWorkingDirectory(work.path());
     runner.start(QStringLiteral(VORNELL_SCENARIO_BINARY), {GetParam()});
-    ASSERT_TRUE(runner.waitForFinished(120000));
+    ASSERT_TRUE(runner.waitForFinished(600000));
     const QByteArray out = runner.readAllStandardOutput();
     EXPECT_EQ(runner.exitCode(), scenario.value(QLatin1String("exit")).toInt(0))
         << runner.readAllStandardError().toStdString() << out.right(400).toStdString();

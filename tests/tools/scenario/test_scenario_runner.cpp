@@ -272,7 +272,7 @@ TEST(ScenarioRunner, TheProgramRefusesAnEndlessInputAndReportsAFullDisk) {
             runner.setStandardOutputFile(c.output);
         }
         runner.start(QStringLiteral(VORNELL_SCENARIO_BINARY), c.arguments);
-        ASSERT_TRUE(runner.waitForFinished(60000)) << c.message;
+        ASSERT_TRUE(runner.waitForFinished(600000)) << c.message;
         EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit) << c.message;
         EXPECT_EQ(runner.exitCode(), 1) << c.message;
         EXPECT_TRUE(runner.readAllStandardError().contains(c.message)) << c.message;

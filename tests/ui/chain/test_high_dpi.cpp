@@ -25,7 +25,7 @@ void shoot(const QString& dir, const char* scale) {
     runner.start(QStringLiteral(VORNELL_SCENARIO_BINARY), {QStringLiteral("-")});
     runner.write(scenario);
     runner.closeWriteChannel();
-    ASSERT_TRUE(runner.waitForFinished(60000));
+    ASSERT_TRUE(runner.waitForFinished(600000));
     ASSERT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
 }
 

@@ -84,7 +84,7 @@ TEST(Keyboard, OperationScreenReachesEveryBoxOfTheTeam) {
         }
     }
     // The aids come last; the speeds are one stop, as every group of options is.
-    for (const char* aid : {"cmdNext", "chkSight", "cmdPause", "optSpeed1"}) {
+    for (const char* aid : {"cmdNext", "chkSight", "cmdPause", "optSpeedHalf"}) {
         expected.push_back(aid);
     }
     EXPECT_EQ(round, expected);
@@ -169,7 +169,7 @@ TEST(Keyboard, EachRowsStayBoxComesRightAfterItsSprayBox) {
             expected.push_back(box);
         }
     }
-    for (const char* aid : {"cmdContinue", "chkSight", "cmdPause", "optSpeed1"}) {
+    for (const char* aid : {"cmdContinue", "chkSight", "cmdPause", "optSpeedHalf"}) {
         expected.push_back(aid);
     }
     EXPECT_EQ(tabRound(run.screen, "chkShow"), expected);

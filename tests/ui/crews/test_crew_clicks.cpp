@@ -93,9 +93,11 @@ TEST(CrewClick, StayAsOnTheHaltingDedicatedScreen) {
     run.screen->reportSightings();
     std::unique_ptr<Crew> crew = makeCrew(CrewKind::Perfect, 4242);
     auto* stay = run.screen->findChild<QAbstractButton*>(QStringLiteral("optStay"));
+    ClickList decided;
     for (int t = 0; t < 2000 && stay->isHidden(); ++t) {
-        for (const std::string& name : crew->decide(watch.current())) {
-            run.click(name);
+        crew->decide(watch.current(), decided);
+        for (const ControlId id : decided) {
+            run.click(controlName(id));
         }
         run.tick();
         watch.afterTick(run.state(), run.screen->controls(), run.screen->seen());

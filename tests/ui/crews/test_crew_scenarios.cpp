@@ -2,6 +2,9 @@
 // line of its own, and the trace replays as an ordinary scenario of those clicks.
 #include <gtest/gtest.h>
 #include <QJsonArray>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/crews/crew_run.h"
 #include "support/trace.h"
@@ -72,15 +75,20 @@ TEST_P(CrewScenario, ClicksAsTheHeadlessCrewDoes) {
                                    .arg(headless.ticks)
                                    .arg(QString::fromLatin1(c.crew))));
     ASSERT_EQ(trace.exitCode, 0) << trace.messages;
-    std::vector<CrewClick> clicks;
+    using Click = std::pair<int, std::string>;  // before the tick, the control's name
+    std::vector<Click> clicks;
     for (const QJsonObject& line : trace.lines) {
         if (line.value(QLatin1String("by")).toString() == QLatin1String("crew")) {
-            clicks.push_back({line.value(QLatin1String("tick")).toInt(),
-                              line.value(QLatin1String("click")).toString().toStdString()});
+            clicks.emplace_back(line.value(QLatin1String("tick")).toInt(),
+                                line.value(QLatin1String("click")).toString().toStdString());
         }
     }
+    std::vector<Click> headlessClicks;
+    for (const CrewClick& click : headless.clicks) {
+        headlessClicks.emplace_back(click.beforeTick, controlName(click.control));
+    }
     EXPECT_FALSE(clicks.empty());
-    EXPECT_EQ(clicks, headless.clicks);
+    EXPECT_EQ(clicks, headlessClicks);
     const QJsonObject& last = trace.last();
     EXPECT_EQ(test::at(last, QStringLiteral("state.patchesSprayed")).toInt(),
               headless.results.patchesSprayed);

@@ -89,9 +89,11 @@ TEST(CrewView, SeesThroughTheDotsTheWindowShows) {
             watch.afterLoad(run.state(), run.screen->controls());
             std::unique_ptr<Crew> crew = makeCrew(CrewKind::Perfect, seed);
             int looked = 0;
+            ClickList decided;
             for (int t = 0; t < 2200 && run.screen->running(); ++t) {
-                for (const std::string& name : crew->decide(watch.current())) {
-                    run.click(name);
+                crew->decide(watch.current(), decided);
+                for (const ControlId id : decided) {
+                    run.click(controlName(id));
                 }
                 run.tick();
                 const Observation& v =

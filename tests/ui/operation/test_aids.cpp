@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,8 +41,8 @@ const std::array<Organisation, 6> kOrganisations{{
     {"two vehicles", {.vehicle = true, .team = "optTwo", .sight = 30}, 140},
 }};
 
-constexpr std::array<const char*, 5> kAidNames{"chkSight", "cmdPause", "optSpeed1", "optSpeed2",
-                                               "optSpeed4"};
+constexpr std::array<const char*, 6> kAidNames{"chkSight",  "cmdPause",  "optSpeedHalf",
+                                               "optSpeed1", "optSpeed2", "optSpeed4"};
 
 std::uint64_t fullHash(const SimulationState& s) {
     test::RecordHasher hasher;
@@ -327,6 +328,37 @@ TEST(Pause, ThroughTheRunnerPausedTicksChangeNothingAndTheClockGoesOnAfterResume
     }
 }
 
+// The runner shows the clock of the operation screen on every line once it is open: its
+// interval, which the speed sets, and whether it runs, which Pause stops.
+TEST(Speed, ThroughTheRunnerTheClocksIntervalFollowsTheSpeedAndPause) {
+    for (const Organisation& o : kOrganisations) {
+        SCOPED_TRACE(o.name);
+        const auto [selection, chosen] = selectionSteps(o.choice);
+        const auto run = test::play(QByteArray::fromStdString(
+            R"({"seed": 4242, "steps": [)" + selection +
+            R"(, {"tick": 1}, {"click": "optSpeedHalf"}, {"tick": 2}, {"click": "cmdPause"},
+                {"click": "optSpeed4"}, {"click": "cmdPause"}, {"click": "optSpeed1"}]})"));
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        ASSERT_EQ(run.lines.size(), chosen + 8);
+        EXPECT_FALSE(run.lines[chosen - 2].contains("timeMove")) << "before the screen opens";
+        const auto clock = [&run](std::size_t line) {
+            return std::pair{test::at(run.lines[line], "timeMove.intervalMs").toInt(-1),
+                             test::at(run.lines[line], "timeMove.enabled").toBool()};
+        };
+        const int own = o.intervalMs;
+        EXPECT_EQ(clock(chosen - 1), std::pair(own, true));  // the screen just opened
+        EXPECT_EQ(clock(chosen), std::pair(own, true));
+        EXPECT_EQ(clock(chosen + 1), std::pair(2 * own, true));  // x0.5: 880 or 280 ms
+        EXPECT_EQ(clock(chosen + 3), std::pair(2 * own, true));
+        EXPECT_EQ(clock(chosen + 4), std::pair(2 * own, false));
+        EXPECT_EQ(clock(chosen + 5), std::pair(own / 4, false));
+        EXPECT_EQ(clock(chosen + 6), std::pair(own / 4, true));
+        EXPECT_EQ(clock(chosen + 7), std::pair(own, true));
+        EXPECT_EQ(test::at(run.lines[chosen + 3], "state.tickCount").toInt(),
+                  test::at(run.lines[chosen], "state.tickCount").toInt() + 2);
+    }
+}
+
 TEST(Pause, StopsAndStartsTimeMoveAndSaysWhichItWillDo) {
     auto run = test::startRun(7, kOrganisations[0].choice);
     auto* pause = test::control<QPushButton>(run.screen, "cmdPause");
@@ -406,12 +438,20 @@ TEST(Speed, SetsTimeMovesIntervalAndLeavesMoveAndAlignAlone) {
         EXPECT_EQ(timer.interval(), o.intervalMs / 4);
         run.click("optSpeed1");
         EXPECT_EQ(timer.interval(), o.intervalMs);
+        EXPECT_FALSE(run.chain->runAids().slowed);
+        run.click("optSpeedHalf");
+        EXPECT_EQ(timer.interval(), o.intervalMs * 2);
+        EXPECT_TRUE(test::checked(run.screen, "optSpeedHalf"));
+        EXPECT_FALSE(test::checked(run.screen, "optSpeed1"));
+        run.click("optSpeed1");
+        EXPECT_EQ(timer.interval(), o.intervalMs);
         if (!o.choice.vehicle) {
             run.click("optAlign");
             EXPECT_TRUE(test::checked(run.screen, "optSpeed1"));
             EXPECT_TRUE(test::checked(run.screen, "optAlign"));
         }
         EXPECT_EQ(run.chain->runAids().fastestSpeed, 4);
+        EXPECT_TRUE(run.chain->runAids().slowed);
     }
 }
 
@@ -449,6 +489,111 @@ TEST(Keys, DigitsClickTheSprayBoxesOfTheTeamAndReturnPressesNext) {
         press(run.screen, Qt::Key_Return);
         EXPECT_EQ(run.chain->top()->objectName(), "Result5");
     }
+}
+
+// Every key of play against every operation screen: a fresh run each time, the key pressed
+// once, and then exactly its control has been clicked, where the screen has that control
+// and shows it; elsewhere nothing at all is clicked.
+TEST(Keys, EveryKeyOfPlayClicksItsControlOnEveryScreen) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string control;
+    };
+    std::vector<Key> keys{{Qt::Key_P, {}, "cmdPause"}, {Qt::Key_S, {}, "chkShow"},
+                          {Qt::Key_M, {}, "optMove"},  {Qt::Key_A, {}, "optAlign"},
+                          {Qt::Key_T, {}, "optStay"},  {Qt::Key_Return, {}, "Next"}};
+    for (int k = 1; k <= kSearchers; ++k) {
+        const auto digit = static_cast<Qt::Key>(Qt::Key_0 + k);
+        const std::string n = std::to_string(k);
+        keys.push_back({digit, {}, "chk" + n + "Spray"});
+        keys.push_back({digit, Qt::ShiftModifier, "chk" + n + "L"});
+        keys.push_back({digit, Qt::AltModifier, "chk" + n + "A"});
+        keys.push_back({digit, Qt::ControlModifier, "chk" + n + "R"});
+        keys.push_back({digit, Qt::ControlModifier | Qt::ShiftModifier, "chkStay" + n});
+    }
+    // The halting screens' Stay option shows only while the sprayer is busy; row 5 of a
+    // team of four is hidden, and so is every row past the vehicles on the vehicle screen.
+    const std::array<Organisation, 6> screens{{
+        {"moving line, four", {.team = "optfour", .cont = true, .sight = 15}, 440},
+        {"halting line", {.team = "optFive", .sight = 15}, 440},
+        {"dedicated sprayer, halting", {.team = "optFive", .sprayer = true, .sight = 15}, 440},
+        {"dedicated sprayer, moving on",
+         {.team = "optFive", .sprayer = true, .cont = true, .sight = 15},
+         440},
+        {"one vehicle", {.vehicle = true, .team = "optOne", .sight = 30}, 140},
+        {"two vehicles", {.vehicle = true, .team = "optTwo", .sight = 30}, 140},
+    }};
+    std::map<std::string, int> clicked;  // keys that clicked a control, by screen
+    for (const Organisation& o : screens) {
+        for (const Key& key : keys) {
+            SCOPED_TRACE(
+                std::string(o.name) + ", " + key.control + " " +
+                QKeySequence(QKeyCombination(key.modifiers, key.key)).toString().toStdString());
+            auto run = test::startRun(7, o.choice);
+            run.tick(2);
+            std::map<std::string, int> clicks;
+            for (QAbstractButton* b : run.screen->findChildren<QAbstractButton*>()) {
+                QObject::connect(
+                    b, &QAbstractButton::clicked,
+                    [&clicks, name = b->objectName().toStdString()] { ++clicks[name]; });
+            }
+            // Next is cmdNext or cmdContinue, as the screen names it.
+            QAbstractButton* target = nullptr;
+            for (const char* name : {"cmdNext", "cmdContinue"}) {
+                if (key.control == "Next" && target == nullptr) {
+                    target = run.screen->findChild<QAbstractButton*>(QLatin1String(name));
+                }
+            }
+            if (key.control != "Next") {
+                target =
+                    run.screen->findChild<QAbstractButton*>(QString::fromStdString(key.control));
+            }
+            const bool pressable = target != nullptr && !target->isHidden() && target->isEnabled();
+            press(run.screen, key.key, key.modifiers);
+            using Clicks = std::map<std::string, int>;
+            const Clicks expected =
+                pressable ? Clicks{{target->objectName().toStdString(), 1}} : Clicks{};
+            EXPECT_EQ(clicks, expected);
+            clicked[o.name] += pressable ? 1 : 0;
+            const QString name = QKeySequence(QKeyCombination(key.modifiers, key.key)).toString();
+            if (target != nullptr && key.key != Qt::Key_Return && key.control != "cmdPause") {
+                EXPECT_TRUE(target->toolTip().endsWith(": key " + name))
+                    << target->toolTip().toStdString();
+            }
+        }
+    }
+    // Pause, Show All and Next, Move and Align on foot (Move by vehicle shows only later, and
+    // so does Stay on the dedicated halting screen), and per member Spray, and L, A and R on
+    // foot, Stay too on the dedicated moving-on screen. A team of five with a dedicated
+    // sprayer has four searchers.
+    EXPECT_EQ(clicked, (std::map<std::string, int>{{"moving line, four", 5 + 4 * 4},
+                                                   {"halting line", 5 + 5 * 4},
+                                                   {"dedicated sprayer, halting", 5 + 4 * 4},
+                                                   {"dedicated sprayer, moving on", 5 + 4 * 5},
+                                                   {"one vehicle", 3 + 1},
+                                                   {"two vehicles", 3 + 2}}));
+}
+
+// The space bar clicks Pause while the window itself holds the focus, as it does when the
+// screen opens; a button with the focus takes the space bar for itself.
+TEST(Keys, TheSpaceBarPausesUnlessAButtonHasTheFocus) {
+    auto run = test::startRun(7, kOrganisations[1].choice);
+    QApplication::setActiveWindow(run.screen);
+    EXPECT_EQ(QApplication::focusWidget(), run.screen);
+    EXPECT_EQ(test::control(run.screen, "cmdPause")->toolTip(),
+              "Stops the clock until Resume: key P or the space bar");
+    press(run.screen, Qt::Key_Space);
+    EXPECT_TRUE(run.screen->paused());
+    press(run.screen, Qt::Key_Space);
+    EXPECT_FALSE(run.screen->paused());
+    test::control(run.screen, "chkShow")->setFocus(Qt::TabFocusReason);
+    press(run.screen, Qt::Key_Space);
+    EXPECT_FALSE(run.screen->paused());
+    EXPECT_TRUE(test::checked(run.screen, "chkShow"));
+    press(run.screen, Qt::Key_P);  // P pauses wherever the focus is
+    EXPECT_TRUE(run.screen->paused());
+    EXPECT_EQ(run.chain->runAids().pauses, 2);
 }
 
 TEST(Keys, ReturnGoesOnOnEveryWindowOfTheChainAndEndsOnTheResults) {
@@ -503,6 +648,9 @@ TEST(RunAids, NoteNamesEachAidUsed) {
              {{.sightSquares = true}, "Aids: sight squares"},
              {{.pauses = 1}, "Aids: paused once"},
              {{.pauses = 3, .fastestSpeed = 2}, "Aids: paused 3 times, speed up to x2"},
+             {{.slowed = true}, "Aids: speed down to x0.5"},
+             {{.pauses = 1, .slowed = true, .fastestSpeed = 2},
+              "Aids: paused once, speed x0.5 to x2"},
              {{.sightSquares = true, .pauses = 2, .fastestSpeed = 4},
               "Aids: sight squares, paused 2 times, speed up to x4"},
          }) {
@@ -543,7 +691,7 @@ TEST(RunAids, ResultsAndDebriefSayWhichAidsTheRunUsed) {
         EXPECT_EQ(test::text(run.chain->top(), "lblAids"), note);
         EXPECT_TRUE(test::captionsCutOff(run.chain->top()).empty());
         // The longest a note grows still fits the two lines the debrief gives it.
-        const RunAids most{.sightSquares = true, .pauses = 999, .fastestSpeed = 4};
+        const RunAids most{.sightSquares = true, .pauses = 999, .slowed = true, .fastestSpeed = 4};
         for (QWidget* w : {results, run.chain->top()}) {
             test::control<QLabel>(w, "lblAids")->setText(QString::fromStdString(aidsNote(most)));
             EXPECT_TRUE(test::captionsCutOff(w).empty()) << w->objectName().toStdString();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -249,20 +251,68 @@ TEST(ViewPaint, DisplayBoxesIgnoreTheTextTheyShowAlready) {
     EXPECT_EQ(counter.paintsOf(QStringLiteral("txtSec")), 1);
 }
 
-// Qt's pool of drawing threads, by thread id: how many times each has been run so far.
-std::map<QString, QByteArray> pooledThreads() {
-    std::map<QString, QByteArray> pooled;
+// Qt's pool of drawing threads, by thread id: how many times each has been run so far,
+// and whether it is asleep.
+struct Pooled {
+    QByteArray runs;
+    bool asleep = false;
+    bool operator==(const Pooled& o) const { return runs == o.runs; }
+};
+
+std::map<QString, Pooled> pooledThreads() {
+    std::map<QString, Pooled> pooled;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
         QFile runs(tasks.filePath(task + QStringLiteral("/schedstat")));
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
         if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)") &&
-            runs.open(QIODevice::ReadOnly)) {
-            // schedstat: time on the processor, time waiting, times run.
-            pooled[task] = runs.readAll().split(' ').value(2).trimmed();
+            runs.open(QIODevice::ReadOnly) && stat.open(QIODevice::ReadOnly)) {
+            // schedstat: time on the processor, time waiting, times run. stat: the state
+            // follows the name in parentheses.
+            const QByteArray state = stat.readAll();
+            const qsizetype close = state.lastIndexOf(')');
+            pooled[task] = {runs.readAll().split(' ').value(2).trimmed(),
+                            close >= 0 && state.mid(close + 2, 1) == "S"};
         }
     }
     return pooled;
+}
+
+// Waits until every thread of the pool is asleep and stays so, run no further between two
+// looks: the threads that have just handed back the slider's rows have gone back to
+// waiting. A busy machine may take its time over that; a minute is a hang.
+void waitForQuietPool() {
+    QElapsedTimer waited;
+    waited.start();
+    auto last = pooledThreads();
+    while (waited.elapsed() < 60000) {
+        QThread::msleep(20);
+        const auto now = pooledThreads();
+        if (now == last &&
+            std::ranges::all_of(now, [](const auto& t) { return t.second.asleep; })) {
+            return;
+        }
+        last = now;
+    }
+}
+
+// The pool did no work since before: no thread of it has run again, none has been started.
+// (One that has waited long enough for nothing ends, and is gone: that is no work.)
+::testing::AssertionResult noPoolWork(const std::map<QString, Pooled>& before,
+                                      const std::map<QString, Pooled>& after) {
+    for (const auto& [task, t] : after) {
+        const auto was = before.find(task);
+        if (was == before.end()) {
+            return ::testing::AssertionFailure() << "thread " << task.toStdString() << " started";
+        }
+        if (!(was->second == t)) {
+            return ::testing::AssertionFailure()
+                   << "thread " << task.toStdString() << " ran " << was->second.runs.toStdString()
+                   << " then " << t.runs.toStdString() << " times";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // The window's ticks and paints run on this thread alone: Qt's pool of drawing threads,
@@ -274,14 +324,13 @@ TEST(ViewPaint, TicksAndPaintsRunOnTheOneThread) {
         SCOPED_TRACE(o.name);
         auto run = test::startRun(5, o.choice);
         QApplication::processEvents();
-        // Threads that have just handed back the slider's rows go back to waiting first.
-        QThread::msleep(100);
+        waitForQuietPool();
         const auto before = pooledThreads();
         for (int i = 0; i < 20; ++i) {
             tickAndShow(run);
             run.screen->repaint();
         }
-        EXPECT_EQ(pooledThreads(), before);
+        EXPECT_TRUE(noPoolWork(before, pooledThreads()));
     }
 }
 

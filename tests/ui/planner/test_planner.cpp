@@ -35,14 +35,17 @@ namespace {
 
 using test::click;
 
+// Until the runs have ended and the window's timer has seen it (Cancel goes grey then);
+// the limit only catches a hang.
 void waitForStudy(Planner& p) {
+    const auto* cancel = p.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
     QElapsedTimer t;
     t.start();
-    while (p.studyRunning() && t.elapsed() < 120000) {
+    while ((p.studyRunning() || cancel->isEnabled()) && t.elapsed() < 600000) {
         QTest::qWait(20);
     }
     ASSERT_FALSE(p.studyRunning());
-    QTest::qWait(250);  // the window's timer sees the end
+    ASSERT_FALSE(cancel->isEnabled());
 }
 
 // Only the choices a test names: one organisation, one or two sights, few fields.
@@ -112,15 +115,21 @@ TEST(Planner, AStudyPlaysBehindALiveWindowAndFillsChartsAndTable) {
             "chkSight30", "chkTypical", "chkPerfect"});
     // Five halting with and without a sprayer at 15 m; one vehicle at 15 and 30 m.
     EXPECT_EQ(test::text(&p, "lblRuns"), "32 runs");
-    QElapsedTimer t;
-    t.start();
+    // The button returns at once: the runs play in the pool, not on this thread. On as
+    // many fields as may be, 8,000 runs, far more than could end while it returns, the
+    // study is still playing when it has.
+    auto* fields = p.findChild<QSpinBox*>(QStringLiteral("spnFields"));
+    fields->setValue(1000);
     click(&p, "cmdRun");
-    // The button returns at once: the runs play in the pool, not on this thread.
-    EXPECT_LT(t.elapsed(), 500);
     EXPECT_TRUE(p.studyRunning());
     EXPECT_FALSE(p.findChild<QPushButton*>(QStringLiteral("cmdRun"))->isEnabled());
     EXPECT_TRUE(p.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isEnabled());
     EXPECT_FALSE(p.findChild<QCheckBox*>(QStringLiteral("chkFive"))->isEnabled());
+    click(&p, "cmdCancel");
+    waitForStudy(p);
+    fields->setValue(4);
+    EXPECT_EQ(test::text(&p, "lblRuns"), "32 runs");
+    click(&p, "cmdRun");
     waitForStudy(p);
     auto* bar = p.findChild<QProgressBar*>(QStringLiteral("barProgress"));
     EXPECT_EQ(bar->value(), 32);

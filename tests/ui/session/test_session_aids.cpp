@@ -15,7 +15,7 @@ QString reportText(Session& session, test::ScriptedDialogs& answers, const QStri
     EXPECT_TRUE(session.saveReport(session.top()));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(300000));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

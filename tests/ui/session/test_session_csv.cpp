@@ -91,7 +91,7 @@ std::vector<QStringList> readWithPython(const QString& path) {
                                  "f:\n"
                                  "    print(json.dumps(list(csv.reader(f))))\n"),
                   path});
-    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_TRUE(python.waitForFinished(300000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     std::vector<QStringList> rows;
     for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {

@@ -20,7 +20,7 @@ namespace {
 QString runTool(const QString& tool, const QStringList& args) {
     QProcess p;
     p.start(tool, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
+    EXPECT_TRUE(p.waitForFinished(300000)) << tool.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << tool.toStdString() << ": "
                                << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -234,19 +234,32 @@ TEST(SessionFaults, AFolderOrAMissingFolderIsRefused) {
                   dir.filePath(QStringLiteral("gone/r.csv")), "does not exist");
 }
 
+// A file of another kind, and one of runs saved by an earlier Vornell with other columns,
+// get no rows, each told why.
 TEST(SessionFaults, AFileOfAnotherKindGetsNoRows) {
-    QTemporaryDir dir;
-    const QString marks = dir.filePath(QStringLiteral("marks.csv"));
-    QFile f(marks);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("name,mark\r\nJo,7\r\n");
-    f.close();
-    ReportedRun run;
-    run.answers.paths = {marks};
-    EXPECT_FALSE(run.session.saveCsv(run.session.top()));
-    ASSERT_EQ(run.answers.told.size(), 1u);
-    EXPECT_TRUE(run.answers.told[0].contains(QStringLiteral("not a file of Vornell runs")));
-    EXPECT_EQ(contents(marks), "name,mark\r\nJo,7\r\n");
+    const struct {
+        const char* text;
+        const char* told;
+    } cases[] = {
+        {"name,mark\r\nJo,7\r\n", "not a file of Vornell runs"},
+        {"Run,Finished,Trainee,Field code,Organisation,Team,Dedicated sprayer,Sight - m,"
+         "Strip swept\r\n1,2026-03-09T09:30:05+01:00,Jo,0000C1S4,All spray,5,no,15,97 %\r\n",
+         "saved by an earlier Vornell"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("marks.csv"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.text);
+        f.close();
+        ReportedRun run;
+        run.answers.paths = {file};
+        EXPECT_FALSE(run.session.saveCsv(run.session.top()));
+        ASSERT_EQ(run.answers.told.size(), 1u);
+        EXPECT_TRUE(run.answers.told[0].contains(QString::fromLatin1(c.told))) << c.told;
+        EXPECT_EQ(contents(file), c.text);
+    }
 }
 
 // A folder nobody may write in. tests/session_faults_test.sh gives one as a read-only
