@@ -34,14 +34,16 @@ CrewFromHere crewFromHere(const HeadlessRun& from, int fromTick, std::uint32_t s
     ViewWatch watch(o);
     watch.afterLoad(run.record(), run.controls());
     CrewFromHere out;
+    ClickList decided;
     out.kind = kind;
     out.fromTick = fromTick;
     if (run.log() != nullptr) {
         out.places.push_back(placesOf(*run.log()));
     }
     while (run.running() && fromTick + out.ticks < kCrewTickLimit && !crewStripDone(run)) {
-        for (const std::string& name : crew->decide(watch.current())) {
-            applyClick(o, run.controls(), name);
+        crew->decide(watch.current(), decided);
+        for (const ControlId id : decided) {
+            applyClick(o, run.controls(), id);
         }
         if (!run.tick()) {
             break;

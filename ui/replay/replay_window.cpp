@@ -259,8 +259,9 @@ void ReplayWindow::makeScreen(Organisation o) {
     for (QShortcut* key : screen_->findChildren<QShortcut*>()) {
         key->setEnabled(false);
     }
-    for (const char* aid : {"chkSight", "cmdPause", "optSpeed1", "optSpeed2", "optSpeed4"}) {
-        if (auto* w = screen_->findChild<QWidget*>(QLatin1String(aid))) {
+    // The aids' band beneath the view is the live run's alone.
+    for (QWidget* w : screen_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->geometry().top() >= kClientHeight) {
             w->hide();
         }
     }
