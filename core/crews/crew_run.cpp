@@ -17,13 +17,15 @@ bool vehiclesPastThePatches(const SimulationState& s) {
     return true;
 }
 
+}  // namespace
+
 // The strip is done: the screens that open the results by themselves near the end of the
 // strip have opened them; the moving line shows its end notice, which tells the trainee to
 // press Next. The vehicles' notice shows once either vehicle reaches the end, so by vehicle
 // the strip is done once it shows and every vehicle's sight has left the patches behind:
 // a crew plays at least as far as the trainee is told to, and a vehicle that stood does
 // not leave its strip unfinished.
-bool stripDone(const HeadlessRun& run) {
+bool crewStripDone(const HeadlessRun& run) {
     if (run.resultsRequested() || !run.running()) {
         return true;
     }
@@ -36,8 +38,6 @@ bool stripDone(const HeadlessRun& run) {
             return false;
     }
 }
-
-}  // namespace
 
 CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kind,
                     std::optional<int> endTick) {
@@ -52,7 +52,7 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
     ClickList decided;
     int ticks = 0;
     while (run.running() && ticks < kCrewTickLimit) {
-        if (stripDone(run) && ticks >= endTick.value_or(0)) {
+        if (crewStripDone(run) && ticks >= endTick.value_or(0)) {
             break;
         }
         crew->decide(watch.current(), decided);

@@ -45,6 +45,10 @@ struct CrewRun {
 CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kind,
                     std::optional<int> endTick = {});
 
+// Whether a crew playing run has done its strip: the results have opened, the run has
+// stopped, or the strip is ending as far as the trainee would be told to go on.
+bool crewStripDone(const HeadlessRun& run);
+
 // The ticks after which a crew run stops in any case: no strip takes this long.
 inline constexpr int kCrewTickLimit = 30000;
 

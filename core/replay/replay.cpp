@@ -119,4 +119,11 @@ const HeadlessRun& Replayer::at(int t) {
     return current_.run();
 }
 
+RunScript scriptUpTo(const RunScript& script, int t) {
+    RunScript upTo = script;
+    upTo.ticks = std::clamp(t, 0, script.ticks);
+    std::erase_if(upTo.events, [&upTo](const ScriptEvent& e) { return e.beforeTick > upTo.ticks; });
+    return upTo;
+}
+
 }  // namespace vornell

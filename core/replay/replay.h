@@ -101,4 +101,8 @@ class Replayer {
     QString problem_;
 };
 
+// The script of the run as it stood after t ticks: the events made before tick t + 1, and
+// t ticks. A run tried again from tick t goes on from it.
+RunScript scriptUpTo(const RunScript& script, int t);
+
 }  // namespace vornell

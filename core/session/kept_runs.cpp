@@ -102,6 +102,47 @@ std::optional<SaveProblem> markSaved(const QString& folder, const std::vector<QS
     return saveReplacing(path, text);
 }
 
+QString keptScriptsFile(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("run-scripts.txt"));
+}
+
+// One line per run: its key, a tab, and its script's text (compact JSON, no line break).
+std::optional<SaveProblem> keepScript(const QString& folder, const QString& key,
+                                      const QByteArray& script) {
+    const QString path = keptScriptsFile(folder);
+    QLockFile lock(QDir(folder).filePath(QStringLiteral("runs.lock")));
+    if (std::optional<SaveProblem> problem = lockFolder(folder, lock, path)) {
+        return problem;
+    }
+    const ReadResult old = readExisting(path);
+    if (old.problem) {
+        return old.problem;
+    }
+    const QByteArray head = key.toUtf8() + '\t';
+    QByteArray text;
+    for (const QByteArray& line : old.text.split('\n')) {
+        if (!line.isEmpty() && !line.startsWith(head)) {
+            text += line + '\n';
+        }
+    }
+    QByteArray one = script;
+    one.replace('\n', ' ');
+    text += head + one + '\n';
+    return saveReplacing(path, text);
+}
+
+std::map<QString, QByteArray> readKeptScripts(const QString& folder) {
+    std::map<QString, QByteArray> scripts;
+    const ReadResult kept = readExisting(keptScriptsFile(folder));
+    for (const QByteArray& line : kept.text.split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab > 0) {
+            scripts[QString::fromUtf8(line.left(tab))] = line.mid(tab + 1);
+        }
+    }
+    return scripts;
+}
+
 KeptRuns readKeptRuns(const QString& folder) {
     KeptRuns kept;
     const ReadResult runs = readExisting(keptRunsFile(folder));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -35,6 +36,17 @@ QString runKey(const QStringList& header, const QStringList& fields);
 
 // Notes that the runs of these keys were saved to a file of the trainee's choosing.
 std::optional<SaveProblem> markSaved(const QString& folder, const std::vector<QString>& keys);
+
+// The file beside them that holds each kept run's script, by its key.
+QString keptScriptsFile(const QString& folder);
+
+// Keeps script (a script's text, one line) for the run of key; a script kept for the key
+// before is kept no longer.
+std::optional<SaveProblem> keepScript(const QString& folder, const QString& key,
+                                      const QByteArray& script);
+
+// Every kept script by its run's key.
+std::map<QString, QByteArray> readKeptScripts(const QString& folder);
 
 // The kept runs as the file holds them: the header's fields and every row's, oldest first,
 // and the keys of the runs saved to a file too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -57,6 +58,16 @@ struct RunRecord {
     // The reference crews' runs as their window showed them, once played.
     std::optional<CrewFigures> typicalCrew;
     std::optional<CrewFigures> perfectCrew;
+    // The run as a script (scriptText), to replay it: empty for a run that has none.
+    QByteArray script;
+    // A run tried again from a tick of an earlier run: that run ("run 2", or the run file's
+    // name), the tick and the clock then ("4:20").
+    struct TriedFrom {
+        QString of;
+        int tick = 0;
+        QString clock;
+    };
+    std::optional<TriedFrom> triedFrom;
     // The run's log as it stood when its debrief (or, before that, its results) opened: the
     // report draws the debrief from it. Shared, since the records are copied freely.
     std::shared_ptr<const RunLog> log;

@@ -70,6 +70,9 @@ Result5::Result5(SimulationState& s) : s_(s) {
         {"cmdRuns", "Runs", {336, 528, 81, 33}, &Result5::runsClicked},
         {"cmdSaveReport", "Save report...", {552, 472, 113, 33}, &Result5::saveReportClicked},
         {"cmdSaveCsv", "Save CSV...", {680, 472, 81, 33}, &Result5::saveCsvClicked},
+        // The run's own: in the free row beneath the first figures.
+        {"cmdReplay", "Replay", {552, 288, 113, 33}, &Result5::replayClicked},
+        {"cmdSaveRun", "Save run...", {680, 288, 81, 33}, &Result5::saveRunClicked},
     };
     for (const auto& b : session) {
         auto* button = addButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),

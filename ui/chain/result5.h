@@ -46,6 +46,9 @@ class Result5 : public Window {
     void runsClicked();
     void saveReportClicked();
     void saveCsvClicked();
+    // Replay: the run again on a timeline; Save run...: the run as a file of its own.
+    void replayClicked();
+    void saveRunClicked();
     // Compare: the run beside the reference crews' runs of the same field.
     void compareClicked();
 

@@ -7,6 +7,7 @@
 #include "core/engine/results.h"
 #include "core/field/field_code.h"
 #include "core/operation/run_observation.h"
+#include "core/replay/replay.h"
 #include "ui/chain/expl2.h"
 #include "ui/chain/result5.h"
 #include "ui/chain/title1.h"
@@ -63,8 +64,46 @@ void ScreenChain::start() {
     connect(title_.get(), &Title1::nextClicked, this, &ScreenChain::showExpl2);
     connect(title_.get(), &Title1::plannerClicked, this, &ScreenChain::showPlanner);
     connect(title_.get(), &Title1::runsClicked, this, &ScreenChain::runsAsked);
+    connect(title_.get(), &Title1::openRunClicked, this, &ScreenChain::openRunAsked);
     title_->load(state_, seed_);
     opened(title_.get());
+}
+
+void ScreenChain::startFrom(const HeadlessRun& run, RunScript soFar) {
+    state_ = run.record();
+    rng_ = run.rng();
+    seed_ = soFar.seed;
+    const Organisation o = run.organisation();
+    std::optional<FootOrganisation> foot;
+    for (const FootOrganisation f :
+         {FootOrganisation::AllSprayMoveOn, FootOrganisation::AllSprayHalt,
+          FootOrganisation::DedicatedHalt, FootOrganisation::DedicatedMoveOn}) {
+        if (organisationOf(f) == o) {
+            foot = f;
+        }
+    }
+    operation_ = foot ? makeFootScreen(*foot, state_, rng_) : makeVehicleScreen(state_, rng_);
+    organisation_ = o;
+    connect(operation_.get(), &OperationScreen::resultsRequested, this, &ScreenChain::showResults);
+    runScript_ = std::move(soFar);
+    operation_->noteScriptIn(&runScript_);
+    operation_->standAt(run.controls(), *run.canvas(), runScript_.ticks > 0);
+    if (run.log() != nullptr) {
+        runLog_ = *run.log();
+    } else {
+        startRunLog(runLog_, logTeamFor(o, state_), state_);
+    }
+    operation_->keepLog(&runLog_);
+    // The aids used before the tick are the run's too: it is one run from its start.
+    runAids_ = aidsOf(runScript_);
+    operation_->noteAidsIn(&runAids_);
+    opened(operation_.get());
+    if (run.resultsRequested()) {
+        // The tick it stands after had opened the results: they open again.
+        showResults();
+    } else if (run.running()) {
+        operation_->start();
+    }
 }
 
 void ScreenChain::showExpl2() {
@@ -171,6 +210,28 @@ void ScreenChain::showDebrief() {
     debrief_->load();
     debrief_->showAids(QString::fromStdString(aidsNote(runAids_)));
     opened(debrief_.get());
+}
+
+RunScript ScreenChain::scriptAtResults() const {
+    RunScript script = runScript_;
+    if (!results_ || !operation_ || operation_->controls().resultsRequests > 0) {
+        return script;
+    }
+    const bool noted = !script.events.empty() &&
+                       script.events.back().beforeTick == script.ticks + 1 &&
+                       isNextControl(script.events.back().control);
+    if (noted) {
+        return script;
+    }
+    // The Next the trainee pressed, or the one Return presses: the first that shows.
+    for (const char* name : {"cmdNext", "cmdContinue"}) {
+        const auto* next = operation_->findChild<QWidget*>(QLatin1String(name));
+        if (next != nullptr && !next->isHidden()) {
+            script.events.push_back({.beforeTick = script.ticks + 1, .control = name});
+            break;
+        }
+    }
+    return script;
 }
 
 bool ScreenChain::broughtForward(QWidget* w) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/rng.h"
+#include "core/engine/headless_run.h"
 #include "core/engine/organisation.h"
 #include "core/replay/script.h"
 #include "core/state/run_aids.h"
@@ -44,6 +45,12 @@ class ScreenChain : public QObject {
     // Shows the title screen; its load seeds the generator.
     void start();
 
+    // In place of start(), for a run tried again from a tick of another: the operation
+    // screen of run's organisation opens at once as the top window, standing exactly where
+    // run stands (record, generator, controls, view and log), and plays on live from there.
+    // soFar is the other run's script up to that tick; the run's own goes on from it.
+    void startFrom(const HeadlessRun& run, RunScript soFar);
+
     SimulationState& state() { return state_; }
     // The seed the run plays (once the title screen's Next has read its field code).
     std::uint32_t seed() const { return seed_; }
@@ -64,6 +71,10 @@ class ScreenChain : public QObject {
     // every click on the operation screen and the ticks run. Played headless it gives the
     // run's record at every tick.
     const RunScript& runScript() const { return runScript_; }
+    // The script of the run as its results left it. A Next that opened them is noted only
+    // once its click has been handled, after the run was over: it is in this script from
+    // the moment the results open.
+    RunScript scriptAtResults() const;
     // The Reference window, once Compare on the results screen has opened it.
     Reference* reference() const { return reference_.get(); }
 
@@ -95,6 +106,8 @@ class ScreenChain : public QObject {
     void runOver();
     // The title's Runs: the session shows its table of runs.
     void runsAsked();
+    // The title's Open run...: the session opens a run file.
+    void openRunAsked();
 
   private:
     void showExpl2();

@@ -59,6 +59,10 @@ Title1::Title1(QWidget* parent) : Window(parent) {
     auto* runs = addButton(this, QStringLiteral("cmdRuns"), QStringLiteral("Runs"),
                            {560, 456, 81, 33}, {.points = 9.75});
     connect(runs, &QPushButton::clicked, this, &Title1::runsClicked);
+    auto* open = addButton(this, QStringLiteral("cmdOpenRun"), QStringLiteral("Open run..."),
+                           {448, 456, 97, 33}, {.points = 9.75});
+    open->setToolTip(QStringLiteral("Replays a run saved with Save run..."));
+    connect(open, &QPushButton::clicked, this, &Title1::openRunClicked);
 }
 
 void Title1::load(SimulationState& s, std::uint32_t seed) {

@@ -38,6 +38,8 @@ class Title1 : public Window {
     void plannerClicked();
     // Runs: the table of runs, earlier sessions' among them.
     void runsClicked();
+    // Open run...: a run file, to replay it.
+    void openRunClicked();
 
   private:
     void codeEdited();

@@ -129,6 +129,11 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     auto* save =
         addButton(this, "cmdSaveReport", "Save report...", kSaveReportPlace, {.points = 9.75});
     connect(save, &QPushButton::clicked, this, &Debrief::saveReportClicked);
+    // Beneath the march arrow's start, in the room the map leaves free.
+    auto* replay = addButton(this, "cmdReplay", "Replay", {kArrowX, kClientHeight - 25, 62, 22},
+                             {.points = 8.25});
+    replay->setToolTip(QStringLiteral("The run again, tick by tick, with this map beside it"));
+    connect(replay, &QPushButton::clicked, this, &Debrief::replayClicked);
     lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
     lblAids_->hide();
     // A save's word stands where the aids' note does (which the results and the report

@@ -34,6 +34,8 @@ class Debrief : public Window {
   signals:
     // Save report...: the run's one-page record.
     void saveReportClicked();
+    // Replay: the run again on a timeline.
+    void replayClicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

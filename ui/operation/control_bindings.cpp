@@ -36,7 +36,7 @@ void ControlBindings::bindShown(QWidget* w, bool& visible) {
 
 void ControlBindings::bindNumber(DisplayBox* box, std::optional<int>& value) {
     box->skipShaping();
-    numbers_.push_back({box, &value, std::nullopt});
+    numbers_.push_back({box, &value, std::nullopt, box->text()});
 }
 
 void ControlBindings::bindDisplay(QWidget* caption, DisplayBox* box, Display& display) {
@@ -82,6 +82,10 @@ void ControlBindings::show() {
         if (*n.value && *n.value != n.shown) {
             n.box->setText(QString::number(**n.value));
             n.shown = *n.value;
+        } else if (!*n.value && n.shown) {
+            // Only a screen stood again at an earlier tick goes back to no value.
+            n.box->setText(n.first);
+            n.shown.reset();
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,7 @@ class ControlBindings {
         DisplayBox* box = nullptr;
         std::optional<int>* value = nullptr;
         std::optional<int> shown;  // what the box shows now; empty while its first text
+        QString first;             // the box's first text
     };
 
     Controls& values_;

@@ -46,6 +46,15 @@ void OperationScreen::load() {
     bindings_.show();
 }
 
+void OperationScreen::standAt(const Controls& controls, const Canvas& canvas, bool drawn) {
+    controls_ = controls;
+    canvas_ = canvas;
+    viewDrawn_ = drawn;
+    bindings_.show();
+    view_.distrust();
+    update();
+}
+
 void OperationScreen::start() {
     timeMove_->start();
 }

@@ -48,6 +48,12 @@ class OperationScreen : public Window {
     // is first shown.
     void load();
 
+    // In place of the load: the screen stands where a run of its organisation stood after
+    // some ticks, its controls and view as that run left them (drawn: a tick had drawn the
+    // view). The record and the generator are the caller's to set, as for the load. A
+    // replay shows a tick's frame so, and a run tried again from a tick starts so.
+    void standAt(const Controls& controls, const Canvas& canvas, bool drawn);
+
     // Starts TimeMove: the run ticks from the moment the screen opens.
     void start();
 

@@ -22,7 +22,7 @@ QString figure(const RunRecord& r, QString ResultTexts::*f) {
     return resultTexts(r.results).*f;
 }
 
-const std::array<Column, 22> kColumns{{
+const std::array<Column, 23> kColumns{{
     {"Run", "The run's number in this session", Kind::Number,
      [](const RunRecord& r) { return QString::number(r.number); }},
     {"Field\ncode", "The field code the run played", Kind::Text,
@@ -71,6 +71,12 @@ const std::array<Column, 22> kColumns{{
      Kind::Number, [](const RunRecord& r) { return referenceText(r.typicalFound); }},
     {"Perfect\ncrew %", "The perfect reference crew's share of the strip's patches found",
      Kind::Number, [](const RunRecord& r) { return referenceText(r.perfectFound); }},
+    {"Tried again\nfrom", "A run tried again from a moment of an earlier one: when, and which",
+     Kind::Text,
+     [](const RunRecord& r) {
+         return r.triedFrom ? QStringLiteral("%1 of %2").arg(r.triedFrom->clock, r.triedFrom->of)
+                            : QString();
+     }},
 }};
 
 // A figure as a number to sort by; "97 %" reads as 97. What is no number sorts first.

@@ -90,6 +90,25 @@ RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
     saved->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
     connect(saved, &QLabel::linkActivated, this,
             [this](const QString& link) { emit openFolderClicked(QUrl(link).toLocalFile()); });
+    auto* replay = new QPushButton(QStringLiteral("Replay"), this);
+    replay->setObjectName(QStringLiteral("cmdReplay"));
+    replay->setFont(uiFont(8.25));
+    replay->setToolTip(
+        QStringLiteral("Replays the run selected above (the last run of this session when "
+                       "none is selected)"));
+    connect(replay, &QPushButton::clicked, this, [this] {
+        const QModelIndexList session = table_->selectionModel()->selectedRows();
+        const QModelIndexList kept = kept_->selectionModel()->selectedRows();
+        emit replayClicked(session.isEmpty() ? -1 : sorted_->mapToSource(session.front()).row(),
+                           kept.isEmpty() ? -1 : kept.front().row());
+    });
+    auto* open = new QPushButton(QStringLiteral("Open run..."), this);
+    open->setObjectName(QStringLiteral("cmdOpenRun"));
+    open->setFont(uiFont(8.25));
+    open->setToolTip(QStringLiteral("Replays a run saved with Save run..."));
+    connect(open, &QPushButton::clicked, this, &RunsWindow::openRunClicked);
+    row->addWidget(replay);
+    row->addWidget(open);
     row->addWidget(cmdExport_);
     row->addWidget(saved, 1);
     layout->addLayout(row);

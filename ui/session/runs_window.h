@@ -35,6 +35,12 @@ class RunsWindow : public QWidget {
     // Export...: the kept rows selected (indices into the file's rows; none: every row).
     void exportClicked(const std::vector<int>& rows);
     void openFolderClicked(const QString& folder);
+    // Replay: the run selected in this session's table (its index among the session's
+    // runs), else the kept run selected (its index among the file's rows), else -1 for both:
+    // the session's last run.
+    void replayClicked(int sessionRun, int keptRow);
+    // Open run...: a run file, to replay it.
+    void openRunClicked();
 
   private:
     QSortFilterProxyModel* sorted_;

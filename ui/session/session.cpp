@@ -13,6 +13,8 @@
 #include "core/debrief/figures.h"
 #include "core/debrief/swept.h"
 #include "core/field/field_code.h"
+#include "core/replay/run_file.h"
+#include "core/replay/script.h"
 #include "core/session/csv.h"
 #include "core/session/kept_runs.h"
 #include "core/study/study.h"
@@ -21,6 +23,7 @@
 #include "ui/debrief/debrief.h"
 #include "ui/planner/planner.h"
 #include "ui/reference/reference.h"
+#include "ui/replay/replay_window.h"
 #include "ui/session/new_run.h"
 #include "ui/session/report.h"
 #include "ui/session/runs_model.h"
@@ -94,6 +97,7 @@ void Session::startChain(std::uint32_t seed) {
     chain_ = std::make_unique<ScreenChain>(seed, dialogs_.ask);
     connect(chain_.get(), &ScreenChain::windowOpened, this, &Session::chainOpened);
     connect(chain_.get(), &ScreenChain::runsAsked, this, &Session::openRuns);
+    connect(chain_.get(), &ScreenChain::openRunAsked, this, [this] { openRunFile(chain_->top()); });
     connect(chain_.get(), &ScreenChain::broughtToFront, this, [this](QWidget* w) { top_ = w; });
     connect(chain_.get(), &ScreenChain::programEnded, this, &Session::chainEnded);
     // A run is recorded once it is over: its results have opened and the tick that opened
@@ -120,8 +124,16 @@ void Session::newRun(bool sameField) {
             seed = old + 1;
         }
     }
+    triedFrom_.reset();
+    replaceChain(seed);
+    emit runStarted();
+    chain_->start();
+}
+
+void Session::replaceChain(std::uint32_t seed) {
     for (QWidget* own :
-         {static_cast<QWidget*>(newRun_.get()), static_cast<QWidget*>(runsWindow_.get())}) {
+         {static_cast<QWidget*>(newRun_.get()), static_cast<QWidget*>(runsWindow_.get()),
+          static_cast<QWidget*>(replay_.get())}) {
         if (own != nullptr) {
             own->hide();
         }
@@ -133,8 +145,140 @@ void Session::newRun(bool sameField) {
     top_ = nullptr;
     current_.reset();
     startChain(seed);
+}
+
+void Session::tryAgain() {
+    if (ended_ || !replay_) {
+        return;
+    }
+    // Taken before the chain goes: the replay may be of the chain's own run.
+    const HeadlessRun run = replay_->runAtTick();
+    RunScript soFar = replay_->scriptAtTick();
+    triedFrom_ = RunRecord::TriedFrom{
+        .of = replay_->runName(), .tick = soFar.ticks, .clock = clockText(run.record())};
+    const std::uint32_t seed = soFar.seed;
+    replaceChain(seed);
     emit runStarted();
-    chain_->start();
+    chain_->startFrom(run, std::move(soFar));
+}
+
+bool Session::showReplay(const RunScript& script, const QString& name, QWidget* from) {
+    if (!replay_) {
+        replay_ = std::make_unique<ReplayWindow>();
+        replay_->installEventFilter(this);
+        connect(replay_.get(), &ReplayWindow::tryAgainClicked, this, &Session::tryAgain);
+    }
+    QString problem;
+    if (!replay_->showRun(script, name, &problem)) {
+        dialogs_.ask.tell(from, QStringLiteral("No replay"),
+                          QStringLiteral("The run cannot be replayed: %1.").arg(problem));
+        return false;
+    }
+    showOwnWindow(replay_.get());
+    return true;
+}
+
+bool Session::openReplay(std::size_t run) {
+    if (run >= runs_.size()) {
+        return false;
+    }
+    const ScriptReading reading = scriptFromText(runs_[run].script);
+    if (!reading.script) {
+        return false;
+    }
+    return showReplay(*reading.script, QStringLiteral("run %1").arg(runs_[run].number), top_);
+}
+
+bool Session::openChainReplay() {
+    if (current_) {
+        return openReplay(*current_);
+    }
+    if (!chain_->organisation()) {
+        return false;
+    }
+    return showReplay(chain_->scriptAtResults(), QStringLiteral("run %1").arg(runs_.size() + 1),
+                      top_);
+}
+
+bool Session::openKeptReplay(int row) {
+    const KeptRuns kept = readKeptRuns(dialogs_.recordFolder);
+    if (row < 0 || row >= static_cast<int>(kept.rows.size())) {
+        return false;
+    }
+    const QStringList& fields = kept.rows[static_cast<std::size_t>(row)];
+    const std::map<QString, QByteArray> scripts = readKeptScripts(dialogs_.recordFolder);
+    const auto it = scripts.find(runKey(kept.header, fields));
+    QWidget* from = runsWindow_.get();
+    if (it == scripts.end()) {
+        dialogs_.ask.tell(from, QStringLiteral("No replay"),
+                          QStringLiteral("No script is kept for that run: it was kept by an "
+                                         "earlier Vornell, which kept none."));
+        return false;
+    }
+    const ScriptReading reading = scriptFromText(it->second);
+    if (!reading.script) {
+        dialogs_.ask.tell(from, QStringLiteral("No replay"),
+                          QStringLiteral("The script kept for that run cannot be read: %1.")
+                              .arg(reading.problem));
+        return false;
+    }
+    const int field = static_cast<int>(kept.header.indexOf(QStringLiteral("Field code")));
+    const int number = static_cast<int>(kept.header.indexOf(QStringLiteral("Run")));
+    return showReplay(*reading.script,
+                      QStringLiteral("kept run %1 of %2")
+                          .arg(number >= 0 && number < fields.size() ? fields[number] : QString(),
+                               field >= 0 && field < fields.size() ? fields[field] : QString()),
+                      from);
+}
+
+bool Session::saveRun(QWidget* from) {
+    if (!current_) {
+        return false;
+    }
+    const RunRecord& run = runs_[*current_];
+    const ScriptReading reading = scriptFromText(run.script);
+    QString why;
+    const std::optional<RunFile> file =
+        reading.script ? runFileOf(*reading.script, &why) : std::nullopt;
+    if (!file) {
+        tellProblem(from, {QStringLiteral("run %1").arg(run.number),
+                           reading.script ? why : reading.problem});
+        return false;
+    }
+    const std::optional<QString> path = askFile(
+        from, SaveKind::Run,
+        QStringLiteral("%1-run%2.vornell-run.json").arg(run.fieldCode).arg(run.number), false);
+    if (!path) {
+        return false;
+    }
+    if (const std::optional<SaveProblem> problem = saveRunFile(*path, *file)) {
+        tellProblem(from, *problem);
+        return false;
+    }
+    tellSaved(from, *path);
+    return true;
+}
+
+bool Session::openRunFile(QWidget* from) {
+    if (lastFolder_.isEmpty()) {
+        lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    const std::optional<SaveAnswer> answer = dialogs_.ask.choosePath(
+        from, {.caption = QStringLiteral("Open run"),
+               .suggested = lastFolder_,
+               .filters = QStringLiteral("Vornell runs (*.json);;All files (*)"),
+               .confirmOverwrite = false,
+               .open = true});
+    if (!answer || answer->path.isEmpty()) {
+        return false;
+    }
+    const RunFileReading reading = vornell::openRunFile(answer->path);
+    if (!reading.run) {
+        dialogs_.ask.tell(from, QStringLiteral("Not opened"), reading.problem);
+        return false;
+    }
+    lastFolder_ = QFileInfo(answer->path).absolutePath();
+    return showReplay(reading.run->script, QFileInfo(answer->path).fileName(), from);
 }
 
 void Session::chainOpened(QWidget* w) {
@@ -149,10 +293,13 @@ void Session::chainOpened(QWidget* w) {
         connect(results, &Result5::saveReportClicked, this,
                 [this, results] { saveReport(results); });
         connect(results, &Result5::saveCsvClicked, this, [this, results] { saveCsv(results); });
+        connect(results, &Result5::saveRunClicked, this, [this, results] { saveRun(results); });
+        connect(results, &Result5::replayClicked, this, [this] { openChainReplay(); });
     } else if (auto* debrief = qobject_cast<Debrief*>(w)) {
         debriefOpened();
         connect(debrief, &Debrief::saveReportClicked, this,
                 [this, debrief] { saveReport(debrief); });
+        connect(debrief, &Debrief::replayClicked, this, [this] { openChainReplay(); });
     } else if (auto* planner = qobject_cast<Planner*>(w)) {
         markRunsOn(*planner);
     } else if (auto* reference = qobject_cast<Reference*>(w)) {
@@ -206,6 +353,8 @@ void Session::recordRun(const Result5& results) {
     r.debrief = debriefSummary(*log);
     r.log = std::move(log);
     r.aids = chain_->runAids();
+    r.script = scriptText(chain_->scriptAtResults());
+    r.triedFrom = triedFrom_;
     model_->addRun([this, &r] { runs_.push_back(std::move(r)); });
     current_ = runs_.size() - 1;
     keep(*current_);
@@ -234,6 +383,13 @@ void Session::keep(std::size_t run) {
         return;
     }
     keptRows_[run] = row;
+    scriptKept_.resize(runs_.size());
+    if (!scriptKept_[run] && !runs_[run].script.isEmpty()) {
+        // The key holds no figure that changes later, so the script is kept once.
+        scriptKept_[run] =
+            !keepScript(dialogs_.recordFolder,
+                        runKey(runColumns(), runFields(runs_[run], trainee_)), runs_[run].script);
+    }
     refreshKept();
 }
 
@@ -306,6 +462,18 @@ void Session::openRuns() {
                 [this](const std::vector<int>& rows) { exportKept(rows); });
         connect(runsWindow_.get(), &RunsWindow::openFolderClicked, this,
                 [this](const QString& folder) { dialogs_.ask.openFolder(folder); });
+        connect(runsWindow_.get(), &RunsWindow::replayClicked, this,
+                [this](int sessionRun, int keptRow) {
+                    if (sessionRun >= 0) {
+                        openReplay(static_cast<std::size_t>(sessionRun));
+                    } else if (keptRow >= 0) {
+                        openKeptReplay(keptRow);
+                    } else if (!runs_.empty()) {
+                        openReplay(runs_.size() - 1);
+                    }
+                });
+        connect(runsWindow_.get(), &RunsWindow::openRunClicked, this,
+                [this] { openRunFile(runsWindow_.get()); });
     }
     runsWindow_->showKept(readKeptRuns(dialogs_.recordFolder));
     runsWindow_->fitToTable();
@@ -343,6 +511,9 @@ void Session::chainEnded() {
     if (runsWindow_) {
         runsWindow_->close();
     }
+    if (replay_) {
+        replay_->close();
+    }
     emit programEnded();
 }
 
@@ -372,14 +543,21 @@ std::optional<QString> Session::askFile(QWidget* from, SaveKind kind, const QStr
     const QString who = fileNamePart(trainee_);
     const QString suggested =
         QStringLiteral("vornell-") + (who.isEmpty() ? QString() : who + QLatin1Char('-')) + name;
-    const bool report = kind == SaveKind::Report;
-    const std::optional<SaveAnswer> answer = dialogs_.ask.choosePath(
-        from, {.caption = report ? QStringLiteral("Save report")
-                                 : QStringLiteral("Save CSV (rows are added to an existing file)"),
-               .suggested = QDir(lastFolder_).filePath(suggested),
-               .filters = report ? QStringLiteral("PDF files (*.pdf)")
-                                 : QStringLiteral("CSV files (*.csv);;All files (*)"),
-               .confirmOverwrite = report});
+    SaveQuestion question{
+        .caption = QStringLiteral("Save CSV (rows are added to an existing file)"),
+        .suggested = QDir(lastFolder_).filePath(suggested),
+        .filters = QStringLiteral("CSV files (*.csv);;All files (*)"),
+        .confirmOverwrite = false};
+    if (kind == SaveKind::Report) {
+        question.caption = QStringLiteral("Save report");
+        question.filters = QStringLiteral("PDF files (*.pdf)");
+        question.confirmOverwrite = true;
+    } else if (kind == SaveKind::Run) {
+        question.caption = QStringLiteral("Save run");
+        question.filters = QStringLiteral("Vornell runs (*.json)");
+        question.confirmOverwrite = true;
+    }
+    const std::optional<SaveAnswer> answer = dialogs_.ask.choosePath(from, question);
     if (!answer || answer->path.isEmpty()) {
         return std::nullopt;
     }

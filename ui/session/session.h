@@ -23,11 +23,13 @@ class Planner;
 class Reference;
 class Result5;
 class RunsModel;
+class ReplayWindow;
 class RunsWindow;
+struct RunScript;
 class ScreenChain;
 
 // What a save is asked for.
-enum class SaveKind { Report, Csv };
+enum class SaveKind { Report, Csv, Run };
 
 // Everything the session takes from outside, so that tests (and the scenario runner, which
 // has no one to ask) can answer in its place.
@@ -95,6 +97,23 @@ class Session : public QObject {
     // rows; every row when empty) added to a class file of the trainee's choosing.
     bool exportKept(const std::vector<int>& rows);
 
+    // Replay: the Replay window showing runs()[run] from its start; false when the run has no
+    // script that plays.
+    bool openReplay(std::size_t run);
+    // The same for the run in row of the kept runs' file, when its script is kept.
+    bool openKeptReplay(int row);
+    // The run the chain is playing or has played, before it is recorded.
+    bool openChainReplay();
+    // Save run...: the current run as a run file of the trainee's choosing. True when saved.
+    bool saveRun(QWidget* from);
+    // Open run...: a run file of the trainee's choosing, shown in the Replay window; a file
+    // that is refused is told, and nothing changes.
+    bool openRunFile(QWidget* from);
+    // Try again from here: the run shown in the Replay goes on live from the tick shown, as
+    // a run of its own. The windows of the run being played close, as for a new run.
+    void tryAgain();
+    ReplayWindow* replayWindow() const { return replay_.get(); }
+
     // The folder where every finished run is kept.
     QString recordFolder() const;
     // What the last save said, and the folder of the file it wrote (empty after a failure).
@@ -132,6 +151,9 @@ class Session : public QObject {
     // Notes in the kept runs that these runs are in a file of the trainee's choosing now.
     void noteSaved(std::size_t first, std::size_t end);
     void refreshKept();
+    bool showReplay(const RunScript& script, const QString& name, QWidget* from);
+    // Closes every window of the run being played and starts a fresh chain on seed.
+    void replaceChain(std::uint32_t seed);
 
     SessionDialogs dialogs_;
     std::unique_ptr<ScreenChain> chain_;
@@ -139,6 +161,11 @@ class Session : public QObject {
     std::unique_ptr<RunsModel> model_;
     std::unique_ptr<NewRun> newRun_;
     std::unique_ptr<RunsWindow> runsWindow_;
+    std::unique_ptr<ReplayWindow> replay_;
+    // The run now being played was tried again from a moment of this one.
+    std::optional<RunRecord::TriedFrom> triedFrom_;
+    // Which runs' scripts are kept beside the kept runs.
+    std::vector<bool> scriptKept_;
     std::vector<QWidget*> windows_;
     QWidget* top_ = nullptr;
     bool ended_ = false;

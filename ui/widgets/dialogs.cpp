@@ -15,6 +15,14 @@ Dialogs standardDialogs() {
     Dialogs d;
     d.choosePath = [](QWidget* parent, const SaveQuestion& q) -> std::optional<SaveAnswer> {
         QString filter;
+        if (q.open) {
+            const QString path =
+                QFileDialog::getOpenFileName(parent, q.caption, q.suggested, q.filters, &filter);
+            if (path.isEmpty()) {
+                return std::nullopt;
+            }
+            return SaveAnswer{path, filter};
+        }
         const QString path = QFileDialog::getSaveFileName(
             parent, q.caption, q.suggested, q.filters, &filter,
             q.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);

@@ -10,13 +10,15 @@ class QWidget;
 
 namespace vornell {
 
-// A file to save to, as a window asks for one.
+// A file to save to (or to open), as a window asks for one.
 struct SaveQuestion {
     QString caption;
     QString suggested;  // a whole path, or a file name in the dialog's own folder
     QString filters;    // as QFileDialog takes them: "CSV files (*.csv);;All files (*)"
     // A class file is added to, not replaced: choosing an existing one is no overwrite.
     bool confirmOverwrite = true;
+    // A file to open, not to save to: it must exist, and nothing is written to it.
+    bool open = false;
 };
 
 // The path chosen, and which of the question's filters was picked (empty when unknown).

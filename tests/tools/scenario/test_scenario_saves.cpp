@@ -146,5 +146,50 @@ TEST(ScenarioSaves, RunsKeptSurviveAKill) {
                              "saved to a file of your choosing (Export... saves them)"));
 }
 
+// The Replay through the runner's own steps: a run file saved and opened with "file", a
+// drag on the timeline, the crew from there, and ticks after Try again that drive the
+// reopened operation screen, which goes on as the original did after the same tick.
+TEST(ScenarioSaves, TheReplayTakesTheRunnersSteps) {
+    const QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const std::vector<QJsonObject> lines =
+        play(work, QStringLiteral(
+                       R"({"click": "cmdNext"}, {"click": "cmdNext"}, {"click": "cmdFoot"},
+           {"click": "optFive"}, {"click": "chkContinue"}, {"drag": "hsbDist", "value": 10},
+           {"click": "cmdNext"}, {"tick": 40}, {"click": "cmdNext"},
+           {"click": "cmdSaveRun", "file": "run.json"},
+           {"click": "cmdReplay"},
+           {"drag": "hsbTick", "value": 25},
+           {"click": "cmdCrewFromHere"},
+           {"click": "cmdForward"},
+           {"click": "cmdBack"},
+           {"click": "cmdTryAgain"},
+           {"tick": 10, "quiet": true})"));
+    ASSERT_EQ(lines.size(), 56u);
+    EXPECT_TRUE(QFile::exists(QDir(work.path()).filePath(QStringLiteral("run.json"))));
+    const QJsonObject& dragged = lines[50];
+    EXPECT_EQ(dragged["top"].toString(), "Replay");
+    EXPECT_EQ(dragged["controls"]["Replay"]["hsbTick"]["value"].toInt(), 25);
+    EXPECT_TRUE(controlText(lines[51], "Replay", "lblCrew").contains("the perfect crew"));
+    EXPECT_EQ(lines[53]["controls"]["Replay"]["hsbTick"]["value"].toInt(), 25);
+    const QJsonObject& again = lines[54];
+    EXPECT_EQ(again["top"].toString(), "Operate4AllSpSch");
+    EXPECT_EQ(again["windows"].toArray(), QJsonArray{"Operate4AllSpSch"});
+    EXPECT_EQ(again["state"], lines[7 + 24]["state"]) << "as the original stood after tick 25";
+    EXPECT_EQ(again["controls"]["Operate4AllSpSch"], lines[7 + 24]["controls"]["Operate4AllSpSch"]);
+    // Ten ticks on, with no click between, as the original's tick 35 stood.
+    EXPECT_EQ(lines[55]["state"], lines[7 + 34]["state"]);
+
+    // Opened on the title: the same run in the Replay.
+    const std::vector<QJsonObject> opened = play(
+        work,
+        QStringLiteral(
+            R"({"click": "cmdOpenRun", "file": "run.json"}, {"drag": "hsbTick", "value": 40})"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0]["top"].toString(), "Replay");
+    EXPECT_EQ(opened[1]["controls"]["Replay"]["lblTick"]["text"].toString().left(12),
+              "Tick 40 of 4");
+}
+
 }  // namespace
 }  // namespace vornell

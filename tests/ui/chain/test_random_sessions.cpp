@@ -625,7 +625,12 @@ class Soak {
     // places for each tick that ran the clock, however long the run is left frozen.
     std::optional<std::string> checkLogBounded() {
         const RunLog& log = chain().runLog();
-        const auto bound = static_cast<std::size_t>(2 * clockTicks_ + 2);
+        // A run tried again from a replay starts with the log of the ticks before it, all of
+        // them in its script; it opens at its operation screen, with no title.
+        const bool triedAgain = test::windowNamed(chain(), "Title1") == nullptr;
+        const long long ticks =
+            triedAgain ? std::max<long long>(clockTicks_, chain().runScript().ticks) : clockTicks_;
+        const auto bound = static_cast<std::size_t>(2 * ticks + 2);
         if (log.sprayerTrack.size() > bound) {
             return "the sprayer's track holds " + std::to_string(log.sprayerTrack.size()) +
                    " places after " + std::to_string(clockTicks_) + " ticks that ran the clock";
@@ -641,10 +646,12 @@ class Soak {
     }
 
     std::optional<std::string> checkOperation(OperationScreen& screen, const SimulationState& s) {
+        // A run tried again from a replay opens at its operation screen: no selection.
         QWidget* select = test::windowNamed(chain(), "Select3");
         for (const char* name : {"optOne", "optTwo", "optfour", "optFive", "optSix", "chkSprayer",
                                  "chkHalt", "chkContinue", "hsbDist", "hsbVDist"}) {
-            if (select->findChild<QWidget*>(QLatin1String(name))->isEnabled()) {
+            if (select != nullptr &&
+                select->findChild<QWidget*>(QLatin1String(name))->isEnabled()) {
                 return std::string(name) + " is still enabled under a running screen";
             }
         }
