@@ -18,7 +18,7 @@ void BandChartView::setLabels(std::vector<PointLabel> labels) {
 
 void BandChartView::mousePressEvent(QMouseEvent* event) {
     if (itemAt(event->position().toPoint()) == nullptr) {
-        QGraphicsView::mousePressEvent(event);
+        event->ignore();
         return;
     }
     QChartView::mousePressEvent(event);

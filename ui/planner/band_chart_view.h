@@ -39,7 +39,7 @@ class BandChartView : public QChartView {
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     // Qt Charts' own press asks the item under the pointer which buttons it takes without
     // looking whether there is one: a press on the view's frame, where no item lies, would
-    // bring the program down. Such a press goes to the plain graphics view.
+    // bring the program down. Such a press is left to the window: there is nothing to take it.
     void mousePressEvent(QMouseEvent* event) override;
 
   private:

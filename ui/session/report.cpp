@@ -1,5 +1,6 @@
 #include "ui/session/report.h"
 
+#include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -123,7 +124,7 @@ void drawDebrief(QPainter& p, const RunRecord& run, double top, double width) {
     debrief.load();
     debrief.showFieldCode(run.fieldCode);
     // The window's own buttons do nothing on paper.
-    for (QWidget* button : debrief.findChildren<QWidget*>(QStringLiteral("cmdSaveReport"))) {
+    for (QAbstractButton* button : debrief.findChildren<QAbstractButton*>()) {
         button->hide();
     }
     const double scale = width / kClientWidth;
