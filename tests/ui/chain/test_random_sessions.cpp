@@ -947,7 +947,7 @@ TEST(RandomSessions, InvariantsHoldAfterEveryStep) {
     std::cout << "\n";
     // Enough sessions reach every window of the program and save through every dialog.
     if (sessions >= 60) {
-        for (const char* name : {"Planner", "Reference", "Runs", "NewRun", "Debrief"}) {
+        for (const char* name : {"Planner", "Reference", "Runs", "NewRun", "Debrief", "Replay"}) {
             EXPECT_GT(windowsSeen[name], 0) << "no session reached " << name;
         }
         EXPECT_GT(saves, 0) << "no session saved a file";
