@@ -235,7 +235,7 @@ void addGaps(const RunLog& log, Moments& out) {
 }
 
 void addPace(const RunLog& log, Moments& out) {
-    std::optional<int> standing;  // the first tick of the halt under way
+    int standing = -1;  // the first tick of the halt under way; -1 while none is
     for (std::size_t i = 0; i < log.pace.size(); ++i) {
         const PaceMark& m = log.pace[i];
         const int end = paceEnd(log, i);
@@ -249,15 +249,15 @@ void addPace(const RunLog& log, Moments& out) {
             }
         }
         const bool stands = m.scrollStep == 0;
-        if (stands && !standing) {
+        if (stands && standing < 0) {
             standing = m.tick + 1;
         }
         const bool lastOfHalt =
-            standing && (i + 1 == log.pace.size() || log.pace[i + 1].scrollStep != 0);
+            standing >= 0 && (i + 1 == log.pace.size() || log.pace[i + 1].scrollStep != 0);
         if (lastOfHalt) {
-            out.add(MomentKind::Halt, *standing, end).text =
-                QStringLiteral("%1 the line halted, to %2").arg(out.at(*standing), out.at(end));
-            standing.reset();
+            out.add(MomentKind::Halt, standing, end).text =
+                QStringLiteral("%1 the line halted, to %2").arg(out.at(standing), out.at(end));
+            standing = -1;
         }
     }
 }
