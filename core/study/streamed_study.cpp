@@ -42,10 +42,10 @@ class Ring {
         return next_++;
     }
 
-    void put(std::size_t i, const RunFigures& figures) {
+    void put(std::size_t i, RunFigures figures) {
         {
             const std::lock_guard lock(mutex_);
-            slots_[i % size()] = figures;
+            slots_[i % size()] = std::move(figures);
             ++done_;
         }
         ready_.notify_all();
