@@ -8,11 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "core/base/csv.h"
 #include "core/study/plan_arguments.h"
-#include "core/study/streamed_study.h"
 #include "core/study/study_csv.h"
 #include "core/study/summary.h"
 
@@ -22,9 +21,11 @@ using Clock = std::chrono::steady_clock;
 
 // "1234 of 15200 runs, about 12 s left" on one line that rewrites itself on a terminal;
 // elsewhere (a log file of a batch job) a line at every tenth of the study.
-void reportProgress(std::size_t done, std::size_t total, Clock::time_point start, bool terminal,
+void reportProgress(const vornell::StudyRunner& runner, Clock::time_point start, bool terminal,
                     int& lastTenth) {
-    const int tenth = total > 0 ? static_cast<int>(done * 10 / total) : 10;
+    const int done = runner.done();
+    const int total = runner.total();
+    const int tenth = total > 0 ? done * 10 / total : 10;
     if (!terminal && tenth == lastTenth) {
         return;
     }
@@ -32,56 +33,12 @@ void reportProgress(std::size_t done, std::size_t total, Clock::time_point start
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     std::string left;
     if (done > 0 && done < total) {
-        const double seconds =
-            elapsed / static_cast<double>(done) * static_cast<double>(total - done);
+        const double seconds = elapsed / done * (total - done);
         left = ", about " + std::to_string(std::llround(seconds)) + " s left";
     }
-    std::fprintf(stderr, "%svornell-plan: %zu of %zu runs%s%s", terminal ? "\r" : "", done, total,
+    std::fprintf(stderr, "%svornell-plan: %d of %d runs%s%s", terminal ? "\r" : "", done, total,
                  left.c_str(), terminal ? "\033[K" : "\n");
 }
-
-// Standard output, checked at every write: a full disk or a closed pipe must not pass for
-// a study written.
-bool put(const QByteArray& bytes) {
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-           static_cast<std::size_t>(bytes.size());
-}
-
-// The summary's rows come a cell at a time: a cell's runs are all in a row of the study's
-// order, so only one cell's figures are ever held.
-class CellRows {
-  public:
-    bool add(const vornell::StudyRunKey& key, const vornell::RunFigures& figures) {
-        if (!keys_.empty() && (keys_.front().cell.organisation != key.cell.organisation ||
-                               keys_.front().cell.sight != key.cell.sight)) {
-            if (!flush()) {
-                return false;
-            }
-        }
-        keys_.push_back(key);
-        figures_.push_back(figures);
-        return true;
-    }
-
-    bool flush() {
-        std::vector<const vornell::RunFigures*> held;
-        held.reserve(figures_.size());
-        for (const vornell::RunFigures& f : figures_) {
-            held.push_back(&f);
-        }
-        QByteArray rows;
-        for (const vornell::CellSummary& c : vornell::summarise(keys_, held)) {
-            rows += vornell::csvRow(vornell::summaryRow(c));
-        }
-        keys_.clear();
-        figures_.clear();
-        return put(rows);
-    }
-
-  private:
-    std::vector<vornell::StudyRunKey> keys_;
-    std::vector<vornell::RunFigures> figures_;
-};
 
 }  // namespace
 
@@ -105,30 +62,26 @@ int main(int argc, char* argv[]) {
     const int threads = a.threads > 0 ? a.threads : vornell::defaultStudyThreads();
     const bool terminal = isatty(STDERR_FILENO) == 1;
     const Clock::time_point start = Clock::now();
+    vornell::StudyRunner runner(a.plan, threads);
     int lastTenth = -1;
-    // Each row goes out as soon as every row before it is done: the study holds only the
-    // runs played ahead, however many fields it has, and the first rows come early.
-    bool written =
-        put(QByteArray(vornell::kUtf8Bom) +
-            vornell::csvRow(a.summary ? vornell::summaryColumns() : vornell::studyRunColumns()));
-    CellRows cells;
-    vornell::StudyStream stream;
-    stream.threads = threads;
-    stream.progress = [&](std::size_t done, std::size_t total) {
-        reportProgress(done, total, start, terminal, lastTenth);
-    };
-    stream.row = [&](const vornell::StudyRunKey& key, const vornell::RunFigures& figures) {
-        written = written && (a.summary ? cells.add(key, figures)
-                                        : put(vornell::csvRow(vornell::runRow(key, figures))));
-        return written;
-    };
-    if (written) {
-        vornell::playStudyInOrder(a.plan, stream);
+    while (!runner.finished()) {
+        reportProgress(runner, start, terminal, lastTenth);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
+    runner.wait();
+    reportProgress(runner, start, terminal, lastTenth);
     if (terminal) {
         std::fputc('\n', stderr);
     }
-    if (!written || (a.summary && !cells.flush()) || std::fflush(stdout) != 0) {
+
+    const std::vector<const vornell::RunFigures*> figures = vornell::finishedFigures(runner);
+    const QByteArray csv = a.summary
+                               ? vornell::summaryCsv(vornell::summarise(runner.runs(), figures))
+                               : vornell::runsCsv(runner.runs(), figures);
+    // A full disk or a closed pipe must not pass for a study written.
+    if (std::fwrite(csv.constData(), 1, static_cast<std::size_t>(csv.size()), stdout) !=
+            static_cast<std::size_t>(csv.size()) ||
+        std::fflush(stdout) != 0) {
         std::fprintf(stderr, "vornell-plan: could not write the CSV to standard output\n");
         return 1;
     }

@@ -12,7 +12,6 @@
 #include "core/field/field_code.h"
 #include "core/study/field_curves.h"
 #include "core/study/plan_arguments.h"
-#include "core/study/streamed_study.h"
 #include "core/study/study.h"
 #include "core/study/study_csv.h"
 #include "core/study/summary.h"
@@ -229,48 +228,6 @@ StudyPlan smallPlan() {
     p.organisations = {organisationByKey("foot6-halt"), organisationByKey("vehicle1")};
     p.sights = {15, 35};
     return p;
-}
-
-// The rows handed on in the study's order, whatever the threads and however small the
-// window of runs played ahead, are the runner's; the runs are worked out from their places
-// as studyRuns lists them, and a row refused stops the study.
-TEST(StudyStream, RowsInOrderAsTheRunnerGivesThemWithFewRunsHeld) {
-    const StudyPlan plan = smallPlan();
-    StudyRunner runner(plan, 3);
-    runner.wait();
-    const std::vector<StudyRunKey> keys = studyRuns(plan);
-    const std::vector<StudyCell> cells = studyCells(plan);
-    ASSERT_EQ(studyRunCount(plan, cells), keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const StudyRunKey at = studyRunAt(plan, cells, i);
-        EXPECT_EQ(at.cell.organisation, keys[i].cell.organisation) << i;
-        EXPECT_EQ(at.cell.sight, keys[i].cell.sight) << i;
-        EXPECT_EQ(at.field, keys[i].field) << i;
-        EXPECT_EQ(at.seed, keys[i].seed) << i;
-        EXPECT_EQ(at.crew, keys[i].crew) << i;
-    }
-    for (const auto& [threads, window] :
-         std::vector<std::pair<int, std::size_t>>{{1, 1}, {4, 2}, {6, 0}}) {
-        QByteArray rows;
-        std::size_t handed = 0;
-        playStudyInOrder(plan, {.row =
-                                    [&](const StudyRunKey& key, const RunFigures& f) {
-                                        rows += csvRow(runRow(key, f));
-                                        return ++handed < 1000;
-                                    },
-                                .progress = {},
-                                .threads = threads,
-                                .window = window});
-        EXPECT_EQ(QByteArray(kUtf8Bom) + csvRow(studyRunColumns()) + rows,
-                  runsCsv(runner.runs(), finishedFigures(runner)))
-            << threads << " threads, window " << window;
-    }
-    std::size_t handed = 0;
-    playStudyInOrder(plan,
-                     {.row = [&](const StudyRunKey&, const RunFigures&) { return ++handed < 5; },
-                      .progress = {},
-                      .threads = 2});
-    EXPECT_EQ(handed, 5U);
 }
 
 TEST(StudyRunner, ThreadsChangeNothingAndCancelKeepsWhatFinished) {
