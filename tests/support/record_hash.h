@@ -5,43 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/replay/record_digest.h"
 #include "core/state/simulation_state.h"
 
 namespace vornell::test {
 
-// FNV-1a over the values of the record, in declaration order.
-class RecordHasher {
-  public:
-    std::uint64_t value() const { return h_; }
-
-    void operator()(i16 v) { mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
-    void operator()(double v) {
-        mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 1024.0)));
-    }
-    template <class Sequence>
-    void operator()(const Sequence& values) {
-        mix(values.size());
-        for (const auto& v : values) {
-            (*this)(v);
-        }
-    }
-
-  private:
-    void mix(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= (v >> (8 * i)) & 0xffu;
-            h_ *= 1099511628211ull;
-        }
-    }
-
-    std::uint64_t h_ = 1469598103934665603ull;
-};
+// The replay's own hasher and digest: the golden hashes are digests of the record.
+using vornell::RecordHasher;
 
 // A hash of every field of the record but the generated field, for golden-run tests.
 inline std::uint64_t recordHash(const SimulationState& s) {
-    RecordHasher hasher;
-    visitFields(s, FieldSet::Run, [&hasher](const char*, const auto& v) { hasher(v); });
-    return hasher.value();
+    return recordDigest(s);
 }
 
 // Each field of the record but the generated field, by name, with a hash of its value.
