@@ -1,8 +1,10 @@
 // Replaying a run from its script, beside one fill of the view in the same run (read the
-// ratios, not the times): a whole 2,052-tick foot strip replayed headless with its log, the
-// drawn replay that keeps the snapshots for seeking, and a seek to any tick of it with the
-// view as the operation screen drew it. Needs no QApplication and links no widgets.
+// ratios, not the times): a whole 2,052-tick foot strip replayed headless with its log,
+// opening it for seeking (its snapshots kept), the first seek after opening, where no view
+// has been drawn yet, and a later seek to any tick of it with the view as the operation
+// screen drew it. Needs no QApplication and links no widgets.
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <random>
 
 #include "core/replay/replay.h"
@@ -39,7 +41,7 @@ void BM_ReplayFootStrip(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayFootStrip)->Unit(benchmark::kMillisecond);
 
-// What opening the run for seeking costs once: the whole strip played and drawn, a
+// What opening the run for seeking costs once: the whole strip played without drawing, a
 // snapshot kept every so many ticks.
 void BM_ReplayerSnapshots(benchmark::State& state) {
     const RunScript script = footStrip();
@@ -50,8 +52,28 @@ void BM_ReplayerSnapshots(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayerSnapshots)->Unit(benchmark::kMillisecond);
 
-// A seek to a tick anywhere in the run, each far from the last, the view as drawn then.
-// The worst seek plays one less than the ticks between snapshots.
+// The first seek after opening, to tick t, with no view drawn anywhere yet: the last tick,
+// and the one before a snapshot near it, the furthest a seek plays from its undrawn
+// snapshot (opening is not counted).
+void BM_FirstSeek(benchmark::State& state) {
+    const RunScript script = footStrip();
+    const int t = static_cast<int>(state.range(0));
+    std::optional<Replayer> replayer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        replayer.emplace(script, ReplayOptions{.draw = true});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(replayer->at(t).canvas()->image().constBits());
+    }
+}
+BENCHMARK(BM_FirstSeek)
+    ->Arg(kFootStripTicks)
+    ->Arg((kFootStripTicks / Replayer::kSnapshotEvery) * Replayer::kSnapshotEvery - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// A later seek to a tick anywhere in the run, each far from the last, the view as drawn
+// then, once earlier seeks have drawn the snapshots. The worst plays one less than the
+// ticks between snapshots.
 void BM_SeekAnyTick(benchmark::State& state, bool worst) {
     Replayer replayer(footStrip(), {.draw = true});
     std::mt19937 pick(7);

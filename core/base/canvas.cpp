@@ -82,6 +82,7 @@ Canvas::Canvas(int width, int height, QRgb background)
 }
 
 void Canvas::clear() {
+    ++clears_;
     if (undrawable_) {
         // Everything else is background already.
         ownPixels();

@@ -48,6 +48,8 @@ class Canvas {
     // the pixels drawn since the last clear are written, unless they are so many that one
     // fill of the whole surface is cheaper.
     void clear();
+    // How many times the surface was cleared since it was made.
+    int clears() const { return clears_; }
     // One pixel in colour c.
     void plot(int x, int y, QRgb c) {
         if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
@@ -184,6 +186,7 @@ class Canvas {
     QRgb fill_ = qRgb(0, 0, 0);
     bool fillSolid_ = false;
     int penWidth_ = 1;
+    int clears_ = 0;
     std::array<std::vector<CircleRow>, kKeptShapes> shapes_;
     int largeRadius_ = -1;
     std::vector<CircleRow> largeShape_;

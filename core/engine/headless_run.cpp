@@ -76,6 +76,12 @@ HeadlessRun& HeadlessRun::operator=(const HeadlessRun& other) {
     return *this;
 }
 
+void HeadlessRun::startDrawing() {
+    if (!canvas_) {
+        canvas_.emplace(kViewWidth, kViewHeight, kViewBackground);
+    }
+}
+
 void HeadlessRun::keepLog() {
     log_ = std::make_unique<RunLog>();
     startRunLog(*log_, logTeamFor(step_.organisation(), *s_), *s_);

@@ -69,6 +69,10 @@ class HeadlessRun {
     // The run's log, when keepLog() was asked before the first tick.
     const RunLog* log() const { return log_.get(); }
 
+    // Keeps a view from now on, blank until a tick draws it. Once two ticks have cleared and
+    // drawn it, it shows what a view kept from the start shows (the first sets the colours
+    // and fill that ticks take over from the one before).
+    void startDrawing();
     // Keeps the run's log from now on, as the screens keep it for the debrief.
     void keepLog();
     // Hands the run's log over (an empty one when none was kept), without a copy; the run

@@ -93,29 +93,96 @@ RunAids aidsOf(const RunScript& script) {
 
 Replayer::Replayer(RunScript script, ReplayOptions options)
     : script_(std::make_shared<const RunScript>(std::move(script))),
-      current_(script_, options),
+      draw_(options.draw),
+      current_(script_, ReplayOptions{.draw = false, .keepLog = options.keepLog}),
       end_(current_) {
     snapshots_.push_back(current_);
+    int scrollY = end_.run().record().scrollY;
     while (end_.step()) {
+        if (end_.run().record().scrollY != scrollY) {
+            scrollY = end_.run().record().scrollY;
+            movedAt_.push_back(end_.tick());
+        }
         if (end_.tick() % kSnapshotEvery == 0) {
             snapshots_.push_back(end_);
         }
     }
     lastTick_ = end_.tick();
-    if (end_.finish()) {
+    drawn_.resize(snapshots_.size());
+    if (draw_) {
+        // Before the first tick the view is as blank as a new one.
+        current_.startDrawing();
+        drawn_.front() = current_;
+    }
+    if (!end_.finish()) {
+        problem_ = end_.problem();
+    }
+}
+
+void Replayer::playTo(int t) {
+    while (current_.tick() < t && current_.step()) {
+        const auto i = static_cast<std::size_t>(current_.tick() / kSnapshotEvery);
+        if (draw_ && current_.tick() % kSnapshotEvery == 0 && i < drawn_.size() && !drawn_[i]) {
+            drawn_[i] = current_;
+        }
+    }
+}
+
+void Replayer::standAtDrawnSnapshot(std::size_t i) {
+    if (drawn_[i]) {
+        current_ = *drawn_[i];
         return;
     }
-    problem_ = end_.problem();
+    const int at = static_cast<int>(i) * kSnapshotEvery;
+    // A view given to a run part way shows what one drawn from the start shows once two
+    // ticks have cleared it: the first leaves the colours and fill as every drawing tick
+    // leaves them, so everything the second draws is drawn alike. A tick on which the field
+    // moved on the view cleared it first: the undrawn snapshot to give a view is the one
+    // before the last two such ticks (a halt goes back further). Should the view not have
+    // been cleared twice by then after all, an earlier one is tried; snapshot 0's view is
+    // the run's own.
+    const auto moved = std::upper_bound(movedAt_.begin(), movedAt_.end(), at);
+    const int secondLast = moved - movedAt_.begin() >= 2 ? *(moved - 2) : 0;
+    std::size_t from =
+        std::min(i - 1, static_cast<std::size_t>(std::max(secondLast - 1, 0) / kSnapshotEvery));
+    for (;; from = from > 0 ? from - 1 : 0) {
+        // A drawn snapshot on the way plays on to it as it is.
+        for (std::size_t k = i; k-- > from;) {
+            if (drawn_[k]) {
+                current_ = *drawn_[k];
+                playTo(at);
+                return;
+            }
+        }
+        ScriptPlayer player = snapshots_[from];
+        player.startDrawing();
+        while (player.tick() < at && player.step()) {
+            const Canvas* view = player.run().canvas();
+            const bool caughtUp = view != nullptr && view->clears() >= 2;
+            const auto j = static_cast<std::size_t>(player.tick() / kSnapshotEvery);
+            if (caughtUp && player.tick() % kSnapshotEvery == 0 && !drawn_[j]) {
+                drawn_[j] = player;
+            }
+        }
+        if (drawn_[i]) {
+            current_ = std::move(player);
+            return;
+        }
+    }
 }
 
 const HeadlessRun& Replayer::at(int t) {
     t = std::clamp(t, 0, lastTick_);
-    const int from = t / kSnapshotEvery * kSnapshotEvery;
+    const auto i = static_cast<std::size_t>(t / kSnapshotEvery);
+    const int from = static_cast<int>(i) * kSnapshotEvery;
     if (current_.tick() > t || current_.tick() < from) {
-        current_ = snapshots_[static_cast<std::size_t>(t / kSnapshotEvery)];
+        if (draw_) {
+            standAtDrawnSnapshot(i);
+        } else {
+            current_ = snapshots_[i];
+        }
     }
-    while (current_.tick() < t && current_.step()) {
-    }
+    playTo(t);
     return current_.run();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/engine/headless_run.h"
@@ -42,6 +43,8 @@ class ScriptPlayer {
     // Makes the events that came after the last tick (a Next, an aid). False, with a
     // problem, as for step(); only at the last tick.
     bool finish();
+    // Keeps a view from now on (see HeadlessRun::startDrawing).
+    void startDrawing() { run_.startDrawing(); }
 
   private:
     bool makeEvents(int beforeTick);
@@ -66,13 +69,18 @@ ReplayedRun replayScript(const RunScript& script, ReplayOptions options = {});
 // cmdPause from the first (the others resume), the fastest speed chosen.
 RunAids aidsOf(const RunScript& script);
 
-// A script held for seeking: any tick's state at once, from snapshots of the whole run
-// taken every so many ticks as the script is first played, and played forward from the
-// nearest one before the tick asked for (or from where the last seek stood, when nearer).
+// A script held for seeking: any tick's state at once. Opening plays the script once
+// without drawing, keeping a snapshot of the whole run every so many ticks; a seek plays
+// forward from the nearest one before the tick asked for (or from where the last seek
+// stood, when nearer). With a drawn view, the drawn snapshots are made as seeks pass them:
+// a seek with none near enough before it gives an undrawn snapshot a view a little further
+// back, far enough that the view shows at the snapshot what it would have shown had it been
+// drawn from the start.
 class Replayer {
   public:
-    // The ticks between snapshots. A seek plays at most as many ticks less one; a drawn
-    // snapshot holds a copy of the view.
+    // The ticks between snapshots. A seek plays at most as many ticks less one from a drawn
+    // snapshot, and up to about twice as many (more across a halt) when it has to make the
+    // one before it; a drawn snapshot holds a copy of the view.
     static constexpr int kSnapshotEvery = 48;
 
     // Plays the whole script once, keeping its snapshots.
@@ -89,12 +97,20 @@ class Replayer {
     // tick t + 1: record, controls, generator, clock and view as the operation screen
     // showed them after its tick t.
     const HeadlessRun& at(int t);
-    // The run as its end left it: every tick played, every event made.
+    // The run as its end left it: every tick played, every event made. It has no view.
     const HeadlessRun& end() const { return end_.run(); }
 
   private:
+    // Plays current_ on to tick t, keeping the drawn snapshots it passes.
+    void playTo(int t);
+    // Makes current_ the drawn snapshot i.
+    void standAtDrawnSnapshot(std::size_t i);
+
     std::shared_ptr<const RunScript> script_;
-    std::vector<ScriptPlayer> snapshots_;  // snapshot i after i * kSnapshotEvery ticks
+    bool draw_ = false;
+    std::vector<ScriptPlayer> snapshots_;  // snapshot i after i * kSnapshotEvery ticks, undrawn
+    std::vector<std::optional<ScriptPlayer>> drawn_;  // the same, drawn, once a seek made it
+    std::vector<int> movedAt_;  // the ticks on which the field moved on the view, in order
     ScriptPlayer current_;
     ScriptPlayer end_;
     int lastTick_ = 0;

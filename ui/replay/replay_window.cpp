@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,7 +13,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/debrief/swept.h"
@@ -29,6 +35,9 @@ using namespace replayLayout;
 
 // The crew's track on the map: a colour no member's track has.
 constexpr QRgb kCrewTrack = 0xffff7f00u;
+// A miss's mark on the timeline and its row in the list, and every other moment's mark.
+constexpr QRgb kMissMark = 0xffd00000u;
+constexpr QRgb kMomentMark = 0xff303030u;
 
 std::vector<FieldPoint> placesOf(const RunLog* log) {
     std::vector<FieldPoint> at;
@@ -130,18 +139,62 @@ void ReplayMap::paintEvent(QPaintEvent*) {
 
 TimelineMarks::TimelineMarks(QWidget* parent) : QWidget(parent) {}
 
+int TimelineMarks::xOf(int t) const {
+    if (last_ <= 0) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(double(t) * (width() - 1) / last_));
+}
+
+bool TimelineMarks::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    // The moments whose marks lie within a few pixels of the pointer, a line each.
+    const int at = static_cast<QHelpEvent*>(event)->pos().x();
+    QStringList texts;
+    for (const KeyMoment& m : moments_) {
+        if (std::abs(xOf(m.tick) - at) <= 3) {
+            texts.push_back(m.text);
+        }
+    }
+    if (texts.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           texts.join(QLatin1Char('\n')), this);
+    }
+    return true;
+}
+
 void TimelineMarks::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), colour::windowFace);
-    if (last_ <= 0 || !crew_) {
+    if (last_ <= 0) {
         return;
     }
-    const auto x = [this](int t) {
-        return static_cast<int>(std::lround(double(t) * width() / last_));
-    };
-    const int from = x(crew_->first);
-    p.fillRect(QRect(from, 0, std::max(2, x(crew_->second) - from), height()),
-               QColor::fromRgb(kCrewTrack));
+    if (crew_) {
+        const int from = xOf(crew_->first);
+        p.fillRect(QRect(from, 0, std::max(2, xOf(crew_->second) - from), height()),
+                   QColor::fromRgb(kCrewTrack));
+    }
+    // The other moments first, the misses over them.
+    for (const KeyMoment& m : moments_) {
+        if (m.kind != MomentKind::Missed) {
+            p.fillRect(QRect(xOf(m.tick), 0, 1, height()), QColor::fromRgb(kMomentMark));
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(kMissMark));
+    for (const KeyMoment& m : moments_) {
+        if (m.kind == MomentKind::Missed) {
+            const double x = xOf(m.tick) + 0.5;
+            const QPointF corners[] = {{x - 3.5, 0}, {x + 3.5, 0}, {x, double(height())}};
+            p.drawPolygon(corners, 3);
+        }
+    }
 }
 
 ReplayWindow::ReplayWindow(QWidget* parent)
@@ -160,7 +213,7 @@ ReplayWindow::ReplayWindow(QWidget* parent)
     hsbTick_->setToolTip(QStringLiteral("The run's ticks: drag to see any one of them"));
     connect(hsbTick_, &QScrollBar::valueChanged, this, &ReplayWindow::showTick);
     // Under the track, between the slider's arrows.
-    marks_->setGeometry(8 + 17, sliderTop + 18, kWidth - 16 - 34, 6);
+    marks_->setGeometry(8 + 17, sliderTop + 18, kWidth - 16 - 34, 7);
 
     const int row = kBandTop + 32;
     const Look look{.points = 8.25};
@@ -216,12 +269,33 @@ ReplayWindow::ReplayWindow(QWidget* parent)
         {.points = 8.25, .back = colour::windowFace, .align = Qt::AlignLeft | Qt::AlignTop});
     lblCrew_->setWordWrap(true);
 
-    // The run's key moments, each a click away, are to stand here.
-    addLabel(this, QStringLiteral("lblMoments"), QStringLiteral("Key moments"), {584, row, 400, 17},
+    // The run's key moments, each a click (or Return) away, and the filter to the misses.
+    addLabel(this, QStringLiteral("lblMoments"), QStringLiteral("Key moments"), {584, row, 280, 17},
              {.points = 8.25,
               .bold = true,
               .back = colour::windowFace,
               .align = Qt::AlignLeft | Qt::AlignVCenter});
+    chkMissesOnly_ = addCheckBox(this, QStringLiteral("chkMissesOnly"),
+                                 QStringLiteral("Misses only"), {880, row, 104, 17}, look);
+    chkMissesOnly_->setToolTip(QStringLiteral("Lists only the patches seen and never sprayed"));
+    connect(chkMissesOnly_, &QCheckBox::toggled, this, &ReplayWindow::listMoments);
+    lstMoments_ = new QListWidget(this);
+    lstMoments_->setObjectName(QStringLiteral("lstMoments"));
+    lstMoments_->setGeometry(584, row + 20, 400, kHeight - row - 20 - 6);
+    lstMoments_->setFont(uiFont(8.25));
+    // A moment's text is one line of the core's, often wider than the list: it wraps.
+    lstMoments_->setWordWrap(true);
+    lstMoments_->setTextElideMode(Qt::ElideNone);
+    lstMoments_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstMoments_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstMoments_->setAccessibleName(QStringLiteral("Key moments"));
+    const auto showMoment = [this](const QListWidgetItem* item) {
+        if (item != nullptr) {
+            hsbTick_->setValue(item->data(Qt::UserRole).toInt());
+        }
+    };
+    connect(lstMoments_, &QListWidget::itemClicked, this, showMoment);
+    connect(lstMoments_, &QListWidget::itemActivated, this, showMoment);
 
     play_.setObjectName(QStringLiteral("PlayTimer"));
     connect(&play_, &QTimer::timeout, this, &ReplayWindow::playStep);
@@ -285,9 +359,13 @@ bool ReplayWindow::showRun(const RunScript& script, const QString& name, QString
     marks_->setCrew(std::nullopt);
     setWindowTitle(QStringLiteral("Replay of %1").arg(name));
     makeScreen(script.organisation());
+    moments_.clear();
     if (const RunLog* end = replayer_->end().log()) {
         map_->showRun(*end);
+        moments_ = keyMoments(*end);
     }
+    marks_->setMoments(moments_);
+    listMoments();
     hsbTick_->blockSignals(true);
     hsbTick_->setRange(0, timelineEnd());
     hsbTick_->setValue(0);
@@ -340,10 +418,59 @@ void ReplayWindow::showTick(int t) {
                         static_cast<std::ptrdiff_t>(std::min(upTo, crew_->places.size())));
     }
     map_->standAt(placesOf(run.log()), std::move(crew));
+    markMomentAt(t);
     lblTick_->setText(QStringLiteral("Tick %1 of %2, clock %3")
                           .arg(t)
                           .arg(replayer_->lastTick())
                           .arg(clockText(run.record())));
+}
+
+void ReplayWindow::listMoments() {
+    lstMoments_->clear();
+    const std::vector<KeyMoment> shown =
+        chkMissesOnly_->isChecked() ? missesOnly(moments_) : moments_;
+    // Each row as tall as its text wrapped to the list's width (less its frame, its scroll
+    // bar and the margins the row's text is drawn within), known before the list is shown.
+    const QStyle* style = lstMoments_->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstMoments_) + 1;
+    const int width = lstMoments_->width() - 2 * lstMoments_->frameWidth() -
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstMoments_);
+    const int textWidth = width - 2 * margin;
+    const QFontMetrics metrics(lstMoments_->font());
+    for (const KeyMoment& m : shown) {
+        auto* item = new QListWidgetItem(m.text, lstMoments_);
+        item->setData(Qt::UserRole, m.tick);
+        if (m.kind == MomentKind::Missed) {
+            item->setForeground(QColor::fromRgb(kMissMark));
+        }
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, 1000),
+                                                   Qt::TextWordWrap | Qt::AlignLeft, m.text);
+        item->setSizeHint(QSize(width, wrapped.height() + 2));
+    }
+    markMomentAt(tick_);
+}
+
+void ReplayWindow::markMomentAt(int t) {
+    // The last listed moment at or before the tick; none before the first.
+    int row = -1;
+    for (int i = 0; i < lstMoments_->count(); ++i) {
+        if (lstMoments_->item(i)->data(Qt::UserRole).toInt() > t) {
+            break;
+        }
+        row = i;
+    }
+    if (row < 0) {
+        lstMoments_->setCurrentRow(-1);
+        lstMoments_->clearSelection();
+        return;
+    }
+    // Of moments at one tick, the one clicked stays marked.
+    const QListWidgetItem* current = lstMoments_->currentItem();
+    if (current == nullptr ||
+        current->data(Qt::UserRole) != lstMoments_->item(row)->data(Qt::UserRole)) {
+        lstMoments_->setCurrentRow(row);
+    }
+    lstMoments_->scrollToItem(lstMoments_->currentItem());
 }
 
 void ReplayWindow::setPlaying(bool playing) {

@@ -11,12 +11,15 @@
 
 #include "core/base/rng.h"
 #include "core/replay/crew_from_here.h"
+#include "core/replay/key_moments.h"
 #include "core/replay/replay.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
 #include "core/state/strip.h"
 
+class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QScrollBar;
 
@@ -57,7 +60,9 @@ class ReplayMap : public QWidget {
 };
 
 // Marks along the timeline, under the slider's track: the stretch a crew played, and the
-// run's key moments once they are known.
+// run's key moments: a miss a red triangle pointing at its tick, any other moment a dark
+// upright line, so that a miss is told by its shape as well as its colour. A mark's tool
+// tip says its moment.
 class TimelineMarks : public QWidget {
   public:
     explicit TimelineMarks(QWidget* parent);
@@ -70,13 +75,21 @@ class TimelineMarks : public QWidget {
         crew_ = fromTo;
         update();
     }
+    void setMoments(std::vector<KeyMoment> moments) {
+        moments_ = std::move(moments);
+        update();
+    }
+    // Where the mark of tick t stands.
+    int xOf(int t) const;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     int last_ = 0;
     std::optional<std::pair<int, int>> crew_;
+    std::vector<KeyMoment> moments_;
 };
 
 // "Replay": a finished run played again from its script on a timeline. The operation view,
@@ -86,7 +99,9 @@ class TimelineMarks : public QWidget {
 // cmdBack and cmdForward step a tick. At any tick, Try again from here (cmdTryAgain) hands
 // the run back to the trainee live, and Perfect crew from here (cmdCrewFromHere) lets the
 // perfect crew play it on to the end, its track on the map on the same timeline and its
-// finds beside the trainee's.
+// finds beside the trainee's. The run's key moments are listed beside the timeline
+// (lstMoments, its misses alone with chkMissesOnly) and marked on it; a click or Return on
+// one shows its tick, and the list marks the last moment that came by the tick shown.
 class ReplayWindow : public QWidget {
     Q_OBJECT
 
@@ -110,6 +125,8 @@ class ReplayWindow : public QWidget {
 
     // Shows tick t (clamped to the timeline).
     void showTick(int t);
+    // The run's key moments, all of them, in their order.
+    const std::vector<KeyMoment>& moments() const { return moments_; }
 
   signals:
     // Try again from here: the run after tick() is to go on live.
@@ -122,6 +139,10 @@ class ReplayWindow : public QWidget {
     void crewFromHereClicked();
     void showCrewFigures();
     int timelineEnd() const;
+    // Fills the list with the moments the filter lets through.
+    void listMoments();
+    // Marks in the list the last moment that came by tick t, and shows it.
+    void markMomentAt(int t);
 
     // The record and generator the view's screen draws from; they stand as the replay does.
     SimulationState state_;
@@ -129,6 +150,7 @@ class ReplayWindow : public QWidget {
     std::unique_ptr<Replayer> replayer_;
     std::unique_ptr<OperationScreen> screen_;
     std::optional<CrewFromHere> crew_;
+    std::vector<KeyMoment> moments_;
     QString name_;
     int tick_ = 0;
     int speed_ = 1;
@@ -139,6 +161,8 @@ class ReplayWindow : public QWidget {
     QPushButton* cmdPlay_;
     QLabel* lblTick_;
     QLabel* lblCrew_;
+    QListWidget* lstMoments_;
+    QCheckBox* chkMissesOnly_;
 };
 
 // The run's clock in minutes and seconds, "4:20".

@@ -251,37 +251,42 @@ TEST(Replay, ScriptTextsRefused) {
 }
 
 // Seeking: the state at any tick, in any order, is the state a straight play reaches, the
-// drawn view included.
+// drawn view included, for every organisation (halts among them): the first seek after
+// opening goes to the last tick, far from any view drawn yet, and later ones land before,
+// on and after the snapshots, near and far from the last.
 TEST(Replay, SeekingGivesEveryTickAsAStraightPlay) {
-    std::mt19937 pick(99);
-    std::vector<TickState> states;
-    RunScript script;
-    do {
-        script = randomRun(Organisation::DedicatedMoveOn, pick, states);
-    } while (script.ticks < 600);
-    std::vector<int> ticks{
-        script.ticks,    0, Replayer::kSnapshotEvery, Replayer::kSnapshotEvery - 1, 1,
-        script.ticks - 1};
-    for (int i = 0; i < 40; ++i) {
-        ticks.push_back(static_cast<int>(pick() % static_cast<unsigned>(script.ticks + 1)));
-    }
-    // The straight play, with the views of the ticks to be sought.
-    ScriptPlayer straight(std::make_shared<const RunScript>(script), {.draw = true});
-    std::map<int, QImage> views{{0, straight.run().canvas()->image().copy()}};
-    while (straight.step()) {
-        if (std::find(ticks.begin(), ticks.end(), straight.tick()) != ticks.end()) {
-            views[straight.tick()] = straight.run().canvas()->image().copy();
+    for (const OrganisationFacts& facts : organisationTable()) {
+        SCOPED_TRACE(facts.screen);
+        std::mt19937 pick(99 + static_cast<std::uint32_t>(facts.organisation));
+        std::vector<TickState> states;
+        RunScript script;
+        do {
+            script = randomRun(facts.organisation, pick, states);
+        } while (script.ticks < 600);
+        constexpr int kEvery = Replayer::kSnapshotEvery;
+        std::vector<int> ticks{script.ticks, 0,          kEvery,          kEvery - 1, 1,
+                               kEvery + 1,   5 * kEvery, script.ticks - 1};
+        for (int i = 0; i < 60; ++i) {
+            ticks.push_back(static_cast<int>(pick() % static_cast<unsigned>(script.ticks + 1)));
         }
+        // The straight play, with the views of the ticks to be sought.
+        ScriptPlayer straight(std::make_shared<const RunScript>(script), {.draw = true});
+        std::map<int, QImage> views{{0, straight.run().canvas()->image().copy()}};
+        while (straight.step()) {
+            if (std::find(ticks.begin(), ticks.end(), straight.tick()) != ticks.end()) {
+                views[straight.tick()] = straight.run().canvas()->image().copy();
+            }
+        }
+        Replayer replayer(script, {.draw = true});
+        ASSERT_TRUE(replayer.problem().isEmpty());
+        ASSERT_EQ(replayer.lastTick(), script.ticks);
+        for (const int t : ticks) {
+            const HeadlessRun& run = replayer.at(t);
+            EXPECT_TRUE(stateOf(run) == states[t]) << "tick " << t;
+            EXPECT_TRUE(run.canvas()->image() == views[t]) << "tick " << t;
+        }
+        EXPECT_TRUE(stateOf(replayer.end()) == states.back());
     }
-    Replayer replayer(script, {.draw = true});
-    ASSERT_TRUE(replayer.problem().isEmpty());
-    ASSERT_EQ(replayer.lastTick(), script.ticks);
-    for (const int t : ticks) {
-        const HeadlessRun& run = replayer.at(t);
-        EXPECT_TRUE(stateOf(run) == states[t]) << "tick " << t;
-        EXPECT_TRUE(run.canvas()->image() == views[t]) << "tick " << t;
-    }
-    EXPECT_TRUE(stateOf(replayer.end()) == states.back());
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/replay/key_moments.h"
 #include "core/replay/replay.h"
 #include "core/replay/script.h"
 #include "core/session/kept_runs.h"
@@ -253,6 +256,71 @@ TEST(ReplayWindow, PerfectCrewFromHere) {
     EXPECT_NE(said.find("the perfect crew"), std::string::npos) << said;
     test::drag(&replay, "hsbTick", slider->maximum());
     EXPECT_EQ(replay.tick(), slider->maximum());
+}
+
+QStringList rowsOf(const QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) {
+        rows.push_back(list->item(i)->text());
+    }
+    return rows;
+}
+
+QStringList textsOf(const std::vector<KeyMoment>& moments) {
+    QStringList texts;
+    for (const KeyMoment& m : moments) {
+        texts.push_back(m.text);
+    }
+    return texts;
+}
+
+// Key moments: the list holds the run's moments in their order, Misses only keeps the
+// misses alone, and a click or Return on a row shows that moment's tick as a replay stood
+// there shows it.
+TEST(ReplayWindow, KeyMomentsAreListedFilteredAndAClickAway) {
+    // A halting line sprayed now and then: finds and halts beside the misses.
+    test::Run run = test::startRun(2718, ways()[1].choice);
+    for (int t = 0; t < 900 && run.screen->running(); t += 150) {
+        run.click("chk" + std::to_string(1 + t / 150 % 5) + "Spray");
+        run.tick(150);
+    }
+    const RunScript script = run.chain->runScript();
+    const ReplayedRun replayed = replayScript(script);
+    ASSERT_TRUE(replayed.run);
+    const std::vector<KeyMoment> moments = keyMoments(*replayed.run->log());
+    const std::vector<KeyMoment> misses = missesOnly(moments);
+    ASSERT_FALSE(misses.empty()) << textsOf(moments).join(u'\n').toStdString();
+    ASSERT_GT(moments.size(), misses.size() + 1);
+    ASSERT_NE(moments.front().tick, misses.back().tick);
+
+    ReplayWindow replay;
+    ASSERT_TRUE(replay.showRun(script, "run 1"));
+    replay.show();
+    auto* list = replay.findChild<QListWidget*>("lstMoments");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rowsOf(list), textsOf(moments));
+    test::click(&replay, "chkMissesOnly");
+    EXPECT_EQ(rowsOf(list), textsOf(misses));
+
+    ReplayWindow stood;
+    ASSERT_TRUE(stood.showRun(script, "run 1"));
+    const auto showsAsStood = [&](int t) {
+        EXPECT_EQ(replay.tick(), t);
+        stood.showTick(t);
+        EXPECT_EQ(viewOf(&replay), viewOf(&stood)) << "tick " << t;
+        EXPECT_EQ(test::text(&replay, "lblTick"), test::text(&stood, "lblTick"));
+    };
+    // A click on the last miss's row.
+    QListWidgetItem* last = list->item(list->count() - 1);
+    list->scrollToItem(last);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(last).center());
+    showsAsStood(misses.back().tick);
+    // Return on the first row of the whole list, the filter off again.
+    test::click(&replay, "chkMissesOnly");
+    ASSERT_EQ(list->count(), static_cast<int>(moments.size()));
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    showsAsStood(moments.front().tick);
 }
 
 }  // namespace
