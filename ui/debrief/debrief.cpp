@@ -189,6 +189,9 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     connect(replay, &QPushButton::clicked, this, &Debrief::replayClicked);
     lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
     lblAids_->hide();
+    // Between the scale bar and Replay, in the room the map leaves free; hidden under Sure.
+    lblDetection_ = addLabel(this, "lblDetection", QString(), kDetectionPlace, plain);
+    lblDetection_->hide();
     // A save's word stands where the aids' note does (which the results and the report
     // also hold), once the trainee has saved.
     addSaveStatus(this, kAidsPlace);
@@ -199,24 +202,13 @@ void Debrief::showFieldCode(const QString& code) {
 }
 
 void Debrief::showAids(const QString& note) {
-    aids_ = note;
-    showNotes();
+    lblAids_->setText(note);
+    lblAids_->setVisible(!note.isEmpty());
 }
 
 void Debrief::showDetection(const QString& note) {
-    detection_ = note;
-    showNotes();
-}
-
-void Debrief::showNotes() {
-    QStringList notes;
-    for (const QString* note : {&detection_, &aids_}) {
-        if (!note->isEmpty()) {
-            notes.push_back(*note);
-        }
-    }
-    lblAids_->setText(notes.join(QStringLiteral("; ")));
-    lblAids_->setVisible(!notes.isEmpty());
+    lblDetection_->setText(note);
+    lblDetection_->setVisible(!note.isEmpty());
 }
 
 void Debrief::load() {

@@ -29,7 +29,7 @@ class Debrief : public Window {
     void showFieldCode(const QString& code);
     // Which aids the run used, beside the field code; nothing shows for a run without any.
     void showAids(const QString& note);
-    // The field preset a run played, before the aids in the same place; nothing under Sure.
+    // The field preset a run played, beneath the map; nothing shows under Sure.
     void showDetection(const QString& note);
 
     const QImage& picture() const { return picture_; }
@@ -44,8 +44,6 @@ class Debrief : public Window {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void showNotes();
-
     const RunLog& log_;
     QImage picture_;
     QLabel* lblTracks_;
@@ -54,8 +52,7 @@ class Debrief : public Window {
     std::vector<QLineEdit*> values_;
     QLineEdit* txtCode_;
     QLabel* lblAids_;
-    QString aids_;
-    QString detection_;
+    QLabel* lblDetection_;
 };
 
 }  // namespace vornell

@@ -186,19 +186,34 @@ TEST(Noticing, SameSeedSameNoticingInAnyThreadAndTheRulesUntouched) {
     }
 }
 
-// The crews play a field preset as they play the rules, and find what they are shown: the
-// perfect crew finds fewer patches with hard targets than under Sure, on the same fields.
-TEST(Noticing, PerfectCrewFindsFewerHardTargets) {
-    int sure = 0;
-    int hard = 0;
-    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-        Selection selection{.team = 5, .cont = true, .sight = 15};
-        sure += playCrewRun(seed, selection, CrewKind::Perfect).results.patchesSprayed;
-        selection.detection = Detection::Hard;
-        hard += playCrewRun(seed, selection, CrewKind::Perfect).results.patchesSprayed;
+// The perfect crew on 100 fields, a line of five at sight 10 m, so spacing S = 20 m. The
+// sight squares tile the strip, and each square's pass finds W of its 2 x sight, so the line
+// finds about W / S of the strip's patches: 0.9, 0.8 and 0.35. A line that halts while a
+// patch is treated looks for longer and finds at least as many.
+TEST(Noticing, PerfectLineFindsAboutWOverSOfTheStrip) {
+    struct Case {
+        Detection detection;
+        double share;
+    };
+    for (const Case c :
+         {Case{Detection::Easy, 0.9}, Case{Detection::Average, 0.8}, Case{Detection::Hard, 0.35}}) {
+        int inStrip = 0;
+        int movingFound = 0;
+        int haltingFound = 0;
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            Selection selection{.team = 5, .cont = true, .sight = 10, .detection = c.detection};
+            const CrewRun moving = playCrewRun(seed, selection, CrewKind::Perfect);
+            selection.cont = false;
+            const CrewRun halting = playCrewRun(seed, selection, CrewKind::Perfect);
+            inStrip += moving.debrief.inStrip;
+            movingFound += moving.debrief.foundInStrip;
+            haltingFound += halting.debrief.foundInStrip;
+        }
+        ASSERT_GT(inStrip, 1000);
+        EXPECT_NEAR(static_cast<double>(movingFound) / inStrip, c.share, 0.05)
+            << detectionKey(c.detection);
+        EXPECT_GE(haltingFound, movingFound) << detectionKey(c.detection);
     }
-    EXPECT_GT(sure, 0);
-    EXPECT_LT(hard, sure);
 }
 
 }  // namespace
