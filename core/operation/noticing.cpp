@@ -29,7 +29,7 @@ double inverseCube(int dx, int dy) {
 // 1 / d^3: a straight pass's hazard at that offset is c times it.
 std::vector<double> passSums(int sightPx) {
     std::vector<double> sums;
-    sums.reserve(static_cast<std::size_t>(2 * sightPx + 1));
+    sums.reserve((2 * static_cast<std::size_t>(std::max(sightPx, 0))) + 1);
     for (int x = -sightPx; x <= sightPx; ++x) {
         double sum = 0;
         for (int y = -sightPx; y <= sightPx; ++y) {
