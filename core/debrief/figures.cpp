@@ -27,6 +27,9 @@ std::optional<PatchFate> patchFate(const RunLog& log, const LoggedPatch& p) {
     if (!p.seen) {
         return PatchFate::MissedUnseen;
     }
+    if (log.fieldDetection && !p.noticed) {
+        return PatchFate::MissedUnnoticed;
+    }
     return p.sprayAsked ? PatchFate::MissedSeenAsked : PatchFate::MissedSeen;
 }
 
@@ -49,6 +52,7 @@ FieldPoint patchPlace(const LoggedPatch& p) {
 
 DebriefFigures debriefFigures(const RunLog& log, const std::vector<FieldRect>& swept) {
     DebriefFigures f;
+    f.fieldDetection = log.fieldDetection;
     f.stripHasArea = log.team.members > 0 && log.sightPx > 0 && !log.team.strip.empty();
     if (f.stripHasArea) {
         f.cover = stripCover(log.team.strip, swept);
@@ -81,6 +85,9 @@ DebriefFigures debriefFigures(const RunLog& log, const std::vector<FieldRect>& s
             case PatchFate::MissedUnseen:
                 f.missedUnseen += inStrip ? 1 : 0;
                 break;
+            case PatchFate::MissedUnnoticed:
+                f.missedUnnoticed += inStrip ? 1 : 0;
+                break;
         }
     }
     return f;
@@ -103,6 +110,7 @@ DebriefTexts debriefTexts(const DebriefFigures& f) {
     t.missedSeen = QString::number(f.missedSeen);
     t.missedAsked = QString::number(f.missedAsked);
     t.missedUnseen = QString::number(f.missedUnseen);
+    t.missedUnnoticed = QString::number(f.missedUnnoticed);
     t.foundOutside = QString::number(f.foundOutside);
     t.seenShare = percent(f.found, f.seen);
     return t;

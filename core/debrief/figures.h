@@ -17,6 +17,9 @@ enum class PatchFate {
     // box's member had nothing in reach or was busy, or the sprayer was busy
     MissedSeenAsked,
     MissedUnseen,  // it never came into anyone's sight
+    // Under a field preset: it came into someone's sight but was never noticed, so it never
+    // showed; never sprayed.
+    MissedUnnoticed,
 };
 
 // The fate of patch p, or none for a patch the load left unplaced at (0, 0) and nobody
@@ -35,6 +38,10 @@ struct DebriefFigures {
     int missedSeen = 0;    // of those, seen but never sprayed
     int missedAsked = 0;   // of those missed though seen, the ones Spray was checked for
     int missedUnseen = 0;  // of those, never seen
+    // Under a field preset (fieldDetection): of the strip's patches, those in sight but never
+    // noticed; missedSeen then counts those noticed (shown) but never sprayed.
+    bool fieldDetection = false;
+    int missedUnnoticed = 0;
     int foundOutside = 0;  // patches sprayed outside the strip
     int seen = 0;          // patches that came into someone's sight, sprayed ones included
     int found = 0;         // every patch sprayed
@@ -56,6 +63,7 @@ struct DebriefTexts {
     QString missedSeen;
     QString missedAsked;
     QString missedUnseen;
+    QString missedUnnoticed;
     QString foundOutside;
     QString seenShare;  // share of the patches seen that were sprayed
 };

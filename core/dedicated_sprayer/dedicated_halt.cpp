@@ -63,6 +63,7 @@ void tickDedicatedHalt(TickContext& t) {
     requestPhase(t);
     sprayTotalPhase(s);
     if (haltsHere(t)) {
+        noticeWhileHalted(t);
         return;
     }
     clearView(t);

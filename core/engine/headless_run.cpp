@@ -53,6 +53,9 @@ HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool dr
         canvas_.emplace(kViewWidth, kViewHeight, kViewBackground);
     }
     operationLoad(step_.organisation(), s, controls_);
+    if (selection.detection != Detection::Sure) {
+        noticing_ = startNoticing(s, selection.detection, seed);
+    }
 }
 
 HeadlessRun::HeadlessRun(const HeadlessRun& other)
@@ -62,6 +65,7 @@ HeadlessRun::HeadlessRun(const HeadlessRun& other)
       controls_(other.controls_),
       canvas_(other.canvas_),
       seen_(other.seen_),
+      noticing_(other.noticing_),
       log_(other.log_ ? std::make_unique<RunLog>(*other.log_) : nullptr),
       results_(other.results_),
       held_(other.held_) {
@@ -103,6 +107,7 @@ bool HeadlessRun::tick() {
                   .controls = controls_,
                   .canvas = canvas_ ? &*canvas_ : nullptr,
                   .seen = &seen_,
+                  .noticing = noticing_ ? &*noticing_ : nullptr,
                   .onResults = [this] { showResults(); }};
     if (!step_.play(t)) {
         held_ = true;

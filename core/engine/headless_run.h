@@ -10,6 +10,7 @@
 #include "core/engine/results.h"
 #include "core/engine/run_step.h"
 #include "core/operation/controls.h"
+#include "core/operation/noticing.h"
 #include "core/operation/sight.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
@@ -29,6 +30,9 @@ struct Selection {
     // member as a searcher, and the box unchecked again leaves the sprayer out. None: as the
     // team and the box make them.
     std::optional<int> searchers = std::nullopt;
+    // How a patch in sight comes to be seen: at once (the rules), or by chance in a field
+    // preset.
+    Detection detection = Detection::Sure;
 
     friend bool operator==(const Selection&, const Selection&) = default;
 };
@@ -66,6 +70,8 @@ class HeadlessRun {
     const Canvas* canvas() const { return canvas_ ? &*canvas_ : nullptr; }
     // The patches the last tick showed in some sight square.
     const SeenPatches& seen() const { return seen_; }
+    // The run's noticing in a field preset, or nullptr under Sure.
+    const FieldNoticing* noticing() const { return noticing_ ? &*noticing_ : nullptr; }
     // The run's log, when keepLog() was asked before the first tick.
     const RunLog* log() const { return log_.get(); }
 
@@ -105,6 +111,7 @@ class HeadlessRun {
     Controls controls_;
     std::optional<Canvas> canvas_;
     SeenPatches seen_;
+    std::optional<FieldNoticing> noticing_;
     std::unique_ptr<RunLog> log_;
     std::optional<Results> results_;
     bool held_ = false;

@@ -44,6 +44,9 @@ class RunStep {
         operationTick(organisation_, t);
         if (log_ != nullptr) {
             observeRun(*log_, t.s, asked);
+            if (t.noticing != nullptr) {
+                noteNoticed(*t.noticing, *log_);
+            }
         }
         return true;
     }

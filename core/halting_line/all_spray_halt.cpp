@@ -56,6 +56,7 @@ void tickAllSprayHalt(TickContext& t) {
     sprayPhases(t);
     haltCountPhase(t.s);
     if (haltsHere(t)) {
+        noticeWhileHalted(t);
         return;
     }
     clearView(t);

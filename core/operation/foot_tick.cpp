@@ -72,11 +72,21 @@ void clockAndViewPhases(TickContext& t, const SprayMarks* marks) {
     driftPhase(s, t.rng);
     steeringPhase(s, steeringFrom(t.controls));
     lineKeepingPhase(s);
+    if (t.noticing != nullptr) {
+        noticePhase(s, firstParkedSearcher(s) - 1, *t.noticing);
+    }
     if (t.canvas != nullptr) {
-        patchDrawingPhase(s, *t.canvas, t.controls.showAll);
+        patchDrawingPhase(s, *t.canvas, t.controls.showAll, t.noticing);
     }
     if (t.seen != nullptr) {
         patchSightingPhase(s, firstParkedSearcher(s) - 1, *t.seen);
+        keepNoticed(t.noticing, *t.seen);
+    }
+}
+
+void noticeWhileHalted(TickContext& t) {
+    if (t.noticing != nullptr) {
+        noticePhase(t.s, firstParkedSearcher(t.s) - 1, *t.noticing);
     }
 }
 

@@ -34,6 +34,11 @@ void applyEndCheck(TickContext& t, EndCheck check, bool resultsEndRun = false);
 // and beneath the searchers.
 void clockAndViewPhases(TickContext& t, const SprayMarks* marks = nullptr);
 
+// A tick on which the whole line halts and the view keeps its picture: under a field
+// preset the standing searchers go on looking, and what they notice shows once the view is
+// drawn again. Under Sure it does nothing.
+void noticeWhileHalted(TickContext& t);
+
 // The clear phase, when there is a view to clear.
 void clearView(TickContext& t);
 

@@ -161,7 +161,8 @@ void drawShownPatch(Canvas& canvas, int x, int y) {
     drawCluster(canvas, x, y, Cluster::Nine);
 }
 
-void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll) {
+void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll,
+                       const FieldNoticing* noticing) {
     canvas.setForeColor(palette::black);
     canvas.setFillColor(palette::black);
     const int end = teamEnd(s);
@@ -170,6 +171,9 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll) {
         const int py = s.patchY[i] - s.scrollY;
         if (showAll) {
             drawShownPatch(canvas, px, py);
+            continue;
+        }
+        if (!noticedPatch(noticing, i)) {
             continue;
         }
         for (int k = 1; k < end; ++k) {

@@ -4,6 +4,7 @@
 
 #include "core/base/canvas.h"
 #include "core/base/rng.h"
+#include "core/operation/noticing.h"
 #include "core/operation/sight.h"
 #include "core/state/simulation_state.h"
 
@@ -77,9 +78,11 @@ void steeringPhase(SimulationState& s, const Steering& steering);
 void lineKeepingPhase(SimulationState& s);
 
 // Patch drawing phase: every patch a searcher of the team can see, as 1, 5 or 9 dots the
-// nearer it is; with ShowAll every patch, as a circle and nine dots. Reads: patchX,
+// nearer it is; with ShowAll every patch, as a circle and nine dots. Under a field preset
+// (noticing given) a patch shows in the sight squares only once noticed. Reads: patchX,
 // patchY, patchCount, scrollY, searcher positions, the sight squares.
-void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll);
+void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll,
+                       const FieldNoticing* noticing = nullptr);
 
 // Patch sighting phase: what the patch drawing shows in the sight squares, whether or not
 // anything is drawn: every patch that one of searchers (or vehicles) 1..lastMember can

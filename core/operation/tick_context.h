@@ -5,6 +5,7 @@
 #include "core/base/canvas.h"
 #include "core/base/rng.h"
 #include "core/operation/controls.h"
+#include "core/operation/noticing.h"
 #include "core/operation/sight.h"
 #include "core/state/simulation_state.h"
 
@@ -22,6 +23,9 @@ struct TickContext {
     // (ShowAll plays no part). A tick without a patch drawing phase leaves it empty. It is
     // an output only: the run is the same with or without it.
     SeenPatches* seen = nullptr;
+    // The run's noticing in a field preset; none under Sure, where a patch in a sight square
+    // is seen at once and the tick is exactly the rules' tick.
+    FieldNoticing* noticing = nullptr;
     // Called the moment a tick asks for the results, before the rest of the tick runs, so
     // that the results screen reads the record as it stands then.
     std::function<void()> onResults;

@@ -70,11 +70,13 @@ Selection selectionLeft(Organisation o, const SimulationState& s) {
 }
 
 QJsonObject scriptJson(const RunScript& script) {
-    QJsonObject selection{{"vehicle", script.selection.vehicle},
-                          {"team", script.selection.team},
-                          {"sprayer", script.selection.sprayer},
-                          {"cont", script.selection.cont},
-                          {"sight", script.selection.sight}};
+    QJsonObject selection{
+        {"vehicle", script.selection.vehicle},
+        {"team", script.selection.team},
+        {"sprayer", script.selection.sprayer},
+        {"cont", script.selection.cont},
+        {"sight", script.selection.sight},
+        {"detection", QString::fromLatin1(detectionKey(script.selection.detection))}};
     if (script.selection.searchers) {
         selection.insert("searchers", *script.selection.searchers);
     }
@@ -136,6 +138,17 @@ ScriptReading scriptFromJson(const QJsonObject& json) {
         if (!script.selection.searchers) {
             return refuse(QStringLiteral("its selection's searchers are out of range"));
         }
+    }
+    // A file from before the detection choice played the rules: Sure.
+    if (const QJsonValue detection = sel.value("detection"); !detection.isUndefined()) {
+        const std::optional<Detection> d =
+            detection.isString() ? detectionFromKey(detection.toString().toStdString())
+                                 : std::nullopt;
+        if (!d) {
+            return refuse(
+                QStringLiteral("its selection's detection is not sure, easy, average or hard"));
+        }
+        script.selection.detection = *d;
     }
     const Organisation o = script.organisation();
     if (const QJsonValue screen = json.value("organisation"); !screen.isUndefined()) {

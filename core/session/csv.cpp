@@ -6,9 +6,10 @@ namespace {
 
 // The columns that hold text rather than a figure: those the guard is for.
 bool isTextColumn(qsizetype column) {
-    static const QStringList kText{QStringLiteral("Finished"), QStringLiteral("Trainee"),
-                                   QStringLiteral("Field code"), QStringLiteral("Organisation"),
-                                   QStringLiteral("Dedicated sprayer")};
+    static const QStringList kText{
+        QStringLiteral("Finished"),          QStringLiteral("Trainee"),
+        QStringLiteral("Field code"),        QStringLiteral("Organisation"),
+        QStringLiteral("Dedicated sprayer"), QStringLiteral("Detection")};
     const QStringList columns = runColumns();
     return column >= 0 && column < columns.size() && kText.contains(columns[column]);
 }
@@ -47,7 +48,8 @@ QStringList runColumns() {
     }
     columns << QStringLiteral("Strip reached %") << QStringLiteral("Strip swept %")
             << QStringLiteral("Missed though seen") << QStringLiteral("Missed never seen")
-            << QStringLiteral("Typical crew found %") << QStringLiteral("Perfect crew found %");
+            << QStringLiteral("Typical crew found %") << QStringLiteral("Perfect crew found %")
+            << QStringLiteral("Detection") << QStringLiteral("In sight, not noticed");
     return columns;
 }
 
@@ -71,7 +73,8 @@ QStringList runFields(const RunRecord& r, const QString& trainee) {
     fields << QString::number(r.reachedPercent)
            << (r.debrief.sweptPercent ? QString::number(*r.debrief.sweptPercent) : QString())
            << bare(r.debrief.missedSeen) << bare(r.debrief.missedUnseen)
-           << referenceText(r.typicalFound) << referenceText(r.perfectFound);
+           << referenceText(r.typicalFound) << referenceText(r.perfectFound) << detectionText(r)
+           << r.debrief.missedUnnoticed;
     for (qsizetype c = 0; c < fields.size(); ++c) {
         if (isTextColumn(c)) {
             fields[c] = guardedText(fields[c]);

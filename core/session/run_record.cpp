@@ -8,7 +8,8 @@ namespace vornell {
 DebriefSummary debriefSummary(const RunLog& log) {
     const DebriefFigures f = debriefFigures(log, sweptRects(log));
     const DebriefTexts t = debriefTexts(f);
-    return {t.swept, sweptPercent(f), t.missedSeen, t.missedUnseen};
+    return {t.swept, sweptPercent(f), t.missedSeen, t.missedUnseen,
+            f.fieldDetection ? t.missedUnnoticed : QString()};
 }
 
 QString organisationName(const RunRecord& r) {
@@ -20,8 +21,16 @@ QString sightText(const RunRecord& r) {
                              : QStringLiteral("not set");
 }
 
+QString detectionText(const RunRecord& r) {
+    return QString::fromLatin1(detectionName(r.detection));
+}
+
 QString choicesText(const RunRecord& r) {
-    return organisationName(r) + QStringLiteral("; sight ") + sightText(r);
+    QString text = organisationName(r) + QStringLiteral("; sight ") + sightText(r);
+    if (r.detection != Detection::Sure) {
+        text += QStringLiteral("; ") + detectionText(r);
+    }
+    return text;
 }
 
 bool comparedWithCrews(QString ResultTexts::*text) {

@@ -10,6 +10,7 @@
 #include "core/engine/organisation.h"
 #include "core/engine/result_texts.h"
 #include "core/engine/results.h"
+#include "core/operation/noticing.h"
 #include "core/state/run_aids.h"
 #include "core/state/run_log.h"
 
@@ -21,6 +22,9 @@ struct DebriefSummary {
     std::optional<int> sweptPercent;  // the same share as a number (97); none for "-"
     QString missedSeen;
     QString missedUnseen;
+    // Under a field preset, the strip's patches in sight but never noticed; empty under Sure,
+    // where every patch in sight shows.
+    QString missedUnnoticed = {};
 };
 
 // The debrief's summing-up of the run that log followed.
@@ -45,7 +49,9 @@ struct RunRecord {
     int team = 0;  // persons on foot, or vehicles
     bool dedicatedSprayer = false;
     int sightMetres = 0;  // 0 when the sight was never set
-    Results results;      // as the results screen worked them out at its load
+    // How a patch in sight came to be seen: at once (the rules), or by a field preset.
+    Detection detection = Detection::Sure;
+    Results results;  // as the results screen worked them out at its load
     // How far along the strip the run came, in whole percent, as its results' note says;
     // below 100 the run ended short and its times per square kilometre are too low.
     int reachedPercent = 100;
@@ -80,7 +86,11 @@ QString organisationName(const RunRecord& r);
 // The sight chosen: "10 m", or "not set".
 QString sightText(const RunRecord& r);
 
-// The choices in one line: "Five on foot, dedicated sprayer, searchers halt; sight 10 m".
+// The detection as every place names it: "Sure (the rules)", "Field: hard targets".
+QString detectionText(const RunRecord& r);
+
+// The choices in one line: "Five on foot, dedicated sprayer, searchers halt; sight 10 m",
+// and "; Field: hard targets" after it where a field preset was played.
 QString choicesText(const RunRecord& r);
 
 // The results' eleven figures as their captions and their texts' places among

@@ -35,6 +35,9 @@ struct LoggedPatch {
     // it was had nothing in reach or was busy with another patch, or the sprayer was busy.
     bool sprayAsked = false;
     bool found = false;  // it was sprayed
+    // Under a field preset (RunLog::fieldDetection), it was noticed and so showed in the
+    // sight squares; a patch in sight that was never noticed never showed.
+    bool noticed = false;
     FieldPoint foundAt;  // where it lay when it was sprayed
     // When, counted in observations (0: the load), it was sprayed, it first lay in some sight
     // square and it last did; -1 while it has not.
@@ -83,6 +86,8 @@ struct PaceMark {
 // nothing in the record or on the screens reads it.
 struct RunLog {
     LogTeam team;
+    // The run played a field preset: a patch in sight showed only once noticed.
+    bool fieldDetection = false;
     int sightPx = 0;  // half-width of a sight square
     // Each member's place after the load and after every tick (index 0 unused), except
     // that no place is stored a third time in a row: a member standing still holds two.

@@ -119,12 +119,13 @@ void vehicleDrawingPhase(const SimulationState& s, Canvas& canvas) {
     canvas.setFillColor(palette::black);
 }
 
-void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll) {
+void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll,
+                              const FieldNoticing* noticing) {
     canvas.setForeColor(palette::black);
     canvas.setFillColor(palette::black);
     const int n = vehiclesInUse(s);
-    const auto drawSeen = [&](int k, int px, int py) {
-        if (k <= n && inSight(s, k, px, py)) {
+    const auto drawSeen = [&](int k, int p, int px, int py) {
+        if (k <= n && inSight(s, k, px, py) && noticedPatch(noticing, p)) {
             drawCluster(canvas, px, py, clusterFor(s, k, px, py));
         }
     };
@@ -134,9 +135,9 @@ void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool sho
         if (showAll) {
             drawShownPatch(canvas, px, py);
         } else {
-            drawSeen(1, px, py);
+            drawSeen(1, p, px, py);
         }
-        drawSeen(2, px, py);
+        drawSeen(2, p, px, py);
     }
 }
 

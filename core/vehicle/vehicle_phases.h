@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/canvas.h"
+#include "core/operation/noticing.h"
 #include "core/state/simulation_state.h"
 #include "core/state/strip.h"
 
@@ -66,7 +67,9 @@ void vehicleDrawingPhase(const SimulationState& s, Canvas& canvas);
 // Draws the patches: with ShowAll every patch as a circle and nine dots; otherwise each
 // patch in vehicle 1's sight square graded by its nearness to vehicle 1. A patch in
 // vehicle 2's sight square is then drawn again, graded by its nearness to vehicle 2.
-// Reads: patchX, patchY, patchCount, scrollY, the vehicles, the sight squares.
-void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll);
+// Under a field preset (noticing given) a patch shows in the sight squares only once
+// noticed. Reads: patchX, patchY, patchCount, scrollY, the vehicles, the sight squares.
+void vehiclePatchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll,
+                              const FieldNoticing* noticing = nullptr);
 
 }  // namespace vornell

@@ -47,14 +47,18 @@ void tickVehicles(TickContext& t) {
     clearView(t);
     clockPhase(s, kVehicleTicksPerSecond);  // one tick is 1/6 s
     showClock(t.controls, s);
+    if (t.noticing != nullptr) {
+        noticePhase(s, vehiclesInUse(s), *t.noticing);
+    }
     if (t.canvas != nullptr) {
         scatterDrawingPhase(s, *t.canvas);
         clumpDrawingPhase(s, *t.canvas);
         vehicleDrawingPhase(s, *t.canvas);
-        vehiclePatchDrawingPhase(s, *t.canvas, t.controls.showAll);
+        vehiclePatchDrawingPhase(s, *t.canvas, t.controls.showAll, t.noticing);
     }
     if (t.seen != nullptr) {
         patchSightingPhase(s, vehiclesInUse(s), *t.seen);
+        keepNoticed(t.noticing, *t.seen);
     }
 }
 

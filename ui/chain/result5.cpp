@@ -87,12 +87,21 @@ Result5::Result5(SimulationState& s) : s_(s) {
     // that used an aid says so.
     lblAids_ = addLabel(this, "lblAids", QString(), {392, 240, 369, 33});
     lblAids_->hide();
+    // Beneath the second figures' boxes, in room the rules' screen leaves free; hidden under
+    // Sure, the rules' own way of seeing.
+    lblDetection_ = addLabel(this, "lblDetection", QString(), {48, 424, 497, 33});
+    lblDetection_->hide();
     addSaveStatus(this, {48, 464, 497, 49});
 }
 
 void Result5::showAids(const QString& note) {
     lblAids_->setText(note);
     lblAids_->setVisible(!note.isEmpty());
+}
+
+void Result5::showDetection(const QString& note) {
+    lblDetection_->setText(note);
+    lblDetection_->setVisible(!note.isEmpty());
 }
 
 void Result5::showFieldCode(const QString& code) {

@@ -36,6 +36,8 @@ class Result5 : public Window {
 
     // Which aids the run used, beside the figures; nothing shows for a run without any.
     void showAids(const QString& note);
+    // The detection a field preset played, or an empty text under Sure (nothing shows).
+    void showDetection(const QString& note);
 
   signals:
     void endClicked();
@@ -70,6 +72,7 @@ class Result5 : public Window {
     QLineEdit* txtCode_;
     QLabel* lblShortRun_;
     QLabel* lblAids_;
+    QLabel* lblDetection_;
 };
 
 }  // namespace vornell

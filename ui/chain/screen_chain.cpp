@@ -88,6 +88,7 @@ void ScreenChain::startFrom(const HeadlessRun& run, RunScript soFar) {
     runScript_ = std::move(soFar);
     operation_->noteScriptIn(&runScript_);
     operation_->standAt(run.controls(), *run.canvas(), runScript_.ticks > 0);
+    operation_->noticeAs(run.noticing());
     if (run.log() != nullptr) {
         runLog_ = *run.log();
     } else {
@@ -160,8 +161,10 @@ void ScreenChain::openOperation(std::unique_ptr<OperationScreen> screen,
     connect(operation_.get(), &OperationScreen::resultsRequested, this, &ScreenChain::showResults);
     select_->fixChoices();
     runScript_ = {.seed = seed_, .selection = selectionLeft(*organisation_, state_)};
+    runScript_.selection.detection = select_->detection();
     operation_->noteScriptIn(&runScript_);
     operation_->load();
+    operation_->startNoticing(runScript_.selection.detection, seed_);
     startRunLog(runLog_, foot ? footLogTeamFor(*foot, state_) : vehicleLogTeam(state_), state_);
     operation_->keepLog(&runLog_);
     operation_->noteAidsIn(&runAids_);
@@ -183,6 +186,8 @@ void ScreenChain::showResults() {
     results_->load();
     results_->showShortRun(stripReachedPercent(state_, runLog_.team));
     results_->showAids(QString::fromStdString(aidsNote(runAids_)));
+    results_->showDetection(QString::fromStdString(
+        detectionNote(runScript_.selection.detection, state_.sightDistance)));
     opened(results_.get());
     // The run is over on every screen the moment its results open: a timer left running
     // beneath them would move the clock, the log and all that is drawn from it on past
@@ -209,6 +214,11 @@ void ScreenChain::showDebrief() {
     debrief_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     debrief_->load();
     debrief_->showAids(QString::fromStdString(aidsNote(runAids_)));
+    // Only the preset's name, in the little room beside the field code; the results say its
+    // sweep width.
+    const Detection detection = runScript_.selection.detection;
+    debrief_->showDetection(
+        detection == Detection::Sure ? QString() : QString::fromLatin1(detectionName(detection)));
     opened(debrief_.get());
 }
 
@@ -251,9 +261,11 @@ void ScreenChain::showReference() {
     if (!results_ || !organisation_) {
         return;
     }
+    Selection played = selectionPlayed(*organisation_, state_);
+    played.detection = runScript_.selection.detection;
     reference_ = std::make_unique<Reference>(TraineeRun{
         .seed = seed_,
-        .selection = selectionPlayed(*organisation_, state_),
+        .selection = played,
         .ticks = ticksAtResults_.value_or(0),
         .results = results_->shownResults(),
         .log = runLog_,

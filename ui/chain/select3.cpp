@@ -1,5 +1,6 @@
 #include "ui/chain/select3.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,13 @@ const QColor kHaltBox{255, 255, 128};
 // slider's box, in room that no control of the screen uses.
 constexpr QRect kSightSetFoot{392, 494, 273, 33};
 constexpr QRect kSightSetVehicle{40, 352, 273, 33};
+
+// The detection choice, in the bottom left corner, which neither way's controls use.
+constexpr QRect kDetectLabel{8, 505, 88, 25};
+constexpr QRect kDetectSure{104, 505, 140, 25};
+constexpr QRect kDetectEasy{248, 505, 140, 25};
+constexpr QRect kDetectAverage{104, 538, 140, 25};
+constexpr QRect kDetectHard{248, 538, 140, 25};
 
 }  // namespace
 
@@ -82,6 +90,25 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     hsbDist_ = addSlider(this, "hsbDist", {392, 456, 273, 33}, 5, 25, 5);
     cmdNext_ = addButton(this, "cmdNext", "Next", {688, 512, 81, 33}, small);
     lblSightSet_ = addLabel(this, "lblSightSet", "", kSightSetFoot, small);
+    lblDetect_ = addLabel(this, "lblDetect", "Detection", kDetectLabel, small);
+    optDetectSure_ = addOption(this, "optDetectSure", "Sure (the rules)", kDetectSure, small);
+    optDetectEasy_ = addOption(this, "optDetectEasy", "Field: easy targets", kDetectEasy, small);
+    optDetectAverage_ =
+        addOption(this, "optDetectAverage", "Field: average", kDetectAverage, small);
+    optDetectHard_ = addOption(this, "optDetectHard", "Field: hard targets", kDetectHard, small);
+    detectGroup_ = new QButtonGroup(this);
+    for (QRadioButton* option :
+         {optDetectSure_, optDetectEasy_, optDetectAverage_, optDetectHard_}) {
+        detectGroup_->addButton(option);
+        option->setToolTip(
+            QStringLiteral("Sure: a patch shows the moment it lies in a sight square, as the "
+                           "rules have it. Field: it shows once noticed, by a chance that falls "
+                           "with distance, as field trials find such targets."));
+    }
+    optDetectSure_->setChecked(true);
+    // The choice is made before Next, whichever way: its one stop comes after the slider.
+    setTabOrder(hsbDist_, optDetectSure_);
+    setTabOrder(optDetectSure_, cmdNext_);
     showSightSet();
     // The display boxes are named after the labels beside them.
     txtVehicles_->setAccessibleName(lblVehicles_->text());
@@ -99,7 +126,8 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
         lblSightSet_->show();
         for (QWidget* w : std::initializer_list<QWidget*>{
                  cmdNext_, lblDist_, lblTeam_, lblsearchers_, hsbDist_, optfour_, optFive_, optSix_,
-                 txtSearchers_, txtTeam_, txtDist_, lblHaltCont_, chkContinue_, chkHalt_}) {
+                 txtSearchers_, txtTeam_, txtDist_, lblHaltCont_, chkContinue_, chkHalt_,
+                 lblDetect_, optDetectSure_, optDetectEasy_, optDetectAverage_, optDetectHard_}) {
             w->show();
         }
     });
@@ -107,9 +135,10 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
         cmdFoot_->hide();
         lblSightSet_->setGeometry(kSightSetVehicle);
         lblSightSet_->show();
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{cmdNextV_, hsbVDist_, optOne_, optTwo_, lblPtchDistV_,
-                                             lblVehicles_, txtVDist_, txtVehicles_}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 cmdNextV_, hsbVDist_, optOne_, optTwo_, lblPtchDistV_, lblVehicles_, txtVDist_,
+                 txtVehicles_, lblDetect_, optDetectSure_, optDetectEasy_, optDetectAverage_,
+                 optDetectHard_}) {
             w->show();
         }
     });
@@ -175,10 +204,24 @@ FootOrganisation Select3::footChoice() const {
     return dispatchFoot(chkSprayer_->isChecked(), chkContinue_->isChecked());
 }
 
+Detection Select3::detection() const {
+    if (optDetectEasy_->isChecked()) {
+        return Detection::Easy;
+    }
+    if (optDetectAverage_->isChecked()) {
+        return Detection::Average;
+    }
+    if (optDetectHard_->isChecked()) {
+        return Detection::Hard;
+    }
+    return Detection::Sure;
+}
+
 void Select3::fixChoices() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{optOne_, optTwo_, optfour_, optFive_, optSix_, chkSprayer_,
-                                         chkHalt_, chkContinue_, hsbDist_, hsbVDist_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{optOne_, optTwo_, optfour_, optFive_, optSix_,
+                                                      chkSprayer_, chkHalt_, chkContinue_, hsbDist_,
+                                                      hsbVDist_, optDetectSure_, optDetectEasy_,
+                                                      optDetectAverage_, optDetectHard_}) {
         w->setEnabled(false);
     }
 }

@@ -4,9 +4,11 @@
 
 #include "core/base/rng.h"
 #include "core/engine/organisation.h"
+#include "core/operation/noticing.h"
 #include "core/state/simulation_state.h"
 #include "ui/widgets/window.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,10 @@ class Select3 : public Window {
 
     // The organisation the foot Next asks for, from the boxes as they stand.
     FootOrganisation footChoice() const;
+
+    // How a patch in sight comes to be seen, as the Detection buttons stand: Sure unless a
+    // field preset is chosen.
+    Detection detection() const;
 
     // Fixes the choices for the rest of the run, once an operation screen has opened.
     void fixChoices();
@@ -76,6 +82,14 @@ class Select3 : public Window {
     // Shown with the sliders: what is set, or that nothing is, since a slider's thumb can
     // stand where no sight is set (a click on the track or a key moves it alone).
     QLabel* lblSightSet_;
+    // Detection: Sure or one of the field presets, for foot and vehicles alike. A group of
+    // their own, so that choosing one leaves the team and the vehicles as they are.
+    QLabel* lblDetect_;
+    QButtonGroup* detectGroup_;
+    QRadioButton* optDetectSure_;
+    QRadioButton* optDetectEasy_;
+    QRadioButton* optDetectAverage_;
+    QRadioButton* optDetectHard_;
 };
 
 }  // namespace vornell

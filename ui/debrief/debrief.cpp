@@ -52,6 +52,21 @@ constexpr std::array<FigureRow, kFigureRows> kFigureRowTexts{{
      "was sprayed."},
 }};
 
+// Under a field preset a patch in sight shows only once noticed: the missed patches that
+// showed are "noticed", and those in sight that never showed have a row of their own,
+// before the ones never in sight.
+constexpr FigureRow kNoticedNotSprayed{
+    "Noticed, not sprayed", "lblMissedSeen", "txtMissedSeen", "lblMissedSeenNote",
+    "Strip patches someone noticed, so that they showed as dots, but that were never sprayed."};
+constexpr FigureRow kInSightNotNoticed{
+    "In sight, not noticed", "lblMissedUnnoticed", "txtMissedUnnoticed", "lblMissedUnnoticedNote",
+    "Strip patches that lay in someone's sight square but were never noticed, so never showed: "
+    "the field's chance of missing them."};
+constexpr int kMissedSeenRow = 4;
+constexpr int kMissedUnseenRow = 6;
+// The rows a field preset's ten figures take, in the room of the rules' nine.
+constexpr int kFieldFigureRowHeight = 35;
+
 struct LegendRow {
     const char* name;
     const char* text;
@@ -74,6 +89,32 @@ constexpr std::array<LegendRow, kLegendRows> kLegendCaptions{{
      "Missed never seen: never in anyone's sight (corners only: off the strip)"},
 }};
 
+// The legend's captions that a field preset words otherwise.
+QString fieldLegendCaption(LegendKey key) {
+    switch (key) {
+        case LegendKey::MissedSeen:
+            return QStringLiteral("Noticed, not sprayed: it showed, Spray never checked");
+        case LegendKey::MissedSeenAsked:
+            return QStringLiteral("Noticed, not sprayed: Spray checked, out of reach or busy");
+        case LegendKey::MissedUnseen:
+            return QStringLiteral(
+                "Missed never seen (corners only: off the strip); dotted: in sight, not noticed");
+        default:
+            break;
+    }
+    return {};
+}
+
+// A figure row's place under a field preset: ten rows in the height of nine.
+QRect fieldRowPlace(QRect place, int row) {
+    const int up = row * (kFigureRowHeight - kFieldFigureRowHeight);
+    place.translate(0, -up);
+    if (place.height() > kFieldFigureRowHeight - 2) {
+        place.setHeight(kFieldFigureRowHeight - 2);
+    }
+    return place;
+}
+
 QString tracksCaption(const LogTeam& team) {
     QString text = team.vehicles ? QStringLiteral("Each vehicle's track in its colour")
                                  : QStringLiteral("Each searcher's track in its colour");
@@ -95,24 +136,36 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     setAttribute(Qt::WA_StaticContents);
     const Look plain{.back = colour::windowFace, .align = Qt::AlignLeft | Qt::AlignVCenter};
     for (int row = 0; row < kLegendRows; ++row) {
-        QLabel* label =
-            addLabel(this, QString::fromLatin1(kLegendCaptions[row].name),
-                     QString::fromLatin1(kLegendCaptions[row].text), legendTextPlace(row), plain);
+        const QString fieldCaption =
+            log_.fieldDetection ? fieldLegendCaption(static_cast<LegendKey>(row)) : QString();
+        QLabel* label = addLabel(
+            this, QString::fromLatin1(kLegendCaptions[row].name),
+            fieldCaption.isEmpty() ? QString::fromLatin1(kLegendCaptions[row].text) : fieldCaption,
+            legendTextPlace(row), plain);
         if (static_cast<LegendKey>(row) == LegendKey::Tracks) {
             lblTracks_ = label;
         } else if (static_cast<LegendKey>(row) == LegendKey::Stands) {
             lblStands_ = label;
         }
     }
-    for (std::size_t row = 0; row < kFigureRowTexts.size(); ++row) {
-        const FigureRow& f = kFigureRowTexts[row];
+    std::vector<FigureRow> rows(kFigureRowTexts.begin(), kFigureRowTexts.end());
+    if (log_.fieldDetection) {
+        rows[kMissedSeenRow] = kNoticedNotSprayed;
+        rows.insert(rows.begin() + kMissedUnseenRow, kInSightNotNoticed);
+    }
+    const auto placed = [this](QRect place, int row) {
+        return log_.fieldDetection ? fieldRowPlace(place, row) : place;
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const FigureRow& f = rows[row];
         const int r = static_cast<int>(row);
         addLabel(this, QString::fromLatin1(f.label), QString::fromLatin1(f.caption),
-                 figureCaptionPlace(r), {.bold = true});
-        values_[row] = addTextBox(this, QString::fromLatin1(f.box), QString(), figureValuePlace(r),
-                                  {.points = 9.75, .bold = true});
+                 placed(figureCaptionPlace(r), r), {.bold = true});
+        values_.push_back(addTextBox(this, QString::fromLatin1(f.box), QString(),
+                                     placed(figureValuePlace(r), r),
+                                     {.points = 9.75, .bold = true}));
         addLabel(this, QString::fromLatin1(f.noteName), QString::fromLatin1(f.note),
-                 figureNotePlace(r), plain);
+                 placed(figureNotePlace(r), r), plain);
     }
     addLabel(this, "lblEnd", "End", {kArrowX + 6, static_cast<int>(toMap(0, 200).y()) - 8, 52, 17},
              plain);
@@ -136,6 +189,9 @@ Debrief::Debrief(const RunLog& log) : log_(log) {
     connect(replay, &QPushButton::clicked, this, &Debrief::replayClicked);
     lblAids_ = addLabel(this, "lblAids", QString(), kAidsPlace);
     lblAids_->hide();
+    // Between the scale bar and Replay, in the room the map leaves free; hidden under Sure.
+    lblDetection_ = addLabel(this, "lblDetection", QString(), kDetectionPlace, plain);
+    lblDetection_->hide();
     // A save's word stands where the aids' note does (which the results and the report
     // also hold), once the trainee has saved.
     addSaveStatus(this, kAidsPlace);
@@ -150,14 +206,22 @@ void Debrief::showAids(const QString& note) {
     lblAids_->setVisible(!note.isEmpty());
 }
 
+void Debrief::showDetection(const QString& note) {
+    lblDetection_->setText(note);
+    lblDetection_->setVisible(!note.isEmpty());
+}
+
 void Debrief::load() {
     lblTracks_->setText(tracksCaption(log_.team));
     lblStands_->setText(standsCaption(log_.team));
     const std::vector<FieldRect> swept = sweptRects(log_);
     const DebriefTexts t = debriefTexts(debriefFigures(log_, swept));
-    const std::array<const QString*, kFigureRows> texts{
-        &t.swept,       &t.inStrip,      &t.foundInStrip, &t.stripShare, &t.missedSeen,
-        &t.missedAsked, &t.missedUnseen, &t.foundOutside, &t.seenShare};
+    std::vector<const QString*> texts{&t.swept,        &t.inStrip,      &t.foundInStrip,
+                                      &t.stripShare,   &t.missedSeen,   &t.missedAsked,
+                                      &t.missedUnseen, &t.foundOutside, &t.seenShare};
+    if (log_.fieldDetection) {
+        texts.insert(texts.begin() + kMissedUnseenRow, &t.missedUnnoticed);
+    }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         values_[i]->setText(*texts[i]);
     }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "core/state/run_log.h"
 #include "ui/debrief/layout.h"
@@ -28,6 +29,8 @@ class Debrief : public Window {
     void showFieldCode(const QString& code);
     // Which aids the run used, beside the field code; nothing shows for a run without any.
     void showAids(const QString& note);
+    // The field preset a run played, beneath the map; nothing shows under Sure.
+    void showDetection(const QString& note);
 
     const QImage& picture() const { return picture_; }
 
@@ -45,9 +48,11 @@ class Debrief : public Window {
     QImage picture_;
     QLabel* lblTracks_;
     QLabel* lblStands_;
-    std::array<QLineEdit*, kFigureRows> values_{};
+    // One per figure row: kFigureRows, and one more under a field preset.
+    std::vector<QLineEdit*> values_;
     QLineEdit* txtCode_;
     QLabel* lblAids_;
+    QLabel* lblDetection_;
 };
 
 }  // namespace vornell

@@ -154,6 +154,15 @@ void drawPatchMark(QPainter& p, QPointF at, PatchFate fate, bool offStrip) {
             p.drawEllipse(at, 5.2, 5.2);
             drawCross(p, at);
             break;
+        case PatchFate::MissedUnnoticed: {
+            // The square of a patch nobody saw, with a dot: it lay in sight all the same.
+            p.setPen(QPen(QColor::fromRgba(mapColour::missedUnseen), 1.3));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(at.x() - 3.0, at.y() - 3.0, 6.0, 6.0));
+            p.setBrush(QColor::fromRgba(mapColour::missedUnseen));
+            p.drawEllipse(at, 1.0, 1.0);
+            break;
+        }
         case PatchFate::MissedUnseen: {
             p.setPen(QPen(QColor::fromRgba(mapColour::missedUnseen), 1.3));
             p.setBrush(Qt::NoBrush);
@@ -243,8 +252,8 @@ void drawMap(QPainter& p, const RunLog& log, const std::vector<FieldRect>& swept
     }
     // The patches by fate, those missed though seen last, so that no other mark hides them.
     for (PatchFate fate :
-         {PatchFate::MissedUnseen, PatchFate::FoundOutside, PatchFate::FoundInStrip,
-          PatchFate::MissedSeenAsked, PatchFate::MissedSeen}) {
+         {PatchFate::MissedUnseen, PatchFate::MissedUnnoticed, PatchFate::FoundOutside,
+          PatchFate::FoundInStrip, PatchFate::MissedSeenAsked, PatchFate::MissedSeen}) {
         for (std::size_t i = 1; i < log.patches.size(); ++i) {
             const LoggedPatch& patch = log.patches[i];
             if (patchFate(log, patch) == fate) {
@@ -327,6 +336,12 @@ void drawLegendMark(QPainter& p, LegendKey key, const QRectF& r, const RunLog& l
             drawPatchMark(p, mid, PatchFate::MissedSeenAsked, false);
             break;
         case LegendKey::MissedUnseen:
+            if (log.fieldDetection) {
+                drawPatchMark(p, mid - QPointF(10, 0), PatchFate::MissedUnseen, false);
+                drawPatchMark(p, mid, PatchFate::MissedUnseen, true);
+                drawPatchMark(p, mid + QPointF(10, 0), PatchFate::MissedUnnoticed, false);
+                break;
+            }
             drawPatchMark(p, mid - QPointF(6, 0), PatchFate::MissedUnseen, false);
             drawPatchMark(p, mid + QPointF(6, 0), PatchFate::MissedUnseen, true);
             break;

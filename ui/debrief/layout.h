@@ -92,6 +92,10 @@ inline QRect figureNotePlace(int row) {
 }
 static_assert(kFiguresTop + (kFigureRows - 1) * kFigureRowHeight + 37 <= kClientHeight);
 
+// The field preset a run played, beside the scale bar and short of the Replay button.
+inline constexpr QRect kDetectionPlace{static_cast<int>(kMapOrigin.x()) + 54, kScaleBarY, 122, 17};
+static_assert(kDetectionPlace.right() < kArrowX);
+
 // The run's field code, in the free row below the last figure.
 inline constexpr QRect kFieldCodeCaptionPlace{kLegendLeft, 548, 145, 22};
 inline constexpr QRect kFieldCodeValuePlace{kLegendLeft + 152, 548, 81, 22};

@@ -55,6 +55,20 @@ void OperationScreen::standAt(const Controls& controls, const Canvas& canvas, bo
     update();
 }
 
+void OperationScreen::startNoticing(Detection detection, std::uint32_t seed) {
+    noticing_.reset();
+    if (detection != Detection::Sure) {
+        noticing_ = vornell::startNoticing(s_, detection, seed);
+    }
+}
+
+void OperationScreen::noticeAs(const FieldNoticing* noticing) {
+    noticing_.reset();
+    if (noticing != nullptr) {
+        noticing_ = *noticing;
+    }
+}
+
 void OperationScreen::start() {
     timeMove_->start();
 }
@@ -94,6 +108,7 @@ void OperationScreen::playTick() {
                   .controls = controls_,
                   .canvas = &canvas_,
                   .seen = reportingSightings_ ? &seen_ : nullptr,
+                  .noticing = noticing_ ? &*noticing_ : nullptr,
                   .onResults = [this] { emit resultsRequested(); }};
     if (!step_.play(t)) {
         timeMove_->stop();

@@ -2,12 +2,15 @@
 
 #include <QRect>
 #include <QTimer>
+#include <cstdint>
+#include <optional>
 
 #include "core/base/canvas.h"
 #include "core/base/rng.h"
 #include "core/engine/organisation.h"
 #include "core/engine/run_step.h"
 #include "core/operation/controls.h"
+#include "core/operation/noticing.h"
 #include "core/operation/sight.h"
 #include "core/replay/script.h"
 #include "core/state/run_aids.h"
@@ -53,6 +56,14 @@ class OperationScreen : public Window {
     // view). The record and the generator are the caller's to set, as for the load. A
     // replay shows a tick's frame so, and a run tried again from a tick starts so.
     void standAt(const Controls& controls, const Canvas& canvas, bool drawn);
+
+    // The run's detection once the load has placed the patches: under a field preset a
+    // patch in sight shows only once noticed, its noticing fixed by the field's seed. Sure
+    // (the default) leaves every tick the rules' tick.
+    void startNoticing(Detection detection, std::uint32_t seed);
+    // The noticing of a run taken over where it stands, or none under Sure.
+    void noticeAs(const FieldNoticing* noticing);
+    const FieldNoticing* noticing() const { return noticing_ ? &*noticing_ : nullptr; }
 
     // Starts TimeMove: the run ticks from the moment the screen opens.
     void start();
@@ -151,6 +162,7 @@ class OperationScreen : public Window {
 
     RunStep step_;
     SeenPatches seen_;
+    std::optional<FieldNoticing> noticing_;
     bool reportingSightings_ = false;
     ViewCopy view_{*this, canvas_};
     QTimer* timeMove_;

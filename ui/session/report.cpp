@@ -170,6 +170,11 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
     page.field(QStringLiteral("Field code"), run.fieldCode);
     page.field(QStringLiteral("Organisation"), organisationName(run));
     page.field(QStringLiteral("Sight"), sightText(run));
+    // Sure is the rules' way and says nothing; a field preset is named, since its figures
+    // stand beside the field's rather than the rules'.
+    if (run.detection != Detection::Sure) {
+        page.field(QStringLiteral("Detection"), detectionText(run));
+    }
     if (anyAidUsed(run.aids)) {
         page.field(QStringLiteral("Aids used"), QString::fromStdString(aidsUsed(run.aids)));
     }

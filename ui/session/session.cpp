@@ -320,6 +320,7 @@ void Session::markRunsOn(Planner& planner) const {
             .sprayer = r.dedicatedSprayer,
             .cont = factsOf(r.organisation).lineMovesOn,
             .sight = r.sightMetres,
+            .detection = r.detection,
         };
         const QString label = QStringLiteral("Run %1: %2").arg(r.number).arg(choicesText(r));
         planner.addTraineeRun(
@@ -353,7 +354,9 @@ void Session::recordRun(const Result5& results) {
     r.debrief = debriefSummary(*log);
     r.log = std::move(log);
     r.aids = chain_->runAids();
-    r.script = scriptText(chain_->scriptAtResults());
+    const RunScript script = chain_->scriptAtResults();
+    r.detection = script.selection.detection;
+    r.script = scriptText(script);
     r.triedFrom = triedFrom_;
     model_->addRun([this, &r] { runs_.push_back(std::move(r)); });
     current_ = runs_.size() - 1;

@@ -213,6 +213,21 @@ TEST(Replay, AidsOfAScript) {
     EXPECT_EQ(aidsOf(script), (RunAids{.sightSquares = true, .pauses = 2, .fastestSpeed = 4}));
 }
 
+// The detection goes with the script; a script from before the choice played the rules.
+TEST(Replay, DetectionGoesWithTheScript) {
+    const RunScript hard{
+        .seed = 7, .selection = {.team = 5, .sight = 15, .detection = Detection::Hard}, .ticks = 9};
+    const QByteArray text = scriptText(hard);
+    EXPECT_TRUE(text.contains(R"("detection":"hard")")) << text.toStdString();
+    EXPECT_TRUE(scriptFromText(text).script == hard);
+    QByteArray older = text;
+    older.replace(R"(,"detection":"hard")", "");
+    ASSERT_NE(older, text);
+    const ScriptReading read = scriptFromText(older);
+    ASSERT_TRUE(read.script) << read.problem.toStdString();
+    EXPECT_EQ(read.script->selection.detection, Detection::Sure);
+}
+
 // Scripts whose text is wrong are refused with the reason.
 TEST(Replay, ScriptTextsRefused) {
     const RunScript good{.seed = 7,
@@ -238,6 +253,10 @@ TEST(Replay, ScriptTextsRefused) {
         {R"("organisation":"operate4AllSpHalt")", R"("organisation":"Vehicle4")",
          "its organisation does not match its selection"},
         {R"("ticks":9)", R"("ticks":-1)", "its count of ticks is not a whole number"},
+        {R"("detection":"sure")", R"("detection":"often")",
+         "its selection's detection is not sure, easy, average or hard"},
+        {R"("detection":"sure")", R"("detection":2)",
+         "its selection's detection is not sure, easy, average or hard"},
     };
     for (const Case& c : cases) {
         QByteArray changed = text;

@@ -41,7 +41,7 @@ TEST(Keyboard, SelectionScreenTabOrderAndSpaceBar) {
     // Each option group is one stop of the round; arrow keys move within it.
     EXPECT_EQ(tabRound(select, "cmdFoot"),
               (std::vector<std::string>{"cmdFoot", "optfour", "chkHalt", "chkContinue", "hsbDist",
-                                        "cmdNext"}));
+                                        "optDetectSure", "cmdNext"}));
 
     test::control(select, "optfour")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -4,9 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/engine/headless_run.h"
+#include "support/record_hash.h"
 #include "support/ui.h"
 #include "ui/chain/screen_chain.h"
 #include "ui/chain/select3.h"
+#include "ui/operation/operation_screen.h"
 
 namespace vornell {
 namespace {
@@ -275,6 +278,43 @@ TEST(Select3, OptionsFormOneGroup) {
     EXPECT_FALSE(checked(at.select, "optfour"));
     EXPECT_TRUE(checked(at.select, "optSix"));
     EXPECT_TRUE(shown(at.select, "chkSprayer"));
+}
+
+// Detection: Sure until a field preset is chosen, for either way; the chosen preset goes
+// with the run, which plays as the headless run of the same choice does, patch for patch.
+TEST(Select3, DetectionChoiceGoesWithTheRun) {
+    AtSelection vehicle;
+    click(vehicle.select, "cmdVehicle");
+    for (const char* name :
+         {"lblDetect", "optDetectSure", "optDetectEasy", "optDetectAverage", "optDetectHard"}) {
+        EXPECT_TRUE(shown(vehicle.select, name)) << name;
+    }
+    EXPECT_TRUE(checked(vehicle.select, "optDetectSure"));
+    EXPECT_EQ(static_cast<Select3*>(vehicle.select)->detection(), Detection::Sure);
+    click(vehicle.select, "optTwo");
+    click(vehicle.select, "optDetectAverage");
+    EXPECT_TRUE(checked(vehicle.select, "optTwo"));  // a group of its own
+    EXPECT_EQ(static_cast<Select3*>(vehicle.select)->detection(), Detection::Average);
+
+    AtSelection foot;
+    click(foot.select, "cmdFoot");
+    click(foot.select, "optFive");
+    click(foot.select, "chkContinue");
+    test::drag(foot.select, "hsbDist", 15);
+    click(foot.select, "optDetectHard");
+    click(foot.select, "cmdNext");
+    EXPECT_EQ(foot.chain.runScript().selection.detection, Detection::Hard);
+    EXPECT_FALSE(foot.select->findChild<QWidget*>("optDetectSure")->isEnabled());
+    OperationScreen* screen = foot.chain.operationScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->noticing(), nullptr);
+    HeadlessRun run(321, foot.chain.runScript().selection);
+    for (int tick = 0; tick < 600; ++tick) {
+        screen->timerTick();
+        run.tick();
+    }
+    EXPECT_EQ(screen->noticing()->noticed, run.noticing()->noticed);
+    EXPECT_EQ(test::recordHash(foot.chain.state()), test::recordHash(run.record()));
 }
 
 struct DispatchRow {

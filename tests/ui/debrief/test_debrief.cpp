@@ -244,6 +244,60 @@ TEST(DebriefFigures, CountTheStripsPatchesByFateAndEverySeenOne) {
     EXPECT_EQ(t.seenShare, "42 %");
 }
 
+LoggedPatch noticed(LoggedPatch p) {
+    p.noticed = true;
+    return p;
+}
+
+// Under a field preset a patch in sight shows only once noticed: the patches in sight that
+// never showed are told apart from those never in sight and those noticed but not sprayed,
+// on the map, in the figures and in the window, whose ten rows all fit.
+TEST(DebriefFigures, AFieldPresetTellsInSightNotNoticedApart) {
+    RunLog log = straightLine(2, 10);  // strip x 50..90
+    log.fieldDetection = true;
+    log.patches.push_back(noticed(patch(60, 1500, true, true)));   // found in the strip
+    log.patches.push_back(patch(62, 1400, true, true));            // sprayed though not noticed
+    log.patches.push_back(noticed(patch(75, 1200, true, false)));  // noticed, not sprayed
+    log.patches.push_back(asked(noticed(patch(80, 1100, true, false))));  // the same, asked
+    log.patches.push_back(patch(70, 1000, true, false));                  // in sight, unnoticed
+    log.patches.push_back(asked(patch(72, 900, true, false)));            // the same, asked
+    log.patches.push_back(patch(30, 800, true, false));                   // off the strip
+    log.patches.push_back(patch(88, 400, false, false));                  // never in sight
+    EXPECT_EQ(patchFate(log, log.patches[2]), PatchFate::FoundInStrip);
+    EXPECT_EQ(patchFate(log, log.patches[3]), PatchFate::MissedSeen);
+    EXPECT_EQ(patchFate(log, log.patches[4]), PatchFate::MissedSeenAsked);
+    EXPECT_EQ(patchFate(log, log.patches[5]), PatchFate::MissedUnnoticed);
+    EXPECT_EQ(patchFate(log, log.patches[6]), PatchFate::MissedUnnoticed);
+    EXPECT_EQ(patchFate(log, log.patches[8]), PatchFate::MissedUnseen);
+    const DebriefFigures f = debriefFigures(log, sweptRects(log));
+    EXPECT_TRUE(f.fieldDetection);
+    EXPECT_EQ(f.inStrip, 7);
+    EXPECT_EQ(f.foundInStrip, 2);
+    EXPECT_EQ(f.missedSeen, 2);
+    EXPECT_EQ(f.missedAsked, 1);
+    EXPECT_EQ(f.missedUnnoticed, 2);
+    EXPECT_EQ(f.missedUnseen, 1);
+
+    Debrief debrief(log);
+    debrief.load();
+    EXPECT_EQ(test::captionsCutOff(&debrief), std::vector<std::string>{});
+    EXPECT_EQ(test::text(&debrief, "lblMissedSeen"), "Noticed, not sprayed");
+    EXPECT_EQ(test::text(&debrief, "txtMissedSeen"), "2");
+    EXPECT_EQ(test::text(&debrief, "txtMissedUnnoticed"), "2");
+    EXPECT_EQ(test::text(&debrief, "txtMissedUnseen"), "1");
+    debrief.showDetection(QStringLiteral("Field: hard targets"));
+    debrief.showAids(QStringLiteral("Aids: sight squares, paused once, speed up to x2"));
+    EXPECT_TRUE(test::shown(&debrief, "lblDetection"));
+    EXPECT_EQ(test::captionsCutOff(&debrief), std::vector<std::string>{});
+
+    // Under Sure the window is the nine rows it always was.
+    log.fieldDetection = false;
+    Debrief sure(log);
+    sure.load();
+    EXPECT_EQ(sure.findChild<QWidget*>(QStringLiteral("txtMissedUnnoticed")), nullptr);
+    EXPECT_EQ(test::text(&sure, "lblMissedSeen"), "Missed though seen");
+}
+
 // No team, or no sight: nothing to share out, and nothing breaks.
 TEST(DebriefFigures, UndefinedSharesShowADash) {
     RunLog noTeam;

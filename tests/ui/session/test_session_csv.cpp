@@ -172,6 +172,8 @@ TEST(SessionCsv, EveryFieldReadsBackAsWritten) {
     r.debrief.missedSeen = QStringLiteral("3");
     r.debrief.missedUnseen = QStringLiteral("20");
     r.typicalFound = 40;
+    r.detection = Detection::Hard;
+    r.debrief.missedUnnoticed = QStringLiteral("6");
     RunRecord undefined;  // no team, no sight: the screen's "-" figures
     undefined.number = 4;
     undefined.finished = r.finished;
@@ -232,7 +234,9 @@ TEST(SessionCsv, EveryFieldReadsBackAsWritten) {
                                     "Missed though seen",
                                     "Missed never seen",
                                     "Typical crew found %",
-                                    "Perfect crew found %"}));
+                                    "Perfect crew found %",
+                                    "Detection",
+                                    "In sight, not noticed"}));
     for (std::size_t i = 0; i < std::size(names); ++i) {
         EXPECT_EQ(read[i + 1], QStringList({"3",
                                             "2026-03-09T09:30:05+01:00",
@@ -258,7 +262,9 @@ TEST(SessionCsv, EveryFieldReadsBackAsWritten) {
                                             "3",
                                             "20",
                                             "40",
-                                            ""}))
+                                            "",
+                                            "Field: hard targets",
+                                            "6"}))
             << names[i].typed;
     }
     EXPECT_EQ(read.back(), QStringList({"4",
@@ -285,6 +291,8 @@ TEST(SessionCsv, EveryFieldReadsBackAsWritten) {
                                         "0",
                                         "0",
                                         "",
+                                        "",
+                                        "Sure (the rules)",
                                         ""}));
 
     // The session's own reader gives the names back as typed.
