@@ -255,6 +255,25 @@ wait_study_gone() {
   done
 }
 
+# Closes a window as a person would, by the window manager's Alt+F4. On a loaded machine
+# the activation may not have taken when the key goes, and the key would then close some
+# other window: it is pressed only once the window has the focus, and again while the
+# window stays.
+close_window() {
+  local id=$1 caption=$2 attempt
+  for attempt in 1 2 3 4 5 6; do
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    if [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$id" ]; then
+      xdotool key alt+F4
+    fi
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
 # One round: the Planner's default study, started and cancelled once its threads are
 # playing, the Planner closed; then a moving line of five from the title to its results
 # and New run back to a fresh title.
@@ -271,9 +290,7 @@ round() {
   sleep 2                   # the study plays a while, its threads' heaps grow
   click "$planner" 237 495  # Cancel
   wait_study_gone
-  xdotool windowactivate --sync "$planner" 2>/dev/null || true
-  xdotool key alt+F4
-  gone Planner || fail "round $1: the Planner did not close"
+  close_window "$planner" Planner || fail "round $1: the Planner did not close"
   expl=$(advance "$title" 696 528 Explanation) || fail "round $1: no Explanation"
   select=$(advance "$expl" 752 520 Select) || fail "round $1: no Select"
   click "$select" 536 32    # Foot - click
