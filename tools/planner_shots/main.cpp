@@ -4,7 +4,7 @@
 //
 // Plays a study of 30 fields of one master in the window, waits for it, marks two runs of
 // a trainee (shown on the charts), and saves the window with each tab shown: the choice,
-// each chart and the table.
+// each chart, the table and the fields.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -80,9 +80,9 @@ int main(int argc, char* argv[]) {
 
     planner.findChild<QCheckBox*>(QStringLiteral("chkSessionRuns"))->setChecked(true);
     auto* tabs = planner.findChild<QTabWidget*>(QStringLiteral("tabs"));
-    const std::array<const char*, 5> names{"planner-choose.png", "planner-found.png",
-                                           "planner-cost.png", "planner-field.png",
-                                           "planner-table.png"};
+    const std::array<const char*, 6> names{"planner-choose.png", "planner-found.png",
+                                           "planner-cost.png",   "planner-field.png",
+                                           "planner-table.png",  "planner-fields.png"};
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
         tabs->setCurrentIndex(i);
         app.processEvents();
