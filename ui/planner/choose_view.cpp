@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/study/study.h"
+#include "core/study/kept_study.h"
 
 namespace vornell {
 
@@ -92,31 +92,31 @@ ChooseView::ChooseView(QWidget* parent) : QWidget(parent) {
         sides->addWidget(s.box, 1);
     }
     v->addLayout(sides, 1);
-    setStudy(nullptr, CrewKind::Typical, std::nullopt);
+    setStudy(nullptr, nullptr, CrewKind::Typical, std::nullopt);
 }
 
 double ChooseView::target() const {
     return spnTarget_->value();
 }
 
-void ChooseView::setStudy(const StudyRunner* runner, CrewKind shown, std::optional<int> sight) {
+void ChooseView::setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind shown,
+                          std::optional<int> sight) {
     for (std::size_t i = 0; i < sides_.size(); ++i) {
         Side& s = sides_[i];
         const bool classField = i == 0;
-        if (runner == nullptr) {
+        if (plan == nullptr || kept == nullptr) {
             s.box->setTitle(classField ? QStringLiteral("The class's field (field 1)")
                                        : QStringLiteral("Every field of the study"));
             s.table->setRowCount(0);
             s.sentences->setText(QStringLiteral("Run a study to see what it recommends."));
             continue;
         }
-        fill(s, *runner, shown, sight, classField);
+        fill(s, *plan, *kept, shown, sight, classField);
     }
 }
 
-void ChooseView::fill(Side& side, const StudyRunner& runner, CrewKind shown,
+void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, CrewKind shown,
                       std::optional<int> sight, bool classField) {
-    const StudyPlan& plan = runner.plan();
     const int fields = classField ? 1 : plan.fields;
     side.box->setTitle(classField ? QStringLiteral("The class's field (field 1)")
                                   : QStringLiteral("Every field of the study (%1 fields)")
@@ -128,17 +128,10 @@ void ChooseView::fill(Side& side, const StudyRunner& runner, CrewKind shown,
                 .arg(plan.firstField));
         return;
     }
-    const std::vector<const RunFigures*> figures = [&runner] {
-        std::vector<const RunFigures*> out(runner.runs().size());
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            out[i] = runner.figures(i);
-        }
-        return out;
-    }();
     QStringList sentences;
     for (CrewKind crew : plan.crews) {
-        const std::vector<ChoiceRow> rows = choiceRows(
-            runner.runs(), figures, {.crew = crew, .sight = sight, .classFieldOnly = classField});
+        const std::vector<ChoiceRow> rows =
+            kept.choiceRows({.crew = crew, .sight = sight, .classFieldOnly = classField});
         const Choice choice = chooseCheapest(rows, target());
         sentences << choiceSentence(rows, choice, target(), crew, fields);
         if (crew != shown) {

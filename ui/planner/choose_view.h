@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/study/choice.h"
+#include "core/study/study.h"
 
 class QDoubleSpinBox;
 class QGroupBox;
@@ -13,7 +14,7 @@ class QTableWidget;
 
 namespace vornell {
 
-class StudyRunner;
+class KeptStudy;
 
 // The Planner's "Choose" tab: for a target share found, each organisation and sight of the
 // study with the figures a choice weighs (mean and 10-90 % band), the cheapest that reaches
@@ -27,9 +28,10 @@ class ChooseView : public QWidget {
 
     double target() const;
 
-    // The study's finished runs (none before the first study), the crew whose rows the
-    // tables show, and the sight they are limited to (none: every sight).
-    void setStudy(const StudyRunner* runner, CrewKind shown, std::optional<int> sight);
+    // The study's plan and the runs kept of it (none before the first study), the crew
+    // whose rows the tables show, and the sight they are limited to (none: every sight).
+    void setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind shown,
+                  std::optional<int> sight);
 
   signals:
     void targetChanged();
@@ -40,8 +42,8 @@ class ChooseView : public QWidget {
         QTableWidget* table = nullptr;
         QLabel* sentences = nullptr;
     };
-    void fill(Side& side, const StudyRunner& runner, CrewKind shown, std::optional<int> sight,
-              bool classField);
+    void fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, CrewKind shown,
+              std::optional<int> sight, bool classField);
 
     QDoubleSpinBox* spnTarget_ = nullptr;
     std::array<Side, 2> sides_{};  // the class's field, every field

@@ -243,7 +243,13 @@ void Planner::choicesChanged() {
         const StudyPlan plan = *choices_->plan();
         const std::size_t runs =
             studyCells(plan).size() * static_cast<std::size_t>(plan.fields) * plan.crews.size();
-        lblRuns_->setText(QStringLiteral("%1 runs").arg(withThousands(static_cast<int>(runs))));
+        lblRuns_->setText(
+            runs > kLargeStudyRuns
+                ? QStringLiteral("%1 runs: a large study, whose runs' rows are kept in a "
+                                 "temporary file of %2 as they finish, not in memory")
+                      .arg(withThousands(static_cast<int>(runs)),
+                           QDir::toNativeSeparators(QDir::tempPath()))
+                : QStringLiteral("%1 runs").arg(withThousands(static_cast<int>(runs))));
     } else {
         lblRuns_->setText(why);
     }
@@ -327,7 +333,9 @@ void Planner::startStudy() {
     }
     // The old study's figures go with it: what is shown is always one study.
     runner_.reset();
+    kept_.reset();
     runner_ = std::make_unique<StudyRunner>(*choices_->plan(), choices_->threads());
+    kept_ = std::make_unique<KeptStudy>(runner_->runs(), QDir::tempPath());
     clock_.start();
     lastRedraw_ = 0;
     choices_->setChoicesEnabled(false);
@@ -404,23 +412,16 @@ void Planner::studyFinished() {
 
 void Planner::refresh() {
     if (runner_) {
-        const std::vector<const RunFigures*> figures = finishedFigures(*runner_);
-        cells_ = summarise(runner_->runs(), figures);
+        // The runs finished since the last look, in the study's order.
+        kept_->takeFinished(*runner_);
+        cells_ = kept_->summaries();
         // A cell none of whose runs has finished says nothing yet.
         std::erase_if(cells_, [](const CellSummary& c) { return c.runs == 0; });
         // Field 1 alone: the summary of its own runs, one run a cell and crew.
-        std::vector<StudyRunKey> keys;
-        std::vector<const RunFigures*> firstField;
-        for (std::size_t i = 0; i < figures.size(); ++i) {
-            if (runner_->runs()[i].field == 1) {
-                keys.push_back(runner_->runs()[i]);
-                firstField.push_back(figures[i]);
-            }
-        }
-        classFieldCells_ = summarise(keys, firstField);
+        classFieldCells_ = kept_->classFieldSummaries();
         std::erase_if(classFieldCells_, [](const CellSummary& c) { return c.runs == 0; });
         model_->setCells(cells_);
-        const bool any = runner_->done() > 0;
+        const bool any = kept_->taken() > 0;
         cmdSaveCsv_->setEnabled(any);
         cmdSaveSummary_->setEnabled(any);
     }
@@ -439,7 +440,8 @@ void Planner::redrawCharts() {
     charts_->draw(shown(cells_),
                   chkSessionRuns_->isChecked() ? trainee_ : std::vector<TraineePoint>{}, crew,
                   spnSweepWidth_->value(), shown(classFieldCells_));
-    choose_->setStudy(runner_.get(), crew, sight > 0 ? std::optional<int>(sight) : std::nullopt);
+    choose_->setStudy(runner_ ? &runner_->plan() : nullptr, kept_.get(), crew,
+                      sight > 0 ? std::optional<int>(sight) : std::nullopt);
     if (runner_) {
         lblStudy_->setText(studyCaption());
     }
@@ -492,7 +494,12 @@ void Planner::saveRunsCsv() {
     if (path.isEmpty()) {
         return;
     }
-    if (saveWith(path, bytesWriter(runsCsv(runner_->runs(), finishedFigures(*runner_))))) {
+    // The runs as they are kept: every one finished so far, in the study's order.
+    kept_->takeFinished(*runner_);
+    const KeptStudy* kept = kept_.get();
+    if (saveWith(path, [kept](QIODevice& out, QString& reason) {
+            return kept->writeRunsCsv(out, reason);
+        })) {
         saveStudyNote(path);
     }
 }
@@ -535,7 +542,7 @@ bool Planner::saveStudyNote(const QString& csvPath) {
         {QStringLiteral("organisations"), organisations},
         {QStringLiteral("sights_m"), sights},
         {QStringLiteral("sweep_width_m"), spnSweepWidth_->value()},
-        {QStringLiteral("runs_kept"), runner_->done()},
+        {QStringLiteral("runs_kept"), static_cast<qint64>(kept_->taken())},
         {QStringLiteral("runs_in_study"), runner_->total()},
         {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {QStringLiteral("vornell_version"), QStringLiteral(VORNELL_VERSION)}};
@@ -558,8 +565,8 @@ void Planner::saveSummaryCsv() {
     if (path.isEmpty()) {
         return;
     }
-    if (saveWith(path,
-                 bytesWriter(summaryCsv(summarise(runner_->runs(), finishedFigures(*runner_)))))) {
+    kept_->takeFinished(*runner_);
+    if (saveWith(path, bytesWriter(summaryCsv(kept_->summaries())))) {
         saveStudyNote(path);
     }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/study/kept_study.h"
 #include "core/study/study.h"
 #include "core/study/summary.h"
 #include "ui/planner/study_charts.h"
@@ -103,6 +104,9 @@ class Planner : public Window {
 
     Dialogs dialogs_;
     std::unique_ptr<StudyRunner> runner_;
+    // What the window keeps of the study as its runs finish, in their order: the cells'
+    // figures and the runs' rows (in a temporary file when the study is large).
+    std::unique_ptr<KeptStudy> kept_;
     std::vector<CellSummary> cells_;
     std::vector<CellSummary> classFieldCells_;  // field 1 alone
     std::vector<TraineePoint> trainee_;

@@ -735,6 +735,19 @@ TEST(Planner, APressAnywhereOnAChartIsSafe) {
     EXPECT_TRUE(p.isVisible());
 }
 
+// Every organisation and sight on 1,000 fields by both crews: a large study, whose rows
+// the window keeps in a temporary file rather than in memory, and says so before it plays.
+TEST(Planner, ALargeStudySaysWhereItsRunsGo) {
+    Planner p(3);
+    p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(1000);
+    EXPECT_EQ(test::text(&p, "lblRuns"),
+              ("152,000 runs: a large study, whose runs' rows are kept in a temporary file of " +
+               QDir::toNativeSeparators(QDir::tempPath()) + " as they finish, not in memory")
+                  .toStdString());
+    p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(300);
+    EXPECT_EQ(test::text(&p, "lblRuns"), "45,600 runs");
+}
+
 TEST(Planner, AMasterCodeThatCannotBeReadHoldsTheStudy) {
     Planner p(3);
     auto* code = p.findChild<QLineEdit*>(QStringLiteral("txtMasterCode"));
