@@ -24,7 +24,7 @@ QString spreadText(const Spread& s, int decimals, bool band) {
     if (s.count == 0) {
         return QStringLiteral("-");
     }
-    const QString mean = QString::number(s.mean, 'f', decimals);
+    QString mean = QString::number(s.mean, 'f', decimals);
     if (!band) {
         return mean;
     }
