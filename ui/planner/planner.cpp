@@ -546,7 +546,13 @@ bool Planner::saveStudyNote(const QString& csvPath) {
         {QStringLiteral("runs_in_study"), runner_->total()},
         {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {QStringLiteral("vornell_version"), QStringLiteral(VORNELL_VERSION)}};
-    if (!saveWith(path, bytesWriter(QJsonDocument(note).toJson()))) {
+    if (const std::optional<SaveProblem> problem =
+            saveReplacing(path, bytesWriter(QJsonDocument(note).toJson()))) {
+        // The CSV itself is saved: say so, and what is missing beside it.
+        say(QStringLiteral("Saved %1, but not the file beside it that names its study, %2: %3.")
+                .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(path),
+                     problem->reason),
+            true);
         return false;
     }
     say(QStringLiteral("Saved %1 and, naming its study, %2.")

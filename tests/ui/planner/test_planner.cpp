@@ -651,6 +651,19 @@ TEST(Planner, FilesOnlyThroughTheDialogAndNeverHalfWritten) {
     // picture and the PDF.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"chart.png", "charts.pdf", "summary.csv", "summary.json"}));
+
+    // A folder where the JSON would go: the CSV is saved, and the message says what is
+    // missing beside it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("runs.json")));
+    target = dir.filePath(QStringLiteral("runs.csv"));
+    click(&p, "cmdSaveCsv");
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(test::text(&p, "lblStatus"),
+              ("Saved " + QDir::toNativeSeparators(target) +
+               ", but not the file beside it that names its study, " +
+               QDir::toNativeSeparators(dir.filePath(QStringLiteral("runs.json"))) +
+               ": it is a folder, not a file.")
+                  .toStdString());
 }
 
 // Every organisation and sight on one field: every band runs from a value to itself. The
