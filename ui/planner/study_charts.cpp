@@ -242,7 +242,9 @@ void StudyCharts::draw(const std::vector<CellSummary>& cells,
     drawCost(*views_[1]->chart(), cells, classField, trainee, crew, bands, labels);
     views_[1]->setBands(std::move(bands));
     views_[1]->setLabels(std::move(labels));
-    drawField(*views_[2]->chart(), cells, crew, sweepWidth);
+    labels.clear();
+    drawField(*views_[2]->chart(), cells, crew, sweepWidth, labels);
+    views_[2]->setLabels(std::move(labels));
 }
 
 void StudyCharts::addWithTips(QChart& chart, QScatterSeries* series, const QStringList& tips) {
@@ -443,7 +445,7 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
 }
 
 void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
-                            double sweepWidth) {
+                            double sweepWidth, std::vector<PointLabel>& labels) {
     clearChart(chart);
     chart.setTitle(QStringLiteral("Share found by the line's spacing: expected in the field "
                                   "(sweep width W = %1 m) against in this simulation (%2 crew)")
@@ -480,6 +482,8 @@ void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells
                                  kMarkerSize);
             }
             series->append(spacingForSight(c.cell.sight), share.mean);
+            labels.push_back(
+                {{spacingForSight(c.cell.sight), share.mean}, teamLabel(c), lookOf(m).colour});
             tips << cellText(c) + QStringLiteral("\nspacing %1 m, found %2 %")
                                       .arg(spacingForSight(c.cell.sight), 0, 'f', 0)
                                       .arg(share.mean, 0, 'f', 1);

@@ -89,7 +89,7 @@ class StudyCharts : public QObject {
                   const std::vector<TraineePoint>& trainee, CrewKind crew, std::vector<Band>& bands,
                   std::vector<PointLabel>& labels);
     void drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
-                   double sweepWidth);
+                   double sweepWidth, std::vector<PointLabel>& labels);
     // Adds the series to the chart, its points' tips in order.
     void addWithTips(QChart& chart, QScatterSeries* series, const QStringList& tips);
     void addMarks(QChart& chart, const TraineeMarks& marks);

@@ -359,6 +359,11 @@ TEST(Planner, ChartsSayTeamAndSightAndFitThePointsShown) {
         labels.insert(l.text);
     }
     EXPECT_EQ(labels, (std::set<QString>{"5·15", "1·15", "1·30"}));
+    std::set<QString> fieldLabels;
+    for (const PointLabel& l : p.fieldChart()->labels()) {
+        fieldLabels.insert(l.text);
+    }
+    EXPECT_EQ(fieldLabels, labels);
     const auto axes = [](QChartView* view) {
         auto* x = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
         auto* y = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
