@@ -128,6 +128,8 @@ void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, 
                 .arg(plan.firstField));
         return;
     }
+    // A crew the study did not play shows no rows, not those of the last study.
+    side.table->setRowCount(0);
     QStringList sentences;
     for (CrewKind crew : plan.crews) {
         const std::vector<ChoiceRow> rows =

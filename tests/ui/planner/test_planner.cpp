@@ -345,6 +345,16 @@ TEST(Planner, TheChooseTabRecommendsFromTheSummaryForBothCrews) {
         points += static_cast<int>(s->count());
     }
     EXPECT_EQ(points, 1);
+
+    // A study of the perfect crew alone: the typical crew's tables are empty, not the last
+    // study's, and the one sentence is the perfect crew's.
+    choose(p, 2, {"chkOneVehicle", "chkSight30", "chkPerfect"});
+    p.startStudy();
+    waitForStudy(p);
+    EXPECT_EQ(all->rowCount(), 0);
+    EXPECT_EQ(single->rowCount(), 0);
+    EXPECT_TRUE(test::text(&p, "lblChoiceAll").starts_with("Perfect crew: "));
+    EXPECT_EQ(test::text(&p, "lblChoiceAll").find('\n'), std::string::npos);
 }
 
 // Each point says its team and sight; the axes fit the points and bands shown, not 0 to
