@@ -3,8 +3,10 @@
 //   vornell-planner-shots OUTDIR
 //
 // Plays a study of 30 fields of one master in the window, waits for it, marks two runs of
-// a trainee, and saves the window with each chart and the table shown.
+// a trainee (shown on the charts), and saves the window with each tab shown: the choice,
+// each chart, the table and the fields.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSpinBox>
@@ -76,9 +78,11 @@ int main(int argc, char* argv[]) {
                            {.vehicle = true, .team = 2, .sight = 30},
                            vornell::runFigures(vehicles, 2)});
 
+    planner.findChild<QCheckBox*>(QStringLiteral("chkSessionRuns"))->setChecked(true);
     auto* tabs = planner.findChild<QTabWidget*>(QStringLiteral("tabs"));
-    const std::array<const char*, 4> names{"planner-found.png", "planner-cost.png",
-                                           "planner-field.png", "planner-table.png"};
+    const std::array<const char*, 6> names{"planner-choose.png", "planner-found.png",
+                                           "planner-cost.png",   "planner-field.png",
+                                           "planner-table.png",  "planner-fields.png"};
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
         tabs->setCurrentIndex(i);
         app.processEvents();

@@ -1,13 +1,19 @@
 #include "ui/planner/planner.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -22,7 +28,9 @@
 #include "core/field/field_code.h"
 #include "core/session/safe_save.h"
 #include "core/study/study_csv.h"
+#include "ui/planner/band_chart_view.h"
 #include "ui/planner/cells_model.h"
+#include "ui/planner/choose_view.h"
 #include "ui/planner/study_choices.h"
 
 namespace vornell {
@@ -166,14 +174,41 @@ QWidget* Planner::makeResults() {
     spnSweepWidth_->setSingleStep(1);
     spnSweepWidth_->setValue(kDefaultSweepWidth);
     row->addWidget(spnSweepWidth_);
+    row->addSpacing(24);
+    row->addWidget(new QLabel(QStringLiteral("Sight")));
+    cboSight_ = new QComboBox;
+    cboSight_->setObjectName(QStringLiteral("cboSight"));
+    row->addWidget(cboSight_);
     row->addStretch(1);
     v->addLayout(row);
+    auto* second = new QHBoxLayout;
+    chkSessionRuns_ = new QCheckBox(QStringLiteral("Show this session's runs"));
+    chkSessionRuns_->setObjectName(QStringLiteral("chkSessionRuns"));
+    second->addWidget(chkSessionRuns_);
+    second->addSpacing(24);
+    cmdResetZoom_ = new QPushButton(QStringLiteral("Reset zoom"));
+    cmdResetZoom_->setObjectName(QStringLiteral("cmdResetZoom"));
+    cmdResetZoom_->setToolTip(QStringLiteral("Drag a rectangle on a chart to zoom in on it"));
+    second->addWidget(cmdResetZoom_);
+    second->addSpacing(24);
+    lblStudy_ = new QLabel;
+    lblStudy_->setObjectName(QStringLiteral("lblStudy"));
+    lblStudy_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    second->addWidget(lblStudy_, 1);
+    v->addLayout(second);
     connect(cboCrew_, &QComboBox::currentIndexChanged, this, &Planner::redrawCharts);
     connect(spnSweepWidth_, &QDoubleSpinBox::valueChanged, this, &Planner::redrawCharts);
+    connect(cboSight_, &QComboBox::currentIndexChanged, this, &Planner::redrawCharts);
+    connect(chkSessionRuns_, &QCheckBox::toggled, this, &Planner::redrawCharts);
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabs"));
+    choose_ = new ChooseView;
+    choose_->setObjectName(QStringLiteral("chooseView"));
+    tabs_->addTab(choose_, QStringLiteral("Choose"));
+    connect(choose_, &ChooseView::targetChanged, this, &Planner::redrawCharts);
     charts_ = new StudyCharts(this);
+    connect(cmdResetZoom_, &QPushButton::clicked, charts_, &StudyCharts::resetZoom);
     charts_->addTabsTo(*tabs_);
     model_ = new CellsModel(this);
     sorted_ = new QSortFilterProxyModel(this);
@@ -208,12 +243,61 @@ void Planner::choicesChanged() {
         const StudyPlan plan = *choices_->plan();
         const std::size_t runs =
             studyCells(plan).size() * static_cast<std::size_t>(plan.fields) * plan.crews.size();
-        lblRuns_->setText(QStringLiteral("%1 runs").arg(withThousands(static_cast<int>(runs))));
+        lblRuns_->setText(
+            runs > kLargeStudyRuns
+                ? QStringLiteral("%1 runs: a large study, whose runs' rows are kept in a "
+                                 "temporary file of %2 as they finish, not in memory")
+                      .arg(withThousands(static_cast<int>(runs)),
+                           QDir::toNativeSeparators(QDir::tempPath()))
+                : QStringLiteral("%1 runs").arg(withThousands(static_cast<int>(runs))));
     } else {
         lblRuns_->setText(why);
     }
     cmdRun_->setEnabled(why.isEmpty() && !studyRunning());
     showFields();
+    if (!runner_) {
+        // Before the first study the sights and caption are those chosen.
+        fillSights();
+        lblStudy_->setText(studyCaption());
+    }
+}
+
+void Planner::fillSights() {
+    std::vector<int> sights;
+    if (runner_) {
+        sights = runner_->plan().sights;
+    } else if (const std::optional<StudyPlan> plan = chosenPlan()) {
+        sights = plan->sights;
+    }
+    const QVariant kept = cboSight_->currentData();
+    const QSignalBlocker quiet(cboSight_);
+    cboSight_->clear();
+    cboSight_->addItem(QStringLiteral("every sight"), 0);
+    for (int s : sights) {
+        cboSight_->addItem(QStringLiteral("%1 m").arg(s), s);
+    }
+    const int again = cboSight_->findData(kept);
+    cboSight_->setCurrentIndex(again >= 0 ? again : 0);
+}
+
+QString Planner::studyCaption() const {
+    std::optional<StudyPlan> plan;
+    if (runner_) {
+        plan = runner_->plan();
+    } else {
+        plan = chosenPlan();
+    }
+    if (!plan) {
+        return {};
+    }
+    QStringList crews;
+    for (CrewKind c : plan->crews) {
+        crews << crewName(c);
+    }
+    return QStringLiteral("Master field %1 · %2 fields from field %3 · crews %4 · W = %5 m")
+        .arg(QString::fromStdString(encodeFieldCode(plan->masterSeed)), withThousands(plan->fields),
+             QString::number(plan->firstField), crews.join(QStringLiteral(", ")),
+             QString::number(spnSweepWidth_->value(), 'g', 3));
 }
 
 void Planner::showFields() {
@@ -249,7 +333,9 @@ void Planner::startStudy() {
     }
     // The old study's figures go with it: what is shown is always one study.
     runner_.reset();
+    kept_.reset();
     runner_ = std::make_unique<StudyRunner>(*choices_->plan(), choices_->threads());
+    kept_ = std::make_unique<KeptStudy>(runner_->runs(), QDir::tempPath());
     clock_.start();
     lastRedraw_ = 0;
     choices_->setChoicesEnabled(false);
@@ -259,8 +345,10 @@ void Planner::startStudy() {
     barProgress_->setRange(0, runner_->total());
     barProgress_->setValue(0);
     say(QString(), false);
+    fillSights();
     // A saved chart of a cell drawn from the last study would now mislead.
     cells_.clear();
+    classFieldCells_.clear();
     model_->setCells({});
     redrawCharts();
     poll_.start();
@@ -324,11 +412,16 @@ void Planner::studyFinished() {
 
 void Planner::refresh() {
     if (runner_) {
-        cells_ = summarise(runner_->runs(), finishedFigures(*runner_));
+        // The runs finished since the last look, in the study's order.
+        kept_->takeFinished(*runner_);
+        cells_ = kept_->summaries();
         // A cell none of whose runs has finished says nothing yet.
         std::erase_if(cells_, [](const CellSummary& c) { return c.runs == 0; });
+        // Field 1 alone: the summary of its own runs, one run a cell and crew.
+        classFieldCells_ = kept_->classFieldSummaries();
+        std::erase_if(classFieldCells_, [](const CellSummary& c) { return c.runs == 0; });
         model_->setCells(cells_);
-        const bool any = runner_->done() > 0;
+        const bool any = kept_->taken() > 0;
         cmdSaveCsv_->setEnabled(any);
         cmdSaveSummary_->setEnabled(any);
     }
@@ -336,8 +429,22 @@ void Planner::refresh() {
 }
 
 void Planner::redrawCharts() {
-    charts_->draw(cells_, trainee_, static_cast<CrewKind>(cboCrew_->currentData().toInt()),
-                  spnSweepWidth_->value());
+    const auto crew = static_cast<CrewKind>(cboCrew_->currentData().toInt());
+    const int sight = cboSight_->currentData().toInt();
+    const auto shown = [sight](std::vector<CellSummary> cells) {
+        if (sight > 0) {
+            std::erase_if(cells, [sight](const CellSummary& c) { return c.cell.sight != sight; });
+        }
+        return cells;
+    };
+    charts_->draw(shown(cells_),
+                  chkSessionRuns_->isChecked() ? trainee_ : std::vector<TraineePoint>{}, crew,
+                  spnSweepWidth_->value(), shown(classFieldCells_));
+    choose_->setStudy(runner_ ? &runner_->plan() : nullptr, kept_.get(), crew,
+                      sight > 0 ? std::optional<int>(sight) : std::nullopt);
+    if (runner_) {
+        lblStudy_->setText(studyCaption());
+    }
 }
 
 void Planner::addTraineeRun(const TraineePoint& run) {
@@ -387,7 +494,71 @@ void Planner::saveRunsCsv() {
     if (path.isEmpty()) {
         return;
     }
-    saveWith(path, bytesWriter(runsCsv(runner_->runs(), finishedFigures(*runner_))));
+    // The runs as they are kept: every one finished so far, in the study's order.
+    kept_->takeFinished(*runner_);
+    const KeptStudy* kept = kept_.get();
+    if (saveWith(path, [kept](QIODevice& out, QString& reason) {
+            return kept->writeRunsCsv(out, reason);
+        })) {
+        saveStudyNote(path);
+    }
+}
+
+namespace {
+
+QString savedStamp() {
+    return QStringLiteral("saved %1 · Vornell %2")
+        .arg(QDate::currentDate().toString(Qt::ISODate), QStringLiteral(VORNELL_VERSION));
+}
+
+}  // namespace
+
+bool Planner::saveStudyNote(const QString& csvPath) {
+    const QFileInfo csv(csvPath);
+    // "runs.csv" is named by "runs.json"; a CSV that is itself named .json keeps its name whole.
+    const QString path = csv.suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0
+                             ? csvPath + QStringLiteral(".json")
+                             : csv.dir().filePath(csv.completeBaseName() + QStringLiteral(".json"));
+    const StudyPlan& plan = runner_->plan();
+    QJsonArray crews;
+    for (CrewKind c : plan.crews) {
+        crews.append(crewName(c));
+    }
+    QJsonArray organisations;
+    for (const StudyOrganisation* o : plan.organisations) {
+        organisations.append(QString::fromUtf8(o->key));
+    }
+    QJsonArray sights;
+    for (int s : plan.sights) {
+        sights.append(s);
+    }
+    const QJsonObject note{
+        {QStringLiteral("file"), csv.fileName()},
+        {QStringLiteral("master_code"), QString::fromStdString(encodeFieldCode(plan.masterSeed))},
+        {QStringLiteral("master_seed"), static_cast<qint64>(plan.masterSeed)},
+        {QStringLiteral("fields"), plan.fields},
+        {QStringLiteral("first_field"), plan.firstField},
+        {QStringLiteral("crews"), crews},
+        {QStringLiteral("organisations"), organisations},
+        {QStringLiteral("sights_m"), sights},
+        {QStringLiteral("sweep_width_m"), spnSweepWidth_->value()},
+        {QStringLiteral("runs_kept"), static_cast<qint64>(kept_->taken())},
+        {QStringLiteral("runs_in_study"), runner_->total()},
+        {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {QStringLiteral("vornell_version"), QStringLiteral(VORNELL_VERSION)}};
+    if (const std::optional<SaveProblem> problem =
+            saveReplacing(path, bytesWriter(QJsonDocument(note).toJson()))) {
+        // The CSV itself is saved: say so, and what is missing beside it.
+        say(QStringLiteral("Saved %1, but not the file beside it that names its study, %2: %3.")
+                .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(path),
+                     problem->reason),
+            true);
+        return false;
+    }
+    say(QStringLiteral("Saved %1 and, naming its study, %2.")
+            .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(path)),
+        false);
+    return true;
 }
 
 void Planner::saveSummaryCsv() {
@@ -400,7 +571,10 @@ void Planner::saveSummaryCsv() {
     if (path.isEmpty()) {
         return;
     }
-    saveWith(path, bytesWriter(summaryCsv(summarise(runner_->runs(), finishedFigures(*runner_)))));
+    kept_->takeFinished(*runner_);
+    if (saveWith(path, bytesWriter(summaryCsv(kept_->summaries())))) {
+        saveStudyNote(path);
+    }
 }
 
 void Planner::saveChart() {
@@ -420,7 +594,12 @@ void Planner::saveChart() {
     } else if (asPdf && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
     }
-    saveWith(path, asPdf ? charts_->pdf() : charts_->png(tabs_->currentIndex()));
+    // Every picture and page names its study and when and by what it was saved.
+    charts_->setCaption(studyCaption() + QStringLiteral(" · ") + savedStamp());
+    const std::array<const QWidget*, 3> views{charts_->found(), charts_->cost(), charts_->field()};
+    const auto shownChart = std::find(views.begin(), views.end(), tabs_->currentWidget());
+    saveWith(path,
+             asPdf ? charts_->pdf() : charts_->png(static_cast<int>(shownChart - views.begin())));
 }
 
 void Planner::closeEvent(QCloseEvent* event) {

@@ -8,12 +8,14 @@
 #include <optional>
 #include <vector>
 
+#include "core/study/kept_study.h"
 #include "core/study/study.h"
 #include "core/study/summary.h"
 #include "ui/planner/study_charts.h"
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/window.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -28,6 +30,7 @@ namespace vornell {
 
 class BandChartView;
 class CellsModel;
+class ChooseView;
 class StudyChoices;
 
 // "Planner": a study of many seeded runs per organisation and sight, played in a pool of
@@ -63,6 +66,10 @@ class Planner : public Window {
     // The cells as the charts and the table last showed them.
     const std::vector<CellSummary>& cells() const { return cells_; }
 
+    // The study shown (or chosen, before the first) as every saved chart and the CSV's
+    // JSON file beside it name it: master field code, fields, first field, crews and W.
+    QString studyCaption() const;
+
     // Brings progress, charts and table up to what has finished (the window's timer does
     // this while a study plays).
     void refresh();
@@ -85,6 +92,9 @@ class Planner : public Window {
     void saveRunsCsv();
     void saveSummaryCsv();
     void saveChart();
+    // Writes the JSON file that names the study beside a saved CSV.
+    bool saveStudyNote(const QString& csvPath);
+    void fillSights();
     bool saveWith(const QString& path, const std::function<bool(QIODevice&, QString&)>& write);
     void say(const QString& text, bool problem);
 
@@ -94,7 +104,11 @@ class Planner : public Window {
 
     Dialogs dialogs_;
     std::unique_ptr<StudyRunner> runner_;
+    // What the window keeps of the study as its runs finish, in their order: the cells'
+    // figures and the runs' rows (in a temporary file when the study is large).
+    std::unique_ptr<KeptStudy> kept_;
     std::vector<CellSummary> cells_;
+    std::vector<CellSummary> classFieldCells_;  // field 1 alone
     std::vector<TraineePoint> trainee_;
     QTimer poll_;
     QElapsedTimer clock_;
@@ -112,6 +126,11 @@ class Planner : public Window {
     QLabel* lblStatus_ = nullptr;
     QComboBox* cboCrew_ = nullptr;
     QDoubleSpinBox* spnSweepWidth_ = nullptr;
+    QComboBox* cboSight_ = nullptr;
+    QCheckBox* chkSessionRuns_ = nullptr;
+    QPushButton* cmdResetZoom_ = nullptr;
+    QLabel* lblStudy_ = nullptr;
+    ChooseView* choose_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     StudyCharts* charts_ = nullptr;
     CellsModel* model_ = nullptr;

@@ -19,10 +19,33 @@
 
 namespace vornell {
 
+// The values a chart's axes must show: the least and the most of each coordinate.
+struct ChartExtent {
+    double xLo = 0;
+    double xHi = 0;
+    double yLo = 0;
+    double yHi = 0;
+    bool any = false;
+
+    void add(double x, double y) {
+        if (!any) {
+            xLo = xHi = x;
+            yLo = yHi = y;
+            any = true;
+            return;
+        }
+        xLo = std::min(xLo, x);
+        xHi = std::max(xHi, x);
+        yLo = std::min(yLo, y);
+        yHi = std::max(yHi, y);
+    }
+};
+
 namespace {
 
 constexpr double kMarkerSize = 11;
 constexpr double kTraineeMarkerSize = 17;
+constexpr double kClassMarkerSize = 8;
 
 // Each way of searching has its own colour and its own marker shape, so that no series is
 // told from another by colour alone. Colours from a palette that colour-blind readers
@@ -70,16 +93,29 @@ QString cellText(const CellSummary& c) {
         .arg(c.runs);
 }
 
-// Beside each point its team: the series tells the way of searching, the digit the team
-// ("5", or "2" vehicles), the tip and the table the rest.
+// Beside each point its team and sight, "5·15" (five on foot at 15 m; "2·30" two vehicles
+// at 30 m): the series tells the way of searching, the tip and the table the rest.
 QString teamLabel(const CellSummary& c) {
-    return QString::number(c.cell.organisation->selection.team);
+    return QStringLiteral("%1·%2").arg(c.cell.organisation->selection.team).arg(c.cell.sight);
 }
 
-// The axes of a chart, made once with it: from 0 to a little past the largest value shown
-// (a share's axis to 100 %).
-void setAxes(QChart& chart, const QString& xTitle, double xMax, double emptyXMax,
-             const QString& yTitle, double yMax, double emptyYMax = 100) {
+// From lo to hi with a little room either side (a tenth of a unit at least, where every
+// value is one), never below 0 and, for a share, not far past 100 %.
+std::pair<double, double> padded(double lo, double hi, bool share) {
+    const double room = std::max((hi - lo) * 0.05, std::max(std::abs(hi) * 0.02, 0.1));
+    double from = std::max(0.0, lo - room);
+    double to = hi + room;
+    if (share) {
+        to = std::min(to, 104.0);
+        from = std::min(from, to - 1);
+    }
+    return {from, to};
+}
+
+// The axes of a chart, made once with it, fitted to the extent of what they show (an
+// empty chart from 0 to the scale its points will come on; a share's axis to 100 %).
+void setAxes(QChart& chart, const QString& xTitle, const ChartExtent& extent, double emptyXMax,
+             const QString& yTitle, bool yShare, double emptyYMax = 100) {
     const auto axis = [&chart](Qt::Alignment where) {
         const QList<QAbstractAxis*> found =
             chart.axes(where == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical);
@@ -95,21 +131,30 @@ void setAxes(QChart& chart, const QString& xTitle, double xMax, double emptyXMax
     QValueAxis* y = axis(Qt::AlignLeft);
     x->setTitleText(xTitle);
     x->setTickCount(6);
-    // An empty chart still shows the scale its points will come on.
-    x->setRange(0, xMax > 0 ? xMax * 1.05 : emptyXMax);
-    x->applyNiceNumbers();
     y->setTitleText(yTitle);
-    if (yMax == 100) {
-        // A little room above 100 % keeps the markers of cells that found everything whole.
-        y->setRange(0, 104);
+    y->setTickCount(6);
+    y->setLabelFormat(yShare ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    if (!extent.any) {
+        // An empty chart still shows the scale its points will come on.
+        x->setRange(0, emptyXMax);
+        y->setRange(0, emptyYMax);
+    } else {
+        const auto [xFrom, xTo] = padded(extent.xLo, extent.xHi, false);
+        const auto [yFrom, yTo] = padded(extent.yLo, extent.yHi, yShare);
+        x->setRange(xFrom, xTo);
+        y->setRange(yFrom, yTo);
+    }
+    x->applyNiceNumbers();
+    if (!yShare) {
+        y->applyNiceNumbers();
+    } else {
+        // Nice numbers would stretch a share's axis to 120 %: ticks every 10, 5 or 2 % on
+        // the range fitted instead. A little room above 100 % keeps the markers of cells
+        // that found everything whole.
+        const double span = y->max() - y->min();
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(0);
-        y->setTickInterval(10);
-    } else {
-        y->setTickCount(6);
-        y->setRange(0, yMax > 0 ? yMax * 1.05 : emptyYMax);
-        y->applyNiceNumbers();
-        y->setLabelFormat(QStringLiteral("%.1f"));
+        y->setTickInterval(span > 40 ? 10 : (span > 15 ? 5 : (span > 6 ? 2 : 1)));
     }
     for (QAbstractSeries* s : chart.series()) {
         s->attachAxis(x);
@@ -131,8 +176,12 @@ struct TraineeMarks {
     QStringList wholeTips;
     QStringList shortTips;
 
-    void add(const TraineePoint& r, double x, double y) {
+    // Adds the run's mark; a whole run's place widens the extent, a short run's does not.
+    void add(const TraineePoint& r, double x, double y, ChartExtent& extent) {
         const bool ended = r.reachedPercent < 100;
+        if (!ended) {
+            extent.add(x, y);
+        }
         QScatterSeries*& series = ended ? shortRuns : whole;
         if (series == nullptr) {
             series = scatter(ended ? QStringLiteral("This session's runs, ended short")
@@ -165,6 +214,8 @@ StudyCharts::StudyCharts(QWidget* window) : QObject(window), window_(window) {
         views_[i] = new BandChartView(chart);
         views_[i]->setObjectName(QString::fromLatin1(names[i]));
         views_[i]->setRenderHint(QPainter::Antialiasing);
+        // A rectangle dragged on the plot zooms in on it; resetZoom goes back.
+        views_[i]->setRubberBand(QChartView::RectangleRubberBand);
     }
 }
 
@@ -178,19 +229,22 @@ void StudyCharts::addTabsTo(QTabWidget& tabs) {
 }
 
 void StudyCharts::draw(const std::vector<CellSummary>& cells,
-                       const std::vector<TraineePoint>& trainee, CrewKind crew, double sweepWidth) {
+                       const std::vector<TraineePoint>& trainee, CrewKind crew, double sweepWidth,
+                       const std::vector<CellSummary>& classField) {
     tips_.clear();
     std::vector<Band> bands;
     std::vector<PointLabel> labels;
-    drawFound(*views_[0]->chart(), cells, trainee, crew, bands, labels);
+    drawFound(*views_[0]->chart(), cells, classField, trainee, crew, bands, labels);
     views_[0]->setBands(std::move(bands));
     views_[0]->setLabels(std::move(labels));
     bands.clear();
     labels.clear();
-    drawCost(*views_[1]->chart(), cells, trainee, crew, bands, labels);
+    drawCost(*views_[1]->chart(), cells, classField, trainee, crew, bands, labels);
     views_[1]->setBands(std::move(bands));
     views_[1]->setLabels(std::move(labels));
-    drawField(*views_[2]->chart(), cells, crew, sweepWidth);
+    labels.clear();
+    drawField(*views_[2]->chart(), cells, crew, sweepWidth, labels);
+    views_[2]->setLabels(std::move(labels));
 }
 
 void StudyCharts::addWithTips(QChart& chart, QScatterSeries* series, const QStringList& tips) {
@@ -224,14 +278,49 @@ void StudyCharts::pointHovered(QScatterSeries* series, const QPointF& point, boo
     }
 }
 
+void StudyCharts::addClassField(QChart& chart, const std::vector<CellSummary>& classField,
+                                CrewKind crew, SummaryFigure x, SummaryFigure y,
+                                ChartExtent& extent) {
+    QScatterSeries* series = nullptr;
+    QStringList tips;
+    for (const CellSummary& c : classField) {
+        const Spread& sx = c.of(x);
+        const Spread& sy = c.of(y);
+        if (c.crew != crew || sx.count == 0 || sy.count == 0) {
+            continue;
+        }
+        if (series == nullptr) {
+            series = scatter(QStringLiteral("The class's field (field 1)"),
+                             {Qt::black, QScatterSeries::MarkerShapeCircle}, kClassMarkerSize);
+            series->setColor(Qt::transparent);
+            series->setBorderColor(Qt::black);
+        }
+        // One field: its mean is the field's own figure.
+        series->append(sx.mean, sy.mean);
+        extent.add(sx.mean, sy.mean);
+        tips << QStringLiteral("Field 1 (the class's field): %1, %2 m, %3 crew\n%4 %5, %6 %7")
+                    .arg(QString::fromUtf8(c.cell.organisation->name))
+                    .arg(c.cell.sight)
+                    .arg(crewName(c.crew))
+                    .arg(summaryHeading(x))
+                    .arg(sx.mean, 0, 'f', 1)
+                    .arg(summaryHeading(y))
+                    .arg(sy.mean, 0, 'f', 1);
+    }
+    if (series != nullptr) {
+        addWithTips(chart, series, tips);
+    }
+}
+
 void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells,
+                            const std::vector<CellSummary>& classField,
                             const std::vector<TraineePoint>& trainee, CrewKind crew,
                             std::vector<Band>& bands, std::vector<PointLabel>& labels) {
     clearChart(chart);
     chart.setTitle(QStringLiteral("Strip patches found against the time a square kilometre takes "
-                                  "(%1 crew; digits: team; lines: 10-90 % of the fields)")
+                                  "(%1 crew; labels: team·sight; lines: 10-90 % of the fields)")
                        .arg(crewName(crew)));
-    double xMax = 0;
+    ChartExtent extent;
     std::vector<QPointF> means;
     for (SearchMethod m : kMethods) {
         const SeriesLook look = lookOf(m);
@@ -260,7 +349,8 @@ void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells
                             .arg(total.mean, 0, 'f', 0)
                             .arg(total.p10, 0, 'f', 0)
                             .arg(total.p90, 0, 'f', 0);
-            xMax = std::max(xMax, total.p90);
+            extent.add(total.p10, share.p10);
+            extent.add(total.p90, share.p90);
         }
         if (series != nullptr) {
             addWithTips(chart, series, tips);
@@ -289,28 +379,29 @@ void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells
     } else {
         delete frontier;
     }
+    addClassField(chart, classField, crew, SummaryFigure::TotalMinPerSqKm, SummaryFigure::Share,
+                  extent);
     TraineeMarks mine;
     for (const TraineePoint& r : trainee) {
         if (!r.figures.share || !r.figures.totalMinPerSqKm) {
             continue;
         }
-        mine.add(r, *r.figures.totalMinPerSqKm, *r.figures.share);
-        xMax = std::max(xMax, static_cast<double>(*r.figures.totalMinPerSqKm));
+        mine.add(r, *r.figures.totalMinPerSqKm, *r.figures.share, extent);
     }
     addMarks(chart, mine);
-    setAxes(chart, QStringLiteral("Total time per km², repositioning included (min)"), xMax, 1000,
-            QStringLiteral("Strip patches found (%)"), 100);
+    setAxes(chart, QStringLiteral("Total time per km², repositioning included (min)"), extent, 1000,
+            QStringLiteral("Strip patches found (%)"), true);
 }
 
 void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
+                           const std::vector<CellSummary>& classField,
                            const std::vector<TraineePoint>& trainee, CrewKind crew,
                            std::vector<Band>& bands, std::vector<PointLabel>& labels) {
     clearChart(chart);
     chart.setTitle(QStringLiteral("Pesticide sprayed and person-hours per square kilometre "
-                                  "(%1 crew; digits: team; lines: 10-90 % of the fields)")
+                                  "(%1 crew; labels: team·sight; lines: 10-90 % of the fields)")
                        .arg(crewName(crew)));
-    double xMax = 0;
-    double yMax = 0;
+    ChartExtent extent;
     for (SearchMethod m : kMethods) {
         const SeriesLook look = lookOf(m);
         QScatterSeries* series = nullptr;
@@ -332,29 +423,29 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
             tips << cellText(c) + QStringLiteral("\n%1 person-hours/km², %2 l/km² sprayed")
                                       .arg(hours.mean, 0, 'f', 1)
                                       .arg(litres.mean, 0, 'f', 2);
-            xMax = std::max(xMax, hours.p90);
-            yMax = std::max(yMax, litres.p90);
+            extent.add(hours.p10, litres.p10);
+            extent.add(hours.p90, litres.p90);
         }
         if (series != nullptr) {
             addWithTips(chart, series, tips);
         }
     }
+    addClassField(chart, classField, crew, SummaryFigure::PersonHoursPerSqKm,
+                  SummaryFigure::SprayedLPerSqKm, extent);
     TraineeMarks mine;
     for (const TraineePoint& r : trainee) {
         if (!r.figures.personHoursPerSqKm || !r.figures.sprayedLPerSqKm) {
             continue;
         }
-        mine.add(r, *r.figures.personHoursPerSqKm, *r.figures.sprayedLPerSqKm);
-        xMax = std::max(xMax, *r.figures.personHoursPerSqKm);
-        yMax = std::max(yMax, *r.figures.sprayedLPerSqKm);
+        mine.add(r, *r.figures.personHoursPerSqKm, *r.figures.sprayedLPerSqKm, extent);
     }
     addMarks(chart, mine);
-    setAxes(chart, QStringLiteral("Person-hours per km²"), xMax, 50,
-            QStringLiteral("Pesticide sprayed per km² (l)"), yMax, 5);
+    setAxes(chart, QStringLiteral("Person-hours per km²"), extent, 50,
+            QStringLiteral("Pesticide sprayed per km² (l)"), false, 5);
 }
 
 void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
-                            double sweepWidth) {
+                            double sweepWidth, std::vector<PointLabel>& labels) {
     clearChart(chart);
     chart.setTitle(QStringLiteral("Share found by the line's spacing: expected in the field "
                                   "(sweep width W = %1 m) against in this simulation (%2 crew)")
@@ -391,6 +482,8 @@ void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells
                                  kMarkerSize);
             }
             series->append(spacingForSight(c.cell.sight), share.mean);
+            labels.push_back(
+                {{spacingForSight(c.cell.sight), share.mean}, teamLabel(c), lookOf(m).colour});
             tips << cellText(c) + QStringLiteral("\nspacing %1 m, found %2 %")
                                       .arg(spacingForSight(c.cell.sight), 0, 'f', 0)
                                       .arg(share.mean, 0, 'f', 1);
@@ -399,14 +492,68 @@ void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells
             addWithTips(chart, series, tips);
         }
     }
-    setAxes(chart, QStringLiteral("Spacing between searchers or vehicles (m)"), kMaxSpacing / 1.05,
-            kMaxSpacing, QStringLiteral("Patches found (%)"), 100);
+    // The curves span every spacing; the axis shows them whole, fitted in share to the
+    // curves and the cells.
+    ChartExtent extent;
+    for (const QLineSeries* curve : {parallel, random}) {
+        for (const QPointF& p : curve->points()) {
+            extent.add(p.x(), p.y());
+        }
+    }
+    for (const QAbstractSeries* s : chart.series()) {
+        if (const auto* sc = qobject_cast<const QScatterSeries*>(s)) {
+            for (const QPointF& p : sc->points()) {
+                extent.add(p.x(), p.y());
+            }
+        }
+    }
+    setAxes(chart, QStringLiteral("Spacing between searchers or vehicles (m)"), extent, kMaxSpacing,
+            QStringLiteral("Patches found (%)"), true);
 }
 
-Writer StudyCharts::png(int tab) const {
-    const int shown = tab >= 0 && tab < static_cast<int>(views_.size()) ? tab : 0;
+void StudyCharts::resetZoom() {
+    for (BandChartView* v : views_) {
+        v->chart()->zoomReset();
+    }
+}
+
+namespace {
+
+// The caption's strip below a chart: its text in a small plain font, left aligned.
+void drawCaption(QPainter& painter, const QRectF& strip, const QString& caption, int pixelSize) {
+    painter.save();
+    painter.fillRect(strip, Qt::white);
+    QFont f = painter.font();
+    f.setPixelSize(pixelSize);
+    f.setBold(false);
+    painter.setFont(f);
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(strip.adjusted(pixelSize, 0, -pixelSize, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    painter.restore();
+}
+
+constexpr int kCaptionPixels = 12;
+
+}  // namespace
+
+Writer StudyCharts::png(int chart) const {
+    const int shown = chart >= 0 && chart < static_cast<int>(views_.size()) ? chart : 0;
     QChartView* view = views_[static_cast<std::size_t>(shown)];
-    const QImage image = view->grab().toImage();
+    const QImage grabbed = view->grab().toImage();
+    // The picture carries its study below the chart, so that a copy handed round can be
+    // traced to it.
+    const int strip = 3 * kCaptionPixels;
+    QImage image(grabbed.width(), grabbed.height() + strip, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(grabbed.devicePixelRatio());
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.drawImage(QPointF(0, 0), grabbed);
+        const double dpr = grabbed.devicePixelRatio();
+        drawCaption(painter, QRectF(0, grabbed.height() / dpr, grabbed.width() / dpr, strip / dpr),
+                    caption_, kCaptionPixels);
+    }
     return [image](QIODevice& out, QString& reason) {
         if (!image.save(&out, "PNG")) {
             reason = out.errorString().isEmpty() ? QStringLiteral("the image could not be written")
@@ -430,12 +577,19 @@ Writer StudyCharts::pdf() const {
             reason = QStringLiteral("the PDF could not be started");
             return false;
         }
+        // At 150 dots an inch: a caption of some 9 points below each chart.
+        constexpr int kPdfCaptionPixels = 19;
         for (std::size_t i = 0; i < views_.size(); ++i) {
             if (i > 0) {
                 writer.newPage();
             }
             const QRect page = painter.viewport();
-            views_[i]->render(&painter, QRectF(page), views_[i]->viewport()->rect());
+            const QRectF chart(page.left(), page.top(), page.width(),
+                               page.height() - 3 * kPdfCaptionPixels);
+            views_[i]->render(&painter, chart, views_[i]->viewport()->rect());
+            drawCaption(painter,
+                        QRectF(page.left(), chart.bottom(), page.width(), 3 * kPdfCaptionPixels),
+                        caption_, kPdfCaptionPixels);
         }
         painter.end();
         return true;

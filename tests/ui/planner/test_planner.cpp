@@ -6,10 +6,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -20,11 +26,15 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <set>
 
+#include "core/field/field_code.h"
 #include "core/study/study_csv.h"
 #include "support/ui.h"
 #include "ui/chain/screen_chain.h"
@@ -57,6 +67,8 @@ void choose(Planner& p, int fields, const std::set<std::string>& keep) {
     p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(fields);
 }
 
+const QString kClassField = QStringLiteral("The class's field (field 1)");
+
 std::vector<QScatterSeries*> scatters(QChartView* view) {
     std::vector<QScatterSeries*> out;
     for (QAbstractSeries* s : view->chart()->series()) {
@@ -64,6 +76,15 @@ std::vector<QScatterSeries*> scatters(QChartView* view) {
             out.push_back(sc);
         }
     }
+    return out;
+}
+
+// The series of the ways of searching alone: neither the class's field nor the trainee's.
+std::vector<QScatterSeries*> methodScatters(QChartView* view) {
+    std::vector<QScatterSeries*> out = scatters(view);
+    std::erase_if(out, [](const QScatterSeries* s) {
+        return s->name() == kClassField || s->name().startsWith("This session's runs");
+    });
     return out;
 }
 
@@ -145,7 +166,7 @@ TEST(Planner, AStudyPlaysBehindALiveWindowAndFillsChartsAndTable) {
 
     // The found chart: one series per way of searching, each its own colour and shape,
     // points at the cells' means, and the frontier.
-    const std::vector<QScatterSeries*> found = scatters(p.foundChart());
+    const std::vector<QScatterSeries*> found = methodScatters(p.foundChart());
     ASSERT_EQ(found.size(), 3U);
     std::set<int> shapes;
     std::set<QRgb> colours;
@@ -202,6 +223,285 @@ TEST(Planner, AStudyPlaysBehindALiveWindowAndFillsChartsAndTable) {
     for (QScatterSeries* s : scatters(p.fieldChart())) {
         EXPECT_TRUE(s->name().endsWith(", in this simulation")) << s->name().toStdString();
     }
+}
+
+// Five on foot halting at 15 m, one vehicle at 15 and 30 m, on four fields by both crews.
+void playSmallStudy(Planner& p) {
+    choose(p, 4,
+           {"chkFive", "chkAllSpray", "chkHalt", "chkOneVehicle", "chkSight15", "chkSight30",
+            "chkTypical", "chkPerfect"});
+    ASSERT_EQ(test::text(&p, "lblRuns"), "24 runs");
+    p.startStudy();
+    waitForStudy(p);
+}
+
+const CellSummary* cellOf(const Planner& p, const char* key, int sight, CrewKind crew) {
+    for (const CellSummary& c : p.cells()) {
+        if (c.cell.organisation->key == std::string(key) && c.cell.sight == sight &&
+            c.crew == crew) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// The row of the Choose tab's table that shows an organisation at a sight, or -1.
+int rowOf(const QTableWidget& table, const char* key, int sight) {
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.item(r, 1)->text() == QString::fromUtf8(organisationByKey(key)->shortName) &&
+            table.item(r, 2)->text() == QString::number(sight)) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+QString spreadText(const Spread& s, int decimals) {
+    return QStringLiteral("%1 (%2-%3)")
+        .arg(s.mean, 0, 'f', decimals)
+        .arg(s.p10, 0, 'f', decimals)
+        .arg(s.p90, 0, 'f', decimals);
+}
+
+// The Choose tab comes first and answers from the summary's own figures: the row it marks
+// cheapest is the one of fewest person-hours among those whose mean share reaches the
+// target, by both crews' sentences, on the class's field beside every field.
+TEST(Planner, TheChooseTabRecommendsFromTheSummaryForBothCrews) {
+    Planner p(77);
+    p.show();
+    playSmallStudy(p);
+    auto* tabs = p.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    EXPECT_EQ(tabs->tabText(0), "Choose");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    auto* target = p.findChild<QDoubleSpinBox*>(QStringLiteral("spnTarget"));
+    EXPECT_EQ(target->value(), 90.0);
+
+    auto* all = p.findChild<QTableWidget*>(QStringLiteral("tblChoiceAll"));
+    auto* single = p.findChild<QTableWidget*>(QStringLiteral("tblChoiceClass"));
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(single, nullptr);
+    const std::vector<std::pair<const char*, int>> cells{
+        {"foot5-halt", 15}, {"vehicle1", 15}, {"vehicle1", 30}};
+    for (double t : {0.0, 50.0, 80.0, 90.0, 100.0}) {
+        target->setValue(t);
+        ASSERT_EQ(all->rowCount(), 3);  // the typical crew shown
+        ASSERT_EQ(single->rowCount(), 3);
+        // The cheapest by the summary: fewest person-hours among the means that reach t.
+        std::optional<std::size_t> cheapest;
+        double fewest = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const CellSummary* c = cellOf(p, cells[i].first, cells[i].second, CrewKind::Typical);
+            ASSERT_NE(c, nullptr);
+            const int r = rowOf(*all, cells[i].first, cells[i].second);
+            ASSERT_GE(r, 0);
+            EXPECT_EQ(all->item(r, 3)->text(), spreadText(c->of(SummaryFigure::Share), 1));
+            EXPECT_EQ(all->item(r, 4)->text(),
+                      spreadText(c->of(SummaryFigure::PersonHoursPerSqKm), 1));
+            EXPECT_EQ(all->item(r, 5)->text(),
+                      spreadText(c->of(SummaryFigure::TotalMinPerSqKm), 0));
+            EXPECT_EQ(all->item(r, 8)->text(), "4");
+            const int one = rowOf(*single, cells[i].first, cells[i].second);
+            ASSERT_GE(one, 0);
+            EXPECT_EQ(single->item(one, 8)->text(), "1");
+            const double hours = c->of(SummaryFigure::PersonHoursPerSqKm).mean;
+            if (c->of(SummaryFigure::Share).mean >= t && (!cheapest || hours < fewest)) {
+                cheapest = i;
+                fewest = hours;
+            }
+        }
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int r = rowOf(*all, cells[i].first, cells[i].second);
+            EXPECT_EQ(all->item(r, 0)->text().contains("cheapest"), cheapest == i) << t << " " << i;
+        }
+        // Cheapest first.
+        double previous = 0;
+        for (int r = 0; r < all->rowCount(); ++r) {
+            const double hours = all->item(r, 4)->text().split(' ').front().toDouble();
+            EXPECT_GE(hours, previous);
+            previous = hours;
+        }
+        const QStringList said =
+            p.findChild<QLabel*>(QStringLiteral("lblChoiceAll"))->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_TRUE(said[0].startsWith("Perfect crew: "));
+        EXPECT_TRUE(said[1].startsWith("Typical crew: "));
+        const QString none = QStringLiteral("no organisation reaches %1 %").arg(t, 0, 'f', 1);
+        EXPECT_EQ(said[1].contains(none), !cheapest) << said[1].toStdString();
+        if (cheapest) {
+            EXPECT_TRUE(said[1].contains(
+                QString::fromUtf8(organisationByKey(cells[*cheapest].first)->name) +
+                QStringLiteral(" at %1 m").arg(cells[*cheapest].second)));
+        }
+    }
+
+    // One sight: the tables and the charts keep its cells alone.
+    auto* sight = p.findChild<QComboBox*>(QStringLiteral("cboSight"));
+    ASSERT_EQ(sight->count(), 3);  // every sight, 15 m, 30 m
+    sight->setCurrentIndex(sight->findText("30 m"));
+    EXPECT_EQ(all->rowCount(), 1);
+    EXPECT_EQ(all->item(0, 2)->text(), "30");
+    int points = 0;
+    for (QScatterSeries* s : methodScatters(p.foundChart())) {
+        points += static_cast<int>(s->count());
+    }
+    EXPECT_EQ(points, 1);
+
+    // A study of the perfect crew alone: the typical crew's tables are empty, not the last
+    // study's, and the one sentence is the perfect crew's.
+    choose(p, 2, {"chkOneVehicle", "chkSight30", "chkPerfect"});
+    p.startStudy();
+    waitForStudy(p);
+    EXPECT_EQ(all->rowCount(), 0);
+    EXPECT_EQ(single->rowCount(), 0);
+    EXPECT_TRUE(test::text(&p, "lblChoiceAll").starts_with("Perfect crew: "));
+    EXPECT_EQ(test::text(&p, "lblChoiceAll").find('\n'), std::string::npos);
+}
+
+// Each point says its team and sight; the axes fit the points and bands shown, not 0 to
+// 100 %; field 1 is a series of its own; the session's runs show only when asked for, and
+// a run that ended short does not stretch the axes.
+TEST(Planner, ChartsSayTeamAndSightAndFitThePointsShown) {
+    Planner p(77);
+    p.show();
+    playSmallStudy(p);
+    std::set<QString> labels;
+    for (const PointLabel& l : p.foundChart()->labels()) {
+        labels.insert(l.text);
+    }
+    EXPECT_EQ(labels, (std::set<QString>{"5·15", "1·15", "1·30"}));
+    std::set<QString> fieldLabels;
+    for (const PointLabel& l : p.fieldChart()->labels()) {
+        fieldLabels.insert(l.text);
+    }
+    EXPECT_EQ(fieldLabels, labels);
+    const auto axes = [](QChartView* view) {
+        auto* x = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        auto* y = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+        return std::pair{x, y};
+    };
+    double xLo = 1e9;
+    double xHi = 0;
+    double yLo = 100;
+    for (const CellSummary& c : p.cells()) {
+        if (c.crew == CrewKind::Typical) {
+            xLo = std::min(xLo, c.of(SummaryFigure::TotalMinPerSqKm).p10);
+            xHi = std::max(xHi, c.of(SummaryFigure::TotalMinPerSqKm).p90);
+            yLo = std::min(yLo, c.of(SummaryFigure::Share).p10);
+        }
+    }
+    const auto [x, y] = axes(p.foundChart());
+    EXPECT_LE(x->min(), xLo);
+    EXPECT_GE(x->max(), xHi);
+    EXPECT_LE(y->min(), yLo);
+    EXPECT_LE(y->max(), 104.0);
+    // Fitted: no wider than twice the points' own span past either end.
+    EXPECT_GT(x->min(), xLo - (xHi - xLo) - 1) << x->min();
+    EXPECT_LT(x->max(), xHi + (xHi - xLo) + 1) << x->max();
+    const double fittedMax = x->max();
+
+    // Field 1 alone: one hollow point per cell, at the field's own figures.
+    QScatterSeries* classField = nullptr;
+    for (QScatterSeries* s : scatters(p.foundChart())) {
+        if (s->name() == kClassField) {
+            classField = s;
+        }
+    }
+    ASSERT_NE(classField, nullptr);
+    ASSERT_EQ(classField->count(), 3);
+    EXPECT_EQ(classField->color().alpha(), 0);
+    for (std::size_t i = 0; i < p.runner()->runs().size(); ++i) {
+        const StudyRunKey& k = p.runner()->runs()[i];
+        if (k.field == 1 && k.crew == CrewKind::Typical &&
+            k.cell.organisation->key == std::string("vehicle1") && k.cell.sight == 30) {
+            const RunFigures* r = p.runner()->figures(i);
+            EXPECT_TRUE(classField->points().contains(
+                QPointF(static_cast<double>(*r->totalMinPerSqKm), *r->share)));
+        }
+    }
+
+    // A trainee's run far past the points: hidden until asked for; a short one does not
+    // stretch the axis, a whole one does.
+    CrewRun run;
+    run.results.areaHa = 15;
+    run.results.patchesInStrip = 10;
+    run.results.patchesSprayed = 8;
+    run.results.totalMinutes = static_cast<int>(fittedMax * 3);
+    TraineePoint shortRun{QStringLiteral("Run 1"), {.team = 5, .sight = 15}, runFigures(run, 5), 2};
+    p.addTraineeRun(shortRun);
+    EXPECT_EQ(methodScatters(p.foundChart()).size(), scatters(p.foundChart()).size() - 1);
+    auto* session = p.findChild<QCheckBox*>(QStringLiteral("chkSessionRuns"));
+    EXPECT_FALSE(session->isChecked());
+    session->setChecked(true);
+    bool hollow = false;
+    for (QScatterSeries* s : scatters(p.foundChart())) {
+        hollow =
+            hollow || (s->name() == "This session's runs, ended short" && s->color().alpha() == 0);
+    }
+    EXPECT_TRUE(hollow);
+    EXPECT_EQ(axes(p.foundChart()).first->max(), fittedMax);
+    p.addTraineeRun({QStringLiteral("Run 2"), {.team = 5, .sight = 15}, runFigures(run, 5)});
+    EXPECT_GE(axes(p.foundChart()).first->max(), fittedMax * 3);
+
+    // A rectangle zooms in; Reset zoom goes back to the fitted axes.
+    p.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    QChart* cost = p.costChart()->chart();
+    const double before = axes(p.costChart()).first->max();
+    cost->zoomIn(QRectF(cost->plotArea().center(), QSizeF(20, 20)));
+    EXPECT_LT(axes(p.costChart()).first->max(), before);
+    click(&p, "cmdResetZoom");
+    EXPECT_EQ(axes(p.costChart()).first->max(), before);
+}
+
+// A saved picture carries its study below the chart; the window shows the same caption.
+TEST(Planner, ASavedChartCarriesItsStudy) {
+    Planner p(77);
+    p.show();
+    playSmallStudy(p);
+    const std::string caption = "Master field " + encodeFieldCode(77) +
+                                " · 4 fields from field 1 · crews perfect, typical · W = 10 m";
+    EXPECT_EQ(test::text(&p, "lblStudy"), caption);
+    p.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(2);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("cost.png"));
+    Dialogs dialogs = cancellingDialogs();
+    dialogs.choosePath = [&](QWidget*, const SaveQuestion&) {
+        return std::optional<SaveAnswer>(SaveAnswer{target, {}});
+    };
+    p.setDialogs(dialogs);
+    click(&p, "cmdSaveChart");
+    QImage saved(target);
+    ASSERT_FALSE(saved.isNull());
+    const QImage view = p.costChart()->grab().toImage();
+    EXPECT_EQ(saved.width(), view.width());
+    ASSERT_EQ(saved.height(), view.height() + 36);
+    // The chart above as the view draws it, the caption's dark text in the strip below.
+    EXPECT_EQ(saved.copy(0, 0, view.width(), view.height()).convertToFormat(QImage::Format_RGB32),
+              view.convertToFormat(QImage::Format_RGB32));
+    int dark = 0;
+    for (int y = view.height(); y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x) {
+            dark += qGray(saved.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 100);
+
+    // Every page of the PDF says it in words, with the date and the version.
+    const QString pdf = dir.filePath(QStringLiteral("charts.pdf"));
+    dialogs.choosePath = [&](QWidget*, const SaveQuestion&) {
+        return std::optional<SaveAnswer>(SaveAnswer{pdf, {}});
+    };
+    p.setDialogs(dialogs);
+    click(&p, "cmdSaveChart");
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString stamp = QString::fromStdString(caption) + QStringLiteral(" · saved ") +
+                          QDate::currentDate().toString(Qt::ISODate) +
+                          QStringLiteral(" · Vornell ") + QStringLiteral(VORNELL_VERSION);
+    EXPECT_EQ(text.count(stamp), 3) << text.toStdString();
 }
 
 TEST(Planner, TheTableSortsByValueNotByText) {
@@ -267,7 +567,25 @@ TEST(Planner, CancelKeepsWhatFinishedAndTheCsvHoldsIt) {
     EXPECT_EQ(csv.count('\n'), done + 1);
     EXPECT_EQ(csv, runsCsv(p.runner()->runs(), finishedFigures(*p.runner())));
     EXPECT_EQ(test::text(&p, "lblStatus"),
-              ("Saved " + QDir::toNativeSeparators(path) + ".").toStdString());
+              ("Saved " + QDir::toNativeSeparators(path) + " and, naming its study, " +
+               QDir::toNativeSeparators(dir.filePath(QStringLiteral("runs.json"))) + ".")
+                  .toStdString());
+    // The JSON file beside it names the study, what of it was kept, and what saved it.
+    QFile note(dir.filePath(QStringLiteral("runs.json")));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    const QJsonObject o = QJsonDocument::fromJson(note.readAll()).object();
+    EXPECT_EQ(o.value("file").toString(), "runs.csv");
+    EXPECT_EQ(o.value("master_seed").toInteger(), 31);
+    EXPECT_EQ(o.value("fields").toInt(), 500);
+    EXPECT_EQ(o.value("first_field").toInt(), 1);
+    EXPECT_EQ(o.value("crews").toArray(), (QJsonArray{"perfect", "typical"}));
+    EXPECT_EQ(o.value("organisations").toArray(), QJsonArray{"foot6-halt"});
+    EXPECT_EQ(o.value("sights_m").toArray(), QJsonArray{10});
+    EXPECT_EQ(o.value("sweep_width_m").toDouble(), 10.0);
+    EXPECT_EQ(o.value("runs_kept").toInt(), done);
+    EXPECT_EQ(o.value("runs_in_study").toInt(), 1000);
+    EXPECT_EQ(o.value("vornell_version").toString(), QStringLiteral(VORNELL_VERSION));
+    EXPECT_TRUE(QDateTime::fromString(o.value("saved").toString(), Qt::ISODate).isValid());
 }
 
 TEST(Planner, FilesOnlyThroughTheDialogAndNeverHalfWritten) {
@@ -344,8 +662,23 @@ TEST(Planner, FilesOnlyThroughTheDialogAndNeverHalfWritten) {
     EXPECT_EQ(doc.count("/Type /Page\n") + doc.count("/Type /Page\r") + doc.count("/Type /Page "),
               3)
         << "a page per chart";
-    // No temporary file is left beside the targets.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    // No temporary file is left beside the targets: the summary, its study's JSON, the
+    // picture and the PDF.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"chart.png", "charts.pdf", "summary.csv", "summary.json"}));
+
+    // A folder where the JSON would go: the CSV is saved, and the message says what is
+    // missing beside it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("runs.json")));
+    target = dir.filePath(QStringLiteral("runs.csv"));
+    click(&p, "cmdSaveCsv");
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(test::text(&p, "lblStatus"),
+              ("Saved " + QDir::toNativeSeparators(target) +
+               ", but not the file beside it that names its study, " +
+               QDir::toNativeSeparators(dir.filePath(QStringLiteral("runs.json"))) +
+               ": it is a folder, not a file.")
+                  .toStdString());
 }
 
 // Every organisation and sight on one field: every band runs from a value to itself. The
@@ -380,6 +713,8 @@ TEST(Planner, ThePdfOfTheChartsIsWellFormed) {
 TEST(Planner, TheTraineesRunsAreMarkedOnTheChartsAsTheirOwnSeries) {
     Planner p(3);
     EXPECT_TRUE(p.traineeRuns().empty());
+    // The session's runs are drawn only when asked for.
+    p.findChild<QCheckBox*>(QStringLiteral("chkSessionRuns"))->setChecked(true);
     CrewRun run;
     run.results.areaHa = 15;
     run.results.totalMinutes = 300;
@@ -426,6 +761,19 @@ TEST(Planner, APressAnywhereOnAChartIsSafe) {
         QCoreApplication::sendEvent(target->viewport(), &release);
     }
     EXPECT_TRUE(p.isVisible());
+}
+
+// Every organisation and sight on 1,000 fields by both crews: a large study, whose rows
+// the window keeps in a temporary file rather than in memory, and says so before it plays.
+TEST(Planner, ALargeStudySaysWhereItsRunsGo) {
+    Planner p(3);
+    p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(1000);
+    EXPECT_EQ(test::text(&p, "lblRuns"),
+              ("152,000 runs: a large study, whose runs' rows are kept in a temporary file of " +
+               QDir::toNativeSeparators(QDir::tempPath()) + " as they finish, not in memory")
+                  .toStdString());
+    p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(300);
+    EXPECT_EQ(test::text(&p, "lblRuns"), "45,600 runs");
 }
 
 TEST(Planner, AMasterCodeThatCannotBeReadHoldsTheStudy) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QChart>
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QScatterSeries>
 #include <QSignalSpy>
@@ -272,6 +273,8 @@ TEST(SessionRuns, ThePlannerMarksTheSessionsRuns) {
     // its own, never on the frontier, which the study's cells alone make.
     EXPECT_EQ(mark.reachedPercent, 15);
     EXPECT_EQ(mark.reachedPercent, session.runs()[0].reachedPercent);
+    // The charts draw the session's runs once asked to.
+    planner->findChild<QCheckBox*>(QStringLiteral("chkSessionRuns"))->setChecked(true);
     for (const BandChartView* view : {planner->foundChart(), planner->costChart()}) {
         const QScatterSeries* hollow = nullptr;
         for (QAbstractSeries* series : view->chart()->series()) {
