@@ -59,6 +59,9 @@ std::size_t studyRunCount(const StudyPlan& plan, const std::vector<StudyCell>& c
 StudyRunKey studyRunAt(const StudyPlan& plan, const std::vector<StudyCell>& cells, std::size_t i) {
     const std::size_t crews = plan.crews.size();
     const std::size_t perCell = static_cast<std::size_t>(std::max(plan.fields, 0)) * crews;
+    if (perCell == 0) {
+        return {};  // a plan without runs has no i-th
+    }
     const int field = plan.firstField + static_cast<int>(i % perCell / crews);
     return {cells[i / perCell], field, studyFieldSeed(plan.masterSeed, field),
             plan.crews[i % crews]};

@@ -202,6 +202,7 @@ std::vector<std::string> studyArguments(const StudyPlan& plan) {
     std::sort(sights.begin(), sights.end());
     sights.erase(std::unique(sights.begin(), sights.end()), sights.end());
     std::vector<std::string> sightTexts;
+    sightTexts.reserve(sights.size());
     for (int s : sights) {
         sightTexts.push_back(std::to_string(s));
     }
@@ -340,12 +341,14 @@ StudyFileOutcome mergeStudyOutputs(const std::vector<std::string>& paths, bool s
     for (const std::string& p : paths) {
         const std::optional<QJsonObject> meta = readMetadata(p + ".json");
         if (!meta) {
-            return refused(p + ": no " + p + ".json beside it, as --output writes");
+            std::string message = p;
+            message += ": no " + p + ".json beside it, as --output writes";
+            return refused(std::move(message));
         }
         const QString id = meta->value(QStringLiteral("study")).toString();
         if (!plan) {
             std::vector<std::string> args;
-            for (const QJsonValue& a : meta->value(QStringLiteral("arguments")).toArray()) {
+            for (const auto& a : meta->value(QStringLiteral("arguments")).toArray()) {
                 args.push_back(a.toString().toStdString());
             }
             const PlanArgumentsReading reading = readPlanArguments(args);
@@ -374,7 +377,14 @@ StudyFileOutcome mergeStudyOutputs(const std::vector<std::string>& paths, bool s
     std::vector<Span> spans;
     for (std::size_t f = 0; f < paths.size(); ++f) {
         QFile file(QString::fromStdString(paths[f]));
-        if (!file.open(QIODevice::ReadOnly) || file.read(header.size()) != header) {
+        if (!file.exists() && QFile::exists(QString::fromStdString(paths[f] + ".part"))) {
+            return refused(paths[f] + " is not complete: " + paths[f] +
+                           ".part holds its runs so far; run its shard again to finish it");
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            return refused("cannot read " + paths[f]);
+        }
+        if (file.read(header.size()) != header) {
             return refused(paths[f] + " is not a file of --output (its header is not)");
         }
         Span span{0, 0, static_cast<int>(f)};

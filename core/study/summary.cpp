@@ -103,21 +103,22 @@ std::optional<double> summaryValue(const RunFigures& r, SummaryFigure f) {
     return std::nullopt;
 }
 
-void SummaryAccumulator::add(const StudyRunKey& k, const RunFigures* r) {
-    const auto id = std::make_tuple(k.cell.organisation, k.cell.sight, static_cast<int>(k.crew));
+void SummaryAccumulator::add(const StudyRunKey& key, const RunFigures* figures) {
+    const auto id =
+        std::make_tuple(key.cell.organisation, key.cell.sight, static_cast<int>(key.crew));
     auto [it, added] = index_.try_emplace(id, groups_.size());
     if (added) {
         groups_.push_back({});
-        groups_.back().summary.cell = k.cell;
-        groups_.back().summary.crew = k.crew;
+        groups_.back().summary.cell = key.cell;
+        groups_.back().summary.crew = key.crew;
     }
-    if (r == nullptr) {
+    if (figures == nullptr) {
         return;
     }
     Group& g = groups_[it->second];
     ++g.summary.runs;
     for (int f = 0; f < kSummaryFigures; ++f) {
-        if (const std::optional<double> v = summaryValue(*r, static_cast<SummaryFigure>(f))) {
+        if (const std::optional<double> v = summaryValue(*figures, static_cast<SummaryFigure>(f))) {
             g.values[f].push_back(*v);
         }
     }

@@ -125,6 +125,13 @@ TEST(StudyShards, AShardKilledMidwayGoesOnWhereItStoppedAndWritesNoRunTwice) {
     part.write("Foot, 4 in line,foot4-hal");
     part.close();
 
+    // Not yet a file to merge.
+    const Output early = plan(merge({file}));
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_EQ(early.err, "vornell-plan: merge: " + file.toUtf8() +
+                             " is not complete: " + file.toUtf8() +
+                             ".part holds its runs so far; run its shard again to finish it\n");
+
     const Output resumed = plan(args);
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err.toStdString();
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
