@@ -416,7 +416,7 @@ std::string planUsage() {
         "in them exactly once.\n"
         "\n"
         "Field 1 is the master's own field; each later field's code is derived from the\n"
-        "master's and printed in the field_code column. Exit status 0 when the CSV was\n"
+        "master's and printed in the Field code column. Exit status 0 when the CSV was\n"
         "written, 2 for bad arguments or files that do not make one whole study, 1 when\n"
         "the output could not be written.\n";
     return text;
