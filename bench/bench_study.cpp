@@ -4,10 +4,15 @@
 // one), 1 for a pool that loses nothing. Needs no QApplication and links no widgets.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "core/study/study.h"
+#include "core/study/study_csv.h"
+#include "core/study/study_shard.h"
 #include "core/study/summary.h"
 
 namespace vornell {
@@ -97,6 +102,50 @@ BENCHMARK(BM_StudyThreads)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kSecond);
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The plan played whole, its rows streamed as vornell-plan prints them, against the same
+// plan played as 8 shards into files of --output and merged: the counter "cpu_ratio" is the
+// CPU time of the shards and their merge over that of the whole (1.05 at most).
+void BM_StudyInShards(benchmark::State& state) {
+    constexpr int kShards = 8;
+    constexpr int kThreads = 4;
+    const StudyPlan plan = benchPlan();
+    double whole = 0;
+    double sharded = 0;
+    for (auto _ : state) {
+        double start = cpuSeconds();
+        {
+            StudyStream stream(plan, 0, studyRunCount(plan, studyCells(plan)), kThreads);
+            StudyRunKey key;
+            RunFigures figures;
+            QByteArray csv;
+            while (stream.next(key, figures)) {
+                csv += csvRow(runRow(key, figures));
+            }
+            benchmark::DoNotOptimize(csv.data());
+        }
+        whole += cpuSeconds() - start;
+        QTemporaryDir dir;
+        start = cpuSeconds();
+        std::vector<std::string> files;
+        for (int s = 1; s <= kShards; ++s) {
+            files.push_back(dir.filePath(QStringLiteral("shard-%1.csv").arg(s)).toStdString());
+            writeStudyOutput(plan, {s, kShards}, files.back(), kThreads, {});
+        }
+        std::FILE* sink = std::fopen("/dev/null", "w");
+        mergeStudyOutputs(files, false, sink);
+        std::fclose(sink);
+        sharded += cpuSeconds() - start;
+    }
+    state.counters["cpu_ratio"] = sharded / whole;
+}
+BENCHMARK(BM_StudyInShards)->Iterations(3)->Unit(benchmark::kSecond);
 
 // What the planner's window does once a second while a study plays: the summary of every
 // cell over the runs of the default study, all finished.

@@ -14,10 +14,10 @@ namespace vornell {
 
 namespace {
 
-// Every run of a study is kept until it is printed: ten thousand fields of the default
-// study are some 1.5 million runs, a few hundred megabytes. Larger studies split with
-// --first-field.
+// Ten thousand fields of the default study are some 1.5 million runs, a day of one core.
+// Larger studies split with --first-field.
 constexpr long long kMaxFields = 10000;
+constexpr long long kMaxShards = 1000000;
 constexpr long long kMaxFirstField = 1000000000;
 constexpr long long kMaxThreads = 1024;
 
@@ -113,6 +113,37 @@ Problem takeThreads(const std::string& value, Reading& r) {
     return wholeNumberInto("--threads", value, 1, kMaxThreads, r.arguments.threads);
 }
 
+std::optional<StudyShard> shardOf(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto n = wholeNumber(text.substr(slash + 1), 1, kMaxShards);
+    const auto i = n ? wholeNumber(text.substr(0, slash), 1, *n) : std::nullopt;
+    if (!i) {
+        return std::nullopt;
+    }
+    return StudyShard{static_cast<int>(*i), static_cast<int>(*n)};
+}
+
+Problem takeShard(const std::string& value, Reading& r) {
+    r.arguments.shard = shardOf(value);
+    if (!r.arguments.shard) {
+        return "--shard '" + value +
+               "' is not I/N, the I-th of N parts (1 <= I <= N <= " + std::to_string(kMaxShards) +
+               ")";
+    }
+    return std::nullopt;
+}
+
+Problem takeOutput(const std::string& value, Reading& r) {
+    if (value.empty()) {
+        return "--output needs a file name";
+    }
+    r.arguments.output = value;
+    return std::nullopt;
+}
+
 Problem takeOrganisations(const std::string& value, Reading& r) {
     std::vector<const StudyOrganisation*>& chosen = r.arguments.plan.organisations;
     chosen.clear();
@@ -177,6 +208,8 @@ constexpr std::array kOptions{
     Option{"sights", "LIST", takeSights},
     Option{"crews", "LIST", takeCrews},
     Option{"threads", "N", takeThreads},
+    Option{"shard", "I/N", takeShard},
+    Option{"output", "FILE", takeOutput},
 };
 
 const Option* optionNamed(const QString& name) {
@@ -299,8 +332,16 @@ PlanArgumentsReading readPlanArguments(const std::vector<std::string>& args) {
             }
         }
     }
-    if (a.plan.crews.size() == 2 && a.plan.crews[0] == a.plan.crews[1]) {
-        return fail("--crews names '" + crewName(a.plan.crews[0]).toStdString() + "' twice");
+    for (std::size_t i = 0; i < a.plan.crews.size(); ++i) {
+        if (std::find(a.plan.crews.begin(), a.plan.crews.begin() + static_cast<long>(i),
+                      a.plan.crews[i]) != a.plan.crews.begin() + static_cast<long>(i)) {
+            return fail("--crews names '" + crewName(a.plan.crews[i]).toStdString() + "' twice");
+        }
+    }
+    if (a.summary && !a.output.empty()) {
+        return fail(
+            "--summary with --output: the file holds the runs; 'vornell-plan merge "
+            "--summary FILE' makes their summary");
     }
     if (a.plan.firstField - 1 + static_cast<long long>(a.plan.fields) > kMaxFirstField) {
         return fail("--first-field and --fields go past field " + std::to_string(kMaxFirstField));
@@ -309,6 +350,25 @@ PlanArgumentsReading readPlanArguments(const std::vector<std::string>& args) {
         return fail("no organisation of --organisations can see from any sight of --sights");
     }
     return {a, {}};
+}
+
+ShardReading slurmShard(const char* id, const char* count, const char* min, const char* step) {
+    if (id == nullptr || count == nullptr) {
+        return {};
+    }
+    const auto number = [](const char* text) {
+        return wholeNumber(text, 0, std::numeric_limits<int>::max());
+    };
+    const auto i = number(id);
+    const auto n = number(count);
+    const auto lo = min != nullptr ? number(min) : std::optional<long long>(0);
+    const auto by = step != nullptr ? number(step) : std::optional<long long>(1);
+    if (i && n && lo && by && *by > 0 && *i >= *lo && (*i - *lo) % *by == 0 &&
+        (*i - *lo) / *by < *n && *n <= kMaxShards) {
+        return {StudyShard{static_cast<int>((*i - *lo) / *by + 1), static_cast<int>(*n)}, {}};
+    }
+    return {std::nullopt, std::string("SLURM_ARRAY_TASK_ID '") + id + "' is not one of " + count +
+                              " tasks from SLURM_ARRAY_TASK_MIN; give --shard I/N"};
 }
 
 std::string planUsage() {
@@ -336,15 +396,29 @@ std::string planUsage() {
         "                        vehicle in steps of 5 (default all, each within the range\n"
         "                        of its organisation)\n"
         "  --crews LIST          perfect,typical (default both)\n"
-        "  --threads N           threads to play on (default every core); the figures are\n"
-        "                        the same whatever the number\n"
+        "  --threads N           threads to play on (default every CPU this process may\n"
+        "                        use); the figures are the same whatever the number\n"
+        "  --shard I/N           play only the I-th of N equal parts of the runs, in their\n"
+        "                        order (default: from SLURM_ARRAY_TASK_ID and\n"
+        "                        SLURM_ARRAY_TASK_COUNT when set, else the whole study)\n"
+        "  --output FILE         write the runs to FILE (a runs CSV with two more columns:\n"
+        "                        the share swept unrounded and the study's identity), and\n"
+        "                        the study and shard to FILE.json; FILE grows as FILE.part\n"
+        "                        and a rerun with the same arguments goes on from there\n"
         "  --summary             one row per organisation, sight and crew (mean, 10th and\n"
         "                        90th percentile, count) instead of one row per run\n"
         "  --help                this text\n"
         "\n"
+        "Usage: vornell-plan merge [--summary] FILE...\n"
+        "\n"
+        "Prints the runs CSV of the files of --output given (or with --summary their\n"
+        "summary), exactly as the whole study prints it, once every run of one study is\n"
+        "in them exactly once.\n"
+        "\n"
         "Field 1 is the master's own field; each later field's code is derived from the\n"
-        "master's and printed in the field_code column. Exit status 0 when the CSV was\n"
-        "written, 2 for bad arguments, 1 when the output could not be written.\n";
+        "master's and printed in the Field code column. Exit status 0 when the CSV was\n"
+        "written, 2 for bad arguments or files that do not make one whole study, 1 when\n"
+        "the output could not be written.\n";
     return text;
 }
 

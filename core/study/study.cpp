@@ -1,6 +1,15 @@
 #include "core/study/study.h"
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string_view>
 
 namespace vornell {
 
@@ -43,19 +52,28 @@ std::vector<StudyCell> studyCells(const StudyPlan& plan) {
     return cells;
 }
 
+std::size_t studyRunCount(const StudyPlan& plan, const std::vector<StudyCell>& cells) {
+    return cells.size() * static_cast<std::size_t>(std::max(plan.fields, 0)) * plan.crews.size();
+}
+
+StudyRunKey studyRunAt(const StudyPlan& plan, const std::vector<StudyCell>& cells, std::size_t i) {
+    const std::size_t crews = plan.crews.size();
+    const std::size_t perCell = static_cast<std::size_t>(std::max(plan.fields, 0)) * crews;
+    if (perCell == 0) {
+        return {};  // a plan without runs has no i-th
+    }
+    const int field = plan.firstField + static_cast<int>(i % perCell / crews);
+    return {cells[i / perCell], field, studyFieldSeed(plan.masterSeed, field),
+            plan.crews[i % crews]};
+}
+
 std::vector<StudyRunKey> studyRuns(const StudyPlan& plan) {
-    std::vector<StudyRunKey> keys;
     const std::vector<StudyCell> cells = studyCells(plan);
-    keys.reserve(cells.size() * static_cast<std::size_t>(std::max(plan.fields, 0)) *
-                 plan.crews.size());
-    for (const StudyCell& cell : cells) {
-        for (int f = 0; f < plan.fields; ++f) {
-            const int field = plan.firstField + f;
-            const std::uint32_t seed = studyFieldSeed(plan.masterSeed, field);
-            for (CrewKind crew : plan.crews) {
-                keys.push_back({cell, field, seed, crew});
-            }
-        }
+    const std::size_t n = studyRunCount(plan, cells);
+    std::vector<StudyRunKey> keys;
+    keys.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys.push_back(studyRunAt(plan, cells, i));
     }
     return keys;
 }
@@ -123,7 +141,10 @@ StudyRunner::StudyRunner(StudyPlan plan, int threads)
     const int n = std::max(1, threads);
     pool_.reserve(static_cast<std::size_t>(n));
     for (int t = 0; t < n; ++t) {
-        pool_.emplace_back([this] { work(); });
+        pool_.emplace_back([this] {
+            lowerThisThreadsPriority();
+            work();
+        });
     }
 }
 
@@ -160,8 +181,160 @@ void StudyRunner::work() {
     stopped_.fetch_add(1, std::memory_order_acq_rel);
 }
 
+namespace {
+
+// The slots a stream keeps for each of its threads: enough that a run several times longer
+// than the others holds no thread up, few enough that the window stays small.
+constexpr int kWindowPerThread = 64;
+
+}  // namespace
+
+StudyStream::StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads)
+    : plan_(std::move(plan)), cells_(studyCells(plan_)) {
+    const std::size_t last = std::min(end, studyRunCount(plan_, cells_));
+    begin_ = std::min(begin, last);
+    count_ = static_cast<int>(last - begin_);
+    const int n = std::max(1, threads);
+    window_ = std::max(1, std::min(count_, n * kWindowPerThread));
+    slots_.reset(new Slot[static_cast<std::size_t>(window_)]);
+    pool_.reserve(static_cast<std::size_t>(n));
+    for (int t = 0; t < n; ++t) {
+        pool_.emplace_back([this] { work(); });
+    }
+}
+
+StudyStream::~StudyStream() {
+    stop_.store(true);
+    // A thread waiting for room wakes at any change of the count and then sees the stop.
+    handedOver_.fetch_add(1, std::memory_order_acq_rel);
+    handedOver_.notify_all();
+    for (std::jthread& t : pool_) {
+        t.join();
+    }
+}
+
+bool StudyStream::next(StudyRunKey& key, RunFigures& figures) {
+    if (read_ >= count_) {
+        return false;
+    }
+    Slot& slot = slots_[static_cast<std::size_t>(read_ % window_)];
+    const int want = read_ + 1;
+    for (int stamp = slot.stamp.load(std::memory_order_acquire); stamp != want;
+         stamp = slot.stamp.load(std::memory_order_acquire)) {
+        slot.stamp.wait(stamp, std::memory_order_acquire);
+    }
+    key = studyRunAt(plan_, cells_, begin_ + static_cast<std::size_t>(read_));
+    figures = slot.figures;
+    ++read_;
+    // The slot is free for the run a window on once the reader has taken its figures.
+    handedOver_.store(read_, std::memory_order_release);
+    handedOver_.notify_all();
+    return true;
+}
+
+void StudyStream::work() {
+    while (!stop_.load()) {
+        const int i = next_.fetch_add(1);
+        if (i >= count_) {
+            return;
+        }
+        // Run i goes where run i - window was: wait until the reader has taken that one.
+        while (true) {
+            const int handed = handedOver_.load(std::memory_order_acquire);
+            if (stop_.load()) {
+                return;
+            }
+            if (i < handed + window_) {
+                break;
+            }
+            handedOver_.wait(handed, std::memory_order_acquire);
+        }
+        Slot& slot = slots_[static_cast<std::size_t>(i % window_)];
+        slot.figures =
+            playStudyRun(studyRunAt(plan_, cells_, begin_ + static_cast<std::size_t>(i)));
+        slot.stamp.store(i + 1, std::memory_order_release);
+        slot.stamp.notify_all();
+        done_.fetch_add(1, std::memory_order_acq_rel);
+    }
+}
+
+std::optional<int> cpusOfCpuMax(const std::string& text) {
+    std::istringstream in(text);
+    std::string quota;
+    long long period = 0;
+    if (!(in >> quota >> period) || period <= 0 || quota == "max") {
+        return std::nullopt;
+    }
+    long long q = 0;
+    const auto [p, ec] = std::from_chars(quota.data(), quota.data() + quota.size(), q);
+    if (ec != std::errc() || p != quota.data() + quota.size() || q <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::min<long long>((q + period - 1) / period, 1 << 20));
+}
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The tightest cpu.max on the way from this process's control group (version 2) up to the
+// root of the hierarchy as this process sees it.
+std::optional<int> cgroupCpus() {
+    std::istringstream groups(fileText("/proc/self/cgroup"));
+    std::string path;
+    for (std::string line; std::getline(groups, line);) {
+        if (line.starts_with("0::")) {
+            path = line.substr(3);
+        }
+    }
+    std::optional<int> tightest;
+    while (true) {
+        if (const std::optional<int> cpus =
+                cpusOfCpuMax(fileText("/sys/fs/cgroup" + path + "/cpu.max"))) {
+            tightest = std::min(tightest.value_or(*cpus), *cpus);
+        }
+        const std::size_t slash = path.rfind('/');
+        if (path.empty() || slash == std::string::npos) {
+            return tightest;
+        }
+        path.resize(slash);
+    }
+}
+
+}  // namespace
+
+int usableCpus() {
+    int cpus = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) == 0) {
+        cpus = CPU_COUNT(&mask);
+    }
+    if (const std::optional<int> limit = cgroupCpus()) {
+        cpus = std::min(cpus, *limit);
+    }
+    return std::max(1, cpus);
+}
+
 int defaultStudyThreads() {
-    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    return usableCpus();
+}
+
+void lowerThisThreadsPriority() {
+    // On Linux a thread's own id names that thread alone to setpriority. Lowering needs no
+    // privilege; where it fails the thread simply keeps its priority.
+    constexpr int kSteps = 10;
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    if (errno == 0) {
+        (void)setpriority(PRIO_PROCESS, self, std::min(nice + kSteps, 19));
+    }
 }
 
 }  // namespace vornell

@@ -52,6 +52,11 @@ struct StudyRunKey {
 // The runs of plan in the order of its rows: by cell, then field, then crew.
 std::vector<StudyRunKey> studyRuns(const StudyPlan& plan);
 
+// How many runs plan has, and its i-th run in that order (cells as studyCells gives them),
+// worked out from i alone, so that a large study need not hold every key.
+std::size_t studyRunCount(const StudyPlan& plan, const std::vector<StudyCell>& cells);
+StudyRunKey studyRunAt(const StudyPlan& plan, const std::vector<StudyCell>& cells, std::size_t i);
+
 QString crewName(CrewKind kind);  // "perfect", "typical"
 
 // The figures of one run: the results screen's (none where the screen shows "-"), the
@@ -142,7 +147,64 @@ class StudyRunner {
     std::vector<std::jthread> pool_;
 };
 
-// The threads a study uses when none are asked for: every core.
+// Runs begin..end-1 of a study's order played in a pool of threads and handed over one by
+// one in that order, each as soon as every run before it has been handed over: only a
+// window of runs ahead of the reader is kept, so the memory does not grow with the study.
+// The threads and the reader meet through each slot's atomic stamp (the run it holds) and
+// the count of runs handed over; a thread that gets a window ahead waits for the reader.
+class StudyStream {
+  public:
+    StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads);
+    ~StudyStream();  // stops the threads and waits for them
+    StudyStream(const StudyStream&) = delete;
+    StudyStream& operator=(const StudyStream&) = delete;
+
+    const StudyPlan& plan() const { return plan_; }
+    int threads() const { return static_cast<int>(pool_.size()); }
+    std::size_t begin() const { return begin_; }
+    std::size_t end() const { return begin_ + static_cast<std::size_t>(count_); }
+    int total() const { return count_; }
+    int done() const { return done_.load(std::memory_order_acquire); }
+
+    // The next run in order, waiting until it has been played; false once every run has
+    // been handed over. Only one thread reads.
+    bool next(StudyRunKey& key, RunFigures& figures);
+
+  private:
+    void work();
+
+    struct Slot {
+        RunFigures figures;
+        std::atomic<int> stamp{0};  // 1 + the run (counted from begin) whose figures it holds
+    };
+
+    StudyPlan plan_;
+    std::vector<StudyCell> cells_;
+    std::size_t begin_ = 0;
+    int count_ = 0;
+    int window_ = 0;
+    std::unique_ptr<Slot[]> slots_;
+    int read_ = 0;                    // the reader's own count
+    std::atomic<int> handedOver_{0};  // runs the reader is done with; slots below are free
+    std::atomic<int> next_{0};
+    std::atomic<int> done_{0};
+    std::atomic<bool> stop_{false};
+    std::vector<std::jthread> pool_;
+};
+
+// The CPUs this process may run on: those of its affinity mask, at most the whole CPUs its
+// control group's cpu.max allows (rounded up), at least one.
+int usableCpus();
+
+// The CPUs cpu.max allows: its quota over its period, rounded up; none for "max" or a text
+// that cannot be read.
+std::optional<int> cpusOfCpuMax(const std::string& text);
+
+// The threads a study uses when none are asked for: every usable CPU.
 int defaultStudyThreads();
+
+// The calling thread's scheduling priority lowered (its nice value raised by some steps),
+// so that the thread of a window that plays a study in the background stays responsive.
+void lowerThisThreadsPriority();
 
 }  // namespace vornell

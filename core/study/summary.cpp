@@ -103,45 +103,47 @@ std::optional<double> summaryValue(const RunFigures& r, SummaryFigure f) {
     return std::nullopt;
 }
 
-std::vector<CellSummary> summarise(const std::vector<StudyRunKey>& keys,
-                                   const std::vector<const RunFigures*>& figures) {
-    struct Group {
-        CellSummary summary;
-        std::array<std::vector<double>, kSummaryFigures> values;
-    };
-    std::vector<Group> groups;
-    std::map<std::tuple<const StudyOrganisation*, int, int>, std::size_t> index;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const StudyRunKey& k = keys[i];
-        const auto id =
-            std::make_tuple(k.cell.organisation, k.cell.sight, static_cast<int>(k.crew));
-        auto [it, added] = index.try_emplace(id, groups.size());
-        if (added) {
-            groups.push_back({});
-            groups.back().summary.cell = k.cell;
-            groups.back().summary.crew = k.crew;
-        }
-        const RunFigures* r = i < figures.size() ? figures[i] : nullptr;
-        if (r == nullptr) {
-            continue;
-        }
-        Group& g = groups[it->second];
-        ++g.summary.runs;
-        for (int f = 0; f < kSummaryFigures; ++f) {
-            if (const std::optional<double> v = summaryValue(*r, static_cast<SummaryFigure>(f))) {
-                g.values[f].push_back(*v);
-            }
+void SummaryAccumulator::add(const StudyRunKey& key, const RunFigures* figures) {
+    const auto id =
+        std::make_tuple(key.cell.organisation, key.cell.sight, static_cast<int>(key.crew));
+    auto [it, added] = index_.try_emplace(id, groups_.size());
+    if (added) {
+        groups_.push_back({});
+        groups_.back().summary.cell = key.cell;
+        groups_.back().summary.crew = key.crew;
+    }
+    if (figures == nullptr) {
+        return;
+    }
+    Group& g = groups_[it->second];
+    ++g.summary.runs;
+    for (int f = 0; f < kSummaryFigures; ++f) {
+        if (const std::optional<double> v = summaryValue(*figures, static_cast<SummaryFigure>(f))) {
+            g.values[f].push_back(*v);
         }
     }
+}
+
+std::vector<CellSummary> SummaryAccumulator::summaries() const {
     std::vector<CellSummary> out;
-    out.reserve(groups.size());
-    for (Group& g : groups) {
+    out.reserve(groups_.size());
+    for (const Group& g : groups_) {
+        CellSummary s = g.summary;
         for (int f = 0; f < kSummaryFigures; ++f) {
-            g.summary.figures[f] = spreadOf(g.values[f]);
+            s.figures[f] = spreadOf(g.values[f]);
         }
-        out.push_back(g.summary);
+        out.push_back(s);
     }
     return out;
+}
+
+std::vector<CellSummary> summarise(const std::vector<StudyRunKey>& keys,
+                                   const std::vector<const RunFigures*>& figures) {
+    SummaryAccumulator summaries;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        summaries.add(keys[i], i < figures.size() ? figures[i] : nullptr);
+    }
+    return summaries.summaries();
 }
 
 std::vector<const RunFigures*> finishedFigures(const StudyRunner& runner) {

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/study/study.h"
@@ -52,6 +54,24 @@ struct CellSummary {
     int runs = 0;
     std::array<Spread, kSummaryFigures> figures{};
     const Spread& of(SummaryFigure f) const { return figures[static_cast<int>(f)]; }
+};
+
+// The summaries of runs handed in one by one, in the study's order: each cell keeps its
+// runs' values of the figures it spreads, nothing else of a run.
+class SummaryAccumulator {
+  public:
+    // A run of the study, with its figures, or none for a run that has not finished (its
+    // cell still has its place in the order).
+    void add(const StudyRunKey& key, const RunFigures* figures);
+    std::vector<CellSummary> summaries() const;
+
+  private:
+    struct Group {
+        CellSummary summary;
+        std::array<std::vector<double>, kSummaryFigures> values;
+    };
+    std::vector<Group> groups_;
+    std::map<std::tuple<const StudyOrganisation*, int, int>, std::size_t> index_;
 };
 
 // The summary of every cell and crew of the runs given (keys with their figures, none for

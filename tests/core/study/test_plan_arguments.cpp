@@ -84,6 +84,21 @@ TEST(PlanArguments, EachBadArgumentIsNamedWordForWordAndExitsWithTwo) {
          "no organisation of --organisations can see from any sight of --sights"},
         {{"--seed", "1", "--crews", ""}, "--crews: unknown crew '' (perfect or typical)"},
         {{"--seed", "1", "--crews", "typical,typical"}, "--crews names 'typical' twice"},
+        {{"--seed", "1", "--crews", "perfect,perfect,perfect"}, "--crews names 'perfect' twice"},
+        {{"--seed", "1", "--crews", "typical,perfect,typical"}, "--crews names 'typical' twice"},
+        // Shards and the output file.
+        {{"--seed", "1", "--shard", "0/4"},
+         "--shard '0/4' is not I/N, the I-th of N parts (1 <= I <= N <= 1000000)"},
+        {{"--seed", "1", "--shard", "5/4"},
+         "--shard '5/4' is not I/N, the I-th of N parts (1 <= I <= N <= 1000000)"},
+        {{"--seed", "1", "--shard", "1/"},
+         "--shard '1/' is not I/N, the I-th of N parts (1 <= I <= N <= 1000000)"},
+        {{"--seed", "1", "--shard", "2"},
+         "--shard '2' is not I/N, the I-th of N parts (1 <= I <= N <= 1000000)"},
+        {{"--seed", "1", "--output", ""}, "--output needs a file name"},
+        {{"--seed", "1", "--summary", "--output", "runs.csv"},
+         "--summary with --output: the file holds the runs; 'vornell-plan merge --summary "
+         "FILE' makes their summary"},
         // Arguments that are not this program's, named as typed.
         {{"--seed", "1", "--fields"}, "--fields needs a value"},
         {{"--code", "2XM1SJDC", "--seed"}, "--seed needs a value"},
