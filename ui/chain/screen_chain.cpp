@@ -8,6 +8,7 @@
 #include "core/field/field_code.h"
 #include "core/operation/run_observation.h"
 #include "core/replay/replay.h"
+#include "core/session/run_record.h"
 #include "ui/chain/expl2.h"
 #include "ui/chain/result5.h"
 #include "ui/chain/title1.h"
@@ -182,7 +183,7 @@ void ScreenChain::showResults() {
     connect(results_.get(), &Result5::compareClicked, this, &ScreenChain::showReference);
     results_->load();
     results_->showShortRun(stripReachedPercent(state_, runLog_.team));
-    results_->showAids(QString::fromStdString(aidsNote(runAids_)));
+    results_->showAids(aidsNoteShown(runAids_));
     opened(results_.get());
     // The run is over on every screen the moment its results open: a timer left running
     // beneath them would move the clock, the log and all that is drawn from it on past
@@ -208,7 +209,7 @@ void ScreenChain::showDebrief() {
     debrief_ = std::make_unique<Debrief>(runLog_);
     debrief_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     debrief_->load();
-    debrief_->showAids(QString::fromStdString(aidsNote(runAids_)));
+    debrief_->showAids(aidsNoteShown(runAids_));
     opened(debrief_.get());
 }
 
