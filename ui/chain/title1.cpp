@@ -20,6 +20,7 @@ constexpr int kCodeBoxMaxLength = 20;
 
 Title1::Title1(QWidget* parent) : Window(parent) {
     setupWindow(*this, QStringLiteral("Title1"), tr("Title"), colour::windowFace);
+    // untranslated: the program's name
     addLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Vornell"), {200, 192, 289, 129},
              {.points = 24, .bold = true});
     addLabel(this, QStringLiteral("lblwait"),

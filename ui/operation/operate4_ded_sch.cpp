@@ -19,7 +19,7 @@ SearcherRowPlaces hiddenRowSix() {
             .l = {512, 208, 49, 33},
             .a = {512, 288, 49, 33},
             .r = {512, 248, 49, 33},
-            .caption = QStringLiteral("Check1")};
+            .caption = QStringLiteral("Check1")};  // untranslated: never shown
 }
 
 FootLayout screenLayout() {
@@ -61,6 +61,7 @@ operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
     for (int k = 1; k <= kSearchers; ++k) {
         QCheckBox* stay =
             addCheckBox(this, "chkStay" + QString::number(k),
+                        // untranslated: row 6 is never shown
                         k == kSearchers ? QStringLiteral("Check1") : tr("Stay"), stayPlace(k),
                         {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
         bindings_.bindBox(stay, controls_.stay[k]);

@@ -26,7 +26,7 @@ Vehicle4::Vehicle4(SimulationState& s, Rng& rng) : OperationScreen(s, rng, Organ
                          &controls_.moveVisible);
     const std::array<int, 3> sprayTop{0, 320, 360};
     for (int k = 1; k <= 2; ++k) {
-        bindings_.bindBox(addCheckBox(this, "chk" + QString::number(k) + "Spray", "Spray",
+        bindings_.bindBox(addCheckBox(this, "chk" + QString::number(k) + "Spray", tr("Spray"),
                                       {712, sprayTop[k], 49, 25},
                                       {.back = rowSprayColour(k), .text = rowCaptionColour(k)}),
                           controls_.spray[k]);

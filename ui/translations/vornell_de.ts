@@ -1636,6 +1636,10 @@ An dieser Datei hat sich nichts geändert. Die Läufe dieser Sitzung sind aufbew
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Spray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vornell::keys</name>
