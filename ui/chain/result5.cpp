@@ -9,6 +9,7 @@
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/keys.h"
+#include "ui/widgets/language.h"
 
 namespace vornell {
 
@@ -111,12 +112,12 @@ void Result5::load() {
     txtArea_->setText(r.area);
     txtPatches_->setText(r.patches);
     txtCont_->setText(r.cont);
-    txtPerc_->setText(r.perc);
+    txtPerc_->setText(numberInLocale(r.perc));
     txtTime_->setText(r.time);
     txtTimesqkm_->setText(r.timeSqKm);
     txtOutside_->setText(r.outside);
     txtDensity2_->setText(r.density);
-    txtPest_->setText(r.pest);
+    txtPest_->setText(numberInLocale(r.pest));
     txtRepos_->setText(r.repos);
     txtTotTime_->setText(r.total);
 }

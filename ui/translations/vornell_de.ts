@@ -900,51 +900,51 @@
     <name>vornell::Result5</name>
     <message>
         <source>Results</source>
-        <translation type="unfinished">Ergebnisse</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Area searched - ha</source>
-        <translation type="unfinished">Abgesuchte Fläche - ha</translation>
+        <translation>Abgesuchte Fläche - ha</translation>
     </message>
     <message>
         <source>Number of patches in searched area</source>
-        <translation type="unfinished">Befallsstellen in der Suchfläche</translation>
+        <translation>Befallsstellen in der Suchfläche</translation>
     </message>
     <message>
         <source>Time taken - min</source>
-        <translation type="unfinished">Benötigte Zeit - min</translation>
+        <translation>Benötigte Zeit - min</translation>
     </message>
     <message>
         <source>Patches found/sprayed</source>
-        <translation type="unfinished">Befallsstellen gefunden/besprüht</translation>
+        <translation>Befallsstellen gefunden/besprüht</translation>
     </message>
     <message>
         <source>Patches sprayed outside search strip</source>
-        <translation type="unfinished">Außerhalb des Streifens besprüht</translation>
+        <translation>Außerhalb des Streifens besprüht</translation>
     </message>
     <message>
         <source>Patches in search area found/sprayed %</source>
-        <translation type="unfinished">Suchfläche: gefunden/besprüht %</translation>
+        <translation>Suchfläche: gefunden/besprüht %</translation>
     </message>
     <message>
         <source>  Time to search/spray 1 sq km - min</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit je km² (Suchen/Sprühen) - min</translation>
     </message>
     <message>
         <source>Time taken  repositioning  -  min</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für das Umsetzen - min</translation>
     </message>
     <message>
         <source>Total time - min</source>
-        <translation type="unfinished">Gesamtzeit - min</translation>
+        <translation>Gesamtzeit - min</translation>
     </message>
     <message>
         <source>     Patch density   - no/sq km</source>
-        <translation type="unfinished"></translation>
+        <translation>Befallsdichte - Anzahl/km²</translation>
     </message>
     <message>
         <source>Pesticide required - l</source>
-        <translation type="unfinished">Benötigtes Pestizid - l</translation>
+        <translation>Benötigtes Pestizid - l</translation>
     </message>
     <message>
         <source>Field code</source>
@@ -952,7 +952,7 @@
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Ende</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Debrief</source>
@@ -1541,11 +1541,11 @@ An dieser Datei hat sich nichts geändert. Die Läufe dieser Sitzung sind aufbew
     <name>vornell::ShortRun</name>
     <message>
         <source>Run ended at %1 % of the strip, so “Time to search/spray 1 sq km” and “Total time” are too low: they set the whole strip&apos;s area against the time of the part searched.</source>
-        <translation>Der Lauf endete bei %1 % des Streifens, daher sind „Time to search/spray 1 sq km“ und „Total time“ zu niedrig: Sie setzen die Fläche des ganzen Streifens ins Verhältnis zur Zeit des abgesuchten Teils.</translation>
+        <translation>Der Lauf endete bei %1 % des Streifens, daher sind „Zeit je km² (Suchen/Sprühen)“ und „Gesamtzeit“ zu niedrig: Sie setzen die Fläche des ganzen Streifens ins Verhältnis zur Zeit des abgesuchten Teils.</translation>
     </message>
     <message>
         <source> Estimate, had the rest gone at the same pace: %1 min to search/spray 1 sq km.</source>
-        <translation> Schätzung, wäre der Rest im selben Tempo verlaufen: %1 min zum Absuchen/Besprühen von 1 km².</translation>
+        <translation> Schätzung, wäre der Rest im selben Tempo verlaufen: %1 min je km².</translation>
     </message>
 </context>
 <context>
