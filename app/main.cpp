@@ -3,6 +3,7 @@
 #include "core/base/rng.h"
 #include "ui/session/session.h"
 #include "ui/widgets/frame.h"
+#include "ui/widgets/language.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vornell"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vornell.Vornell"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The system's language, before any window is made: LANG=C keeps the English texts.
+    vornell::speakLanguage(app, QLocale::system());
     vornell::applyAppearance(app);
 
     vornell::Session session(vornell::seedFromClock(), vornell::standardSessionDialogs());

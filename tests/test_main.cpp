@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "ui/widgets/frame.h"
@@ -17,6 +18,9 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     vornell::applyAppearance(app);
+    // The texts and numbers the tests expect are the English ones, whatever the machine's
+    // language; a test of another language sets it itself.
+    QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

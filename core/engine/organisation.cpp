@@ -1,5 +1,7 @@
 #include "core/engine/organisation.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <array>
 
 namespace vornell {
@@ -12,47 +14,75 @@ constexpr int kFootTickMs = 440;
 constexpr int kVehicleTickMs = 140;
 
 constexpr std::array<OrganisationFacts, 5> kFacts{{
-    {Organisation::DedicatedMoveOn, "operate4DedSch", "Operate Dedicated sprayer-searchers move.",
-     kFootTickMs, "Dedicated sprayer, searchers move on", true, true},
-    {Organisation::DedicatedHalt, "operate4DedHalt", "Operate Dedicated sprayer Seachers halt",
-     kFootTickMs, "Dedicated sprayer, searchers halt", true, false},
+    {Organisation::DedicatedMoveOn, "operate4DedSch",
+     QT_TRANSLATE_NOOP("vornell::OperationScreen", "Operate Dedicated sprayer-searchers move."),
+     kFootTickMs,
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Dedicated sprayer, searchers move on"), true,
+     true},
+    {Organisation::DedicatedHalt, "operate4DedHalt",
+     QT_TRANSLATE_NOOP("vornell::OperationScreen", "Operate Dedicated sprayer Seachers halt"),
+     kFootTickMs, QT_TRANSLATE_NOOP("vornell::Organisation", "Dedicated sprayer, searchers halt"),
+     true, false},
     {Organisation::AllSprayMoveOn, "Operate4AllSpSch",
-     "Operate - All spray - move when not spraying.", kFootTickMs, "All spray, the line moves on",
-     false, true},
-    {Organisation::AllSprayHalt, "operate4AllSpHalt", "Operate All spray Halt while spraying",
-     kFootTickMs, "All spray, the line halts", false, false},
-    {Organisation::Vehicles, "Vehicle4", "Vehicle search and spray", kVehicleTickMs, "Vehicles",
-     false, false},
+     QT_TRANSLATE_NOOP("vornell::OperationScreen", "Operate - All spray - move when not spraying."),
+     kFootTickMs, QT_TRANSLATE_NOOP("vornell::Organisation", "All spray, the line moves on"), false,
+     true},
+    {Organisation::AllSprayHalt, "operate4AllSpHalt",
+     QT_TRANSLATE_NOOP("vornell::OperationScreen", "Operate All spray Halt while spraying"),
+     kFootTickMs, QT_TRANSLATE_NOOP("vornell::Organisation", "All spray, the line halts"), false,
+     false},
+    {Organisation::Vehicles, "Vehicle4",
+     QT_TRANSLATE_NOOP("vornell::OperationScreen", "Vehicle search and spray"), kVehicleTickMs,
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Vehicles"), false, false},
 }};
 
 // The keys are vornell-plan's since its first release: scripts name them.
 constexpr std::array<OrganisationName, 14> kNames{{
-    {Organisation::AllSprayHalt, 4, "foot4-halt", "Four on foot, all spray, the line halts",
-     "4, all spray, halt"},
+    {Organisation::AllSprayHalt, 4, "foot4-halt",
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Four on foot, all spray, the line halts"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "4, all spray, halt")},
     {Organisation::AllSprayMoveOn, 4, "foot4-continue",
-     "Four on foot, all spray, the line moves on", "4, all spray, move on"},
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Four on foot, all spray, the line moves on"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "4, all spray, move on")},
     {Organisation::DedicatedHalt, 4, "foot4-sprayer-halt",
-     "Four on foot, dedicated sprayer, searchers halt", "4, sprayer, halt"},
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Four on foot, dedicated sprayer, searchers halt"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "4, sprayer, halt")},
     {Organisation::DedicatedMoveOn, 4, "foot4-sprayer-continue",
-     "Four on foot, dedicated sprayer, searchers move on", "4, sprayer, move on"},
-    {Organisation::AllSprayHalt, 5, "foot5-halt", "Five on foot, all spray, the line halts",
-     "5, all spray, halt"},
+     QT_TRANSLATE_NOOP("vornell::Organisation",
+                       "Four on foot, dedicated sprayer, searchers move on"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "4, sprayer, move on")},
+    {Organisation::AllSprayHalt, 5, "foot5-halt",
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Five on foot, all spray, the line halts"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "5, all spray, halt")},
     {Organisation::AllSprayMoveOn, 5, "foot5-continue",
-     "Five on foot, all spray, the line moves on", "5, all spray, move on"},
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Five on foot, all spray, the line moves on"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "5, all spray, move on")},
     {Organisation::DedicatedHalt, 5, "foot5-sprayer-halt",
-     "Five on foot, dedicated sprayer, searchers halt", "5, sprayer, halt"},
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Five on foot, dedicated sprayer, searchers halt"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "5, sprayer, halt")},
     {Organisation::DedicatedMoveOn, 5, "foot5-sprayer-continue",
-     "Five on foot, dedicated sprayer, searchers move on", "5, sprayer, move on"},
-    {Organisation::AllSprayHalt, 6, "foot6-halt", "Six on foot, all spray, the line halts",
-     "6, all spray, halt"},
-    {Organisation::AllSprayMoveOn, 6, "foot6-continue", "Six on foot, all spray, the line moves on",
-     "6, all spray, move on"},
+     QT_TRANSLATE_NOOP("vornell::Organisation",
+                       "Five on foot, dedicated sprayer, searchers move on"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "5, sprayer, move on")},
+    {Organisation::AllSprayHalt, 6, "foot6-halt",
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Six on foot, all spray, the line halts"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "6, all spray, halt")},
+    {Organisation::AllSprayMoveOn, 6, "foot6-continue",
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Six on foot, all spray, the line moves on"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "6, all spray, move on")},
     {Organisation::DedicatedHalt, 6, "foot6-sprayer-halt",
-     "Six on foot, dedicated sprayer, searchers halt", "6, sprayer, halt"},
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Six on foot, dedicated sprayer, searchers halt"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "6, sprayer, halt")},
     {Organisation::DedicatedMoveOn, 6, "foot6-sprayer-continue",
-     "Six on foot, dedicated sprayer, searchers move on", "6, sprayer, move on"},
-    {Organisation::Vehicles, 1, "vehicle1", "One vehicle", "1 vehicle"},
-    {Organisation::Vehicles, 2, "vehicle2", "Two vehicles", "2 vehicles"},
+     QT_TRANSLATE_NOOP("vornell::Organisation",
+                       "Six on foot, dedicated sprayer, searchers move on"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "6, sprayer, move on")},
+    {Organisation::Vehicles, 1, "vehicle1",
+     QT_TRANSLATE_NOOP("vornell::Organisation", "One vehicle"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "1 vehicle")},
+    {Organisation::Vehicles, 2, "vehicle2",
+     QT_TRANSLATE_NOOP("vornell::Organisation", "Two vehicles"),
+     QT_TRANSLATE_NOOP("vornell::Organisation", "2 vehicles")},
 }};
 
 constexpr bool inEnumOrder() {
@@ -112,6 +142,24 @@ QString organisationName(Organisation o, int team) {
     return QString::fromLatin1(factsOf(o).name) + (team == 0
                                                        ? QStringLiteral("; no team chosen")
                                                        : QStringLiteral("; team of %1").arg(team));
+}
+
+QString organisationNameShown(Organisation o, int team) {
+    if (const OrganisationName* n = organisationNamed(o, team)) {
+        return QCoreApplication::translate("vornell::Organisation", n->name);
+    }
+    const QString way = QCoreApplication::translate("vornell::Organisation", factsOf(o).name);
+    return team == 0
+               ? QCoreApplication::translate("vornell::Organisation", "%1; no team chosen").arg(way)
+               : QCoreApplication::translate("vornell::Organisation", "%1; team of %2")
+                     .arg(way, QLocale().toString(team));
+}
+
+QString organisationShortNameShown(Organisation o, int team) {
+    if (const OrganisationName* n = organisationNamed(o, team)) {
+        return QCoreApplication::translate("vornell::Organisation", n->shortName);
+    }
+    return organisationNameShown(o, team);
 }
 
 QString organisationShortName(Organisation o, int team) {

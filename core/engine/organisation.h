@@ -91,4 +91,9 @@ const OrganisationName* organisationNamed(Organisation o, int team);
 QString organisationName(Organisation o, int team);
 QString organisationShortName(Organisation o, int team);
 
+// The same words in the language the program speaks, for the windows and the report; the
+// files (the class file, vornell-plan's CSV) keep the English of organisationName().
+QString organisationNameShown(Organisation o, int team);
+QString organisationShortNameShown(Organisation o, int team);
+
 }  // namespace vornell

@@ -1,5 +1,8 @@
 #include "core/engine/result_texts.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace vornell {
 
 namespace {
@@ -19,16 +22,18 @@ QString shortRunText(int reachedPercent, const Results& r) {
         return {};
     }
     QString text =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "vornell::ShortRun",
             "Run ended at %1 % of the strip, so \u201cTime to search/spray 1 sq km\u201d "
             "and \u201cTotal time\u201d are too low: they set the whole strip's area "
             "against the time of the part searched.")
-            .arg(reachedPercent);
+            .arg(QLocale().toString(reachedPercent));
     if (const std::optional<int> estimate = estimatedMinutesPerSqKm(r, reachedPercent)) {
-        text += QStringLiteral(
+        text += QCoreApplication::translate(
+                    "vornell::ShortRun",
                     " Estimate, had the rest gone at the same pace: %1 min to search/spray 1 sq "
                     "km.")
-                    .arg(*estimate);
+                    .arg(QLocale().toString(*estimate));
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "core/field/field_code.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <array>
 
 namespace vornell {
@@ -82,11 +84,15 @@ int digitOf(char c) {
 // wider character or a control character would print as garbage.
 std::string notACodeCharacter(char c) {
     const auto u = static_cast<unsigned char>(c);
-    std::string why = "A field code holds only letters and digits";
     if (u > 32 && u < 127) {
-        why += std::string(", not \"") + c + "\"";
+        return QCoreApplication::translate(
+                   "vornell::FieldCode", "A field code holds only letters and digits, not \"%1\".")
+            .arg(QLatin1Char(c))
+            .toStdString();
     }
-    return why + ".";
+    return QCoreApplication::translate("vornell::FieldCode",
+                                       "A field code holds only letters and digits.")
+        .toStdString();
 }
 
 }  // namespace
@@ -130,23 +136,34 @@ FieldCodeReading decodeFieldCode(std::string_view typed) {
         }
     }
     if (count == 0) {
-        return {.seed = std::nullopt, .problem = "No field code is typed."};
+        return {
+            .seed = std::nullopt,
+            .problem = QCoreApplication::translate("vornell::FieldCode", "No field code is typed.")
+                           .toStdString()};
     }
     if (count != kFieldCodeLength) {
-        return {.seed = std::nullopt,
-                .problem =
-                    "A field code has 8 characters; this one has " + std::to_string(count) + "."};
+        return {
+            .seed = std::nullopt,
+            .problem = QCoreApplication::translate(
+                           "vornell::FieldCode", "A field code has 8 characters; this one has %1.")
+                           .arg(QLocale().toString(count))
+                           .toStdString()};
     }
     if (digits[0] >= kFirstDigitLimit) {
-        return {.seed = std::nullopt,
-                .problem = std::string("A field code starts with 0, 1, 2 or 3, not ") +
-                           kAlphabet[static_cast<std::size_t>(digits[0])] + "."};
+        return {
+            .seed = std::nullopt,
+            .problem = QCoreApplication::translate("vornell::FieldCode",
+                                                   "A field code starts with 0, 1, 2 or 3, not %1.")
+                           .arg(QLatin1Char(kAlphabet[static_cast<std::size_t>(digits[0])]))
+                           .toStdString()};
     }
     if (checkDigit(digits) != digits[kSeedDigits]) {
         return {.seed = std::nullopt,
                 .problem =
-                    "The last character, the check, does not match the others: a "
-                    "character is mistyped."};
+                    QCoreApplication::translate("vornell::FieldCode",
+                                                "The last character, the check, does not match the "
+                                                "others: a character is mistyped.")
+                        .toStdString()};
     }
     std::uint32_t seed = 0;
     for (int i = 0; i < kSeedDigits; ++i) {

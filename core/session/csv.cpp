@@ -34,22 +34,29 @@ QByteArray firstLine(const QByteArray& text) {
 
 }  // namespace
 
+// The columns in English, always: a file is appended to whatever language wrote it. The
+// windows that show them translate them (the figures' in the context "vornell::Figures").
 QStringList runColumns() {
-    QStringList columns{QStringLiteral("Run"),
-                        QStringLiteral("Finished"),
-                        QStringLiteral("Trainee"),
-                        QStringLiteral("Field code"),
-                        QStringLiteral("Organisation"),
-                        QStringLiteral("Team"),
-                        QStringLiteral("Dedicated sprayer"),
-                        QStringLiteral("Sight - m")};
+    QStringList columns{
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Run")),
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Finished")),
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Trainee")),
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Field code")),
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Organisation")),
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Team")),
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Dedicated sprayer")),
+        QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Sight - m"))};
     for (const Figure& f : kResultFigures) {
         columns.push_back(QString::fromLatin1(f.caption));
     }
-    columns << QStringLiteral("Strip reached %") << QStringLiteral("Strip swept %")
-            << QStringLiteral("Missed though seen") << QStringLiteral("Missed never seen")
-            << QStringLiteral("Typical crew found %") << QStringLiteral("Perfect crew found %")
-            << QStringLiteral("Detection") << QStringLiteral("In sight, not noticed");
+    columns << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Strip reached %"))
+            << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Strip swept %"))
+            << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Missed though seen"))
+            << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Missed never seen"))
+            << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Typical crew found %"))
+            << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Perfect crew found %"))
+            << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "Detection"))
+            << QStringLiteral(QT_TRANSLATE_NOOP("vornell::KeptColumns", "In sight, not noticed"));
     return columns;
 }
 

@@ -1,5 +1,6 @@
 #include "core/session/kept_runs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 
@@ -17,12 +18,14 @@ constexpr int kLockWaitMs = 10000;
 // Takes the folder's lock, making the folder first; a problem when neither can be done.
 std::optional<SaveProblem> lockFolder(const QString& folder, QLockFile& lock, const QString& file) {
     if (!QDir().mkpath(folder)) {
-        return SaveProblem{file, QStringLiteral("the folder %1 could not be made")
+        return SaveProblem{file, QCoreApplication::translate("vornell::SaveProblem",
+                                                             "the folder %1 could not be made")
                                      .arg(QDir::toNativeSeparators(folder))};
     }
     lock.setStaleLockTime(kLockWaitMs);
     if (!lock.tryLock(kLockWaitMs)) {
-        return SaveProblem{file, QStringLiteral("another Vornell holds its lock")};
+        return SaveProblem{file, QCoreApplication::translate("vornell::SaveProblem",
+                                                             "another Vornell holds its lock")};
     }
     return std::nullopt;
 }
@@ -71,7 +74,9 @@ std::optional<SaveProblem> keepRow(const QString& folder, const QByteArray& row,
                 return saveReplacing(path, *withRowsAdded({}, {row}));
             }
         }
-        return SaveProblem{path, QStringLiteral("it does not start with the runs' header")};
+        return SaveProblem{path,
+                           QCoreApplication::translate("vornell::SaveProblem",
+                                                       "it does not start with the runs' header")};
     }
     return saveReplacing(path, *text);
 }

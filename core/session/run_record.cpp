@@ -1,5 +1,9 @@
 #include "core/session/run_record.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
 #include "core/debrief/figures.h"
 #include "core/debrief/swept.h"
 
@@ -17,8 +21,9 @@ QString organisationName(const RunRecord& r) {
 }
 
 QString sightText(const RunRecord& r) {
-    return r.sightMetres > 0 ? QStringLiteral("%1 m").arg(r.sightMetres)
-                             : QStringLiteral("not set");
+    return r.sightMetres > 0 ? QCoreApplication::translate("vornell::RunRecord", "%1 m")
+                                   .arg(QLocale().toString(r.sightMetres))
+                             : QCoreApplication::translate("vornell::RunRecord", "not set");
 }
 
 QString detectionText(const RunRecord& r) {
@@ -26,11 +31,42 @@ QString detectionText(const RunRecord& r) {
 }
 
 QString choicesText(const RunRecord& r) {
-    QString text = organisationName(r) + QStringLiteral("; sight ") + sightText(r);
+    QString text = QCoreApplication::translate("vornell::RunRecord", "%1; sight %2")
+                       .arg(organisationNameShown(r.organisation, r.team), sightText(r));
     if (r.detection != Detection::Sure) {
         text += QStringLiteral("; ") + detectionText(r);
     }
     return text;
+}
+
+QString aidsUsedShown(const RunAids& a) {
+    QStringList used;
+    if (a.sightSquares) {
+        used << QCoreApplication::translate("vornell::Aids", "sight squares");
+    }
+    if (a.pauses == 1) {
+        used << QCoreApplication::translate("vornell::Aids", "paused once");
+    } else if (a.pauses > 1) {
+        used << QCoreApplication::translate("vornell::Aids", "paused %1 times")
+                    .arg(QLocale().toString(a.pauses));
+    }
+    const QString fastest = QStringLiteral("x%1").arg(a.fastestSpeed);
+    const QString slowest = QStringLiteral("x") + QLocale().toString(0.5);
+    if (a.slowed && a.fastestSpeed > 1) {
+        used
+            << QCoreApplication::translate("vornell::Aids", "speed %1 to %2").arg(slowest, fastest);
+    } else if (a.slowed) {
+        used << QCoreApplication::translate("vornell::Aids", "speed down to %1").arg(slowest);
+    } else if (a.fastestSpeed > 1) {
+        used << QCoreApplication::translate("vornell::Aids", "speed up to %1").arg(fastest);
+    }
+    return used.join(QStringLiteral(", "));
+}
+
+QString aidsNoteShown(const RunAids& a) {
+    const QString used = aidsUsedShown(a);
+    return used.isEmpty() ? used
+                          : QCoreApplication::translate("vornell::Aids", "Aids: %1").arg(used);
 }
 
 bool comparedWithCrews(QString ResultTexts::*text) {

@@ -83,55 +83,68 @@ struct RunRecord {
 // sprayer, searchers halt".
 QString organisationName(const RunRecord& r);
 
-// The sight chosen: "10 m", or "not set".
+// The sight chosen, in the language the program speaks: "10 m", or "not set".
 QString sightText(const RunRecord& r);
 
 // The detection as every place names it: "Sure (the rules)", "Field: hard targets".
 QString detectionText(const RunRecord& r);
 
-// The choices in one line: "Five on foot, dedicated sprayer, searchers halt; sight 10 m",
-// and "; Field: hard targets" after it where a field preset was played.
+// The aids used and the note the results and the debrief show, as aidsUsed() and
+// aidsNote() word them, in the language the program speaks.
+QString aidsUsedShown(const RunAids& a);
+QString aidsNoteShown(const RunAids& a);
+
+// The choices in one line, as the windows word them: "Five on foot, dedicated sprayer,
+// searchers halt; sight 10 m", and "; Field: hard targets" after it where a field preset
+// was played.
 QString choicesText(const RunRecord& r);
 
-// The results' eleven figures as their captions and their texts' places among
-// resultTexts(), in the order the results screen reads them, left to right and top to
-// bottom.
+// The results' eleven figures as their captions (in English, as the class file's columns
+// name them; the windows translate them in the context "vornell::Figures") and their texts' places
+// among resultTexts(), in the order the results screen reads them, left to right and top to bottom.
 struct Figure {
     const char* caption;
     QString ResultTexts::*text;
 };
 inline constexpr Figure kResultFigures[] = {
-    {"Area searched - ha", &ResultTexts::area},
-    {"Number of patches in searched area", &ResultTexts::patches},
-    {"Time taken - min", &ResultTexts::time},
-    {"Patches found/sprayed", &ResultTexts::cont},
-    {"Patches sprayed outside search strip", &ResultTexts::outside},
-    {"Patches in search area found/sprayed %", &ResultTexts::perc},
-    {"Time to search/spray 1 sq km - min", &ResultTexts::timeSqKm},
-    {"Time taken repositioning - min", &ResultTexts::repos},
-    {"Total time - min", &ResultTexts::total},
-    {"Patch density - no/sq km", &ResultTexts::density},
-    {"Pesticide required - l", &ResultTexts::pest},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Area searched - ha"), &ResultTexts::area},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Number of patches in searched area"),
+     &ResultTexts::patches},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Time taken - min"), &ResultTexts::time},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Patches found/sprayed"), &ResultTexts::cont},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Patches sprayed outside search strip"),
+     &ResultTexts::outside},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Patches in search area found/sprayed %"),
+     &ResultTexts::perc},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Time to search/spray 1 sq km - min"),
+     &ResultTexts::timeSqKm},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Time taken repositioning - min"), &ResultTexts::repos},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Total time - min"), &ResultTexts::total},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Patch density - no/sq km"), &ResultTexts::density},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Pesticide required - l"), &ResultTexts::pest},
 };
 
 // The results figures the reference crews' window compares a run on, in its order, and
 // the debrief's figures it compares after them.
 inline constexpr Figure kComparedResults[] = {
-    {"Patches in search area found/sprayed %", &ResultTexts::perc},
-    {"Patches found/sprayed", &ResultTexts::cont},
-    {"Patches sprayed outside search strip", &ResultTexts::outside},
-    {"Time taken - min", &ResultTexts::time},
-    {"Time to search/spray 1 sq km - min", &ResultTexts::timeSqKm},
-    {"Total time - min", &ResultTexts::total},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Patches in search area found/sprayed %"),
+     &ResultTexts::perc},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Patches found/sprayed"), &ResultTexts::cont},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Patches sprayed outside search strip"),
+     &ResultTexts::outside},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Time taken - min"), &ResultTexts::time},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Time to search/spray 1 sq km - min"),
+     &ResultTexts::timeSqKm},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Total time - min"), &ResultTexts::total},
 };
 struct DebriefFigure {
     const char* caption;
     QString DebriefSummary::*text;
 };
 inline constexpr DebriefFigure kDebriefFigures[] = {
-    {"Strip swept", &DebriefSummary::swept},
-    {"Missed though seen", &DebriefSummary::missedSeen},
-    {"Missed never seen", &DebriefSummary::missedUnseen},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Strip swept"), &DebriefSummary::swept},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Missed though seen"), &DebriefSummary::missedSeen},
+    {QT_TRANSLATE_NOOP("vornell::Figures", "Missed never seen"), &DebriefSummary::missedUnseen},
 };
 
 // Whether the reference crews' window compares a run on result figure text.

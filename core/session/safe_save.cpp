@@ -1,6 +1,7 @@
 #include "core/session/safe_save.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,21 +17,23 @@ namespace {
 // The problems that can be told before anything is written, in words a trainee can act on.
 std::optional<QString> targetProblem(const QString& path) {
     if (path.isEmpty()) {
-        return QStringLiteral("no file was named");
+        return QCoreApplication::translate("vornell::SaveProblem", "no file was named");
     }
     const QFileInfo target(path);
     if (target.isDir()) {
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("vornell::SaveProblem", "it is a folder, not a file");
     }
     if (target.exists() && !target.isFile()) {
-        return QStringLiteral("it is not an ordinary file");
+        return QCoreApplication::translate("vornell::SaveProblem", "it is not an ordinary file");
     }
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists()) {
-        return QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
+        return QCoreApplication::translate("vornell::SaveProblem", "the folder %1 does not exist")
+            .arg(folder.filePath());
     }
     if (!folder.isDir()) {
-        return QStringLiteral("%1 is not a folder").arg(folder.filePath());
+        return QCoreApplication::translate("vornell::SaveProblem", "%1 is not a folder")
+            .arg(folder.filePath());
     }
     return std::nullopt;
 }
@@ -46,7 +49,8 @@ QString deviceProblem(const QFileDevice& file) {
         }
     }
     return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                      : QStringLiteral("the file took only part of the text");
+                      : QCoreApplication::translate("vornell::SaveProblem",
+                                                    "the file took only part of the text");
 }
 
 // Writes every byte, going on after a write that took only part; nothing when all went.

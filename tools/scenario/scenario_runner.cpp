@@ -2,16 +2,21 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTranslator>
 #include <QWidget>
 #include <cerrno>
 #include <cmath>
@@ -63,6 +68,7 @@ using Step = std::variant<Click, Drag, Tick, Type, DumpField, Shot>;
 
 struct Scenario {
     std::uint32_t seed = 0;
+    QString language;  // "de": the windows speak German; empty: English, whatever the system's
     std::vector<Step> steps;
 };
 
@@ -196,6 +202,16 @@ Scenario parse(const QByteArray& text) {
     }
     Scenario scenario;
     scenario.seed = static_cast<std::uint32_t>(seed.toDouble());
+    if (root.contains(QLatin1String("language"))) {
+        const QJsonValue language = root.value(QLatin1String("language"));
+        if (!language.isString() ||
+            !QFile::exists(QStringLiteral(":/i18n/vornell_%1.qm").arg(language.toString()))) {
+            throw Malformed{
+                "\"language\" must name a language Vornell has a translation for, "
+                "such as \"de\""};
+        }
+        scenario.language = language.toString();
+    }
     int index = 0;
     const QJsonArray list = steps.toArray();
     for (const QJsonValue step : list) {
@@ -568,6 +584,16 @@ int runScenario(const QByteArray& text, std::ostream& trace, std::ostream& messa
     } catch (const Malformed& m) {
         messages << "vornell-scenario: malformed scenario: " << m.why << '\n';
         return kMalformed;
+    }
+    // The windows speak the scenario's language, or English, and write numbers as it does;
+    // the program's own language and the default locale come back when the run is done.
+    QTranslator translator;
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(scenario.language.isEmpty() ? QLocale::c() : QLocale(scenario.language));
+    if (!scenario.language.isEmpty() &&
+        translator.load(QStringLiteral(":/i18n/vornell_%1.qm").arg(scenario.language))) {
+        QCoreApplication::installTranslator(&translator);
     }
     try {
         Runner runner(scenario.seed, trace);

@@ -8,6 +8,7 @@
 #include "core/field/field_code.h"
 #include "core/operation/run_observation.h"
 #include "core/replay/replay.h"
+#include "core/session/run_record.h"
 #include "ui/chain/expl2.h"
 #include "ui/chain/result5.h"
 #include "ui/chain/title1.h"
@@ -185,7 +186,7 @@ void ScreenChain::showResults() {
     connect(results_.get(), &Result5::compareClicked, this, &ScreenChain::showReference);
     results_->load();
     results_->showShortRun(stripReachedPercent(state_, runLog_.team));
-    results_->showAids(QString::fromStdString(aidsNote(runAids_)));
+    results_->showAids(aidsNoteShown(runAids_));
     results_->showDetection(QString::fromStdString(
         detectionNote(runScript_.selection.detection, state_.sightDistance)));
     opened(results_.get());
@@ -213,7 +214,7 @@ void ScreenChain::showDebrief() {
     debrief_ = std::make_unique<Debrief>(runLog_);
     debrief_->showFieldCode(QString::fromStdString(encodeFieldCode(seed_)));
     debrief_->load();
-    debrief_->showAids(QString::fromStdString(aidsNote(runAids_)));
+    debrief_->showAids(aidsNoteShown(runAids_));
     // Only the preset's name, in the little room beside the field code; the results say its
     // sweep width.
     const Detection detection = runScript_.selection.detection;

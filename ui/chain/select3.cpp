@@ -2,8 +2,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -37,73 +39,77 @@ constexpr QRect kDetectHard{248, 538, 140, 25};
 }  // namespace
 
 Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
-    setupWindow(*this, QStringLiteral("Select3"), QStringLiteral("Select"), colour::selectionBack);
+    setupWindow(*this, QStringLiteral("Select3"), tr("Select"), colour::selectionBack);
     const Look big{.points = 24, .bold = true};
     const Look plain{.points = 12};
     const Look bold{.points = 12, .bold = true};
     const Look small{.points = 9.75};
 
-    cmdVehicle_ = addButton(this, "cmdVehicle", "Vehicle - click", {48, 16, 265, 33}, big);
-    cmdFoot_ = addButton(this, "cmdFoot", "Foot - click", {416, 16, 241, 33}, big);
-    lblVehicles_ = addLabel(this, "lblVehicles", "Number of vehicles", {56, 72, 153, 25}, plain);
+    cmdVehicle_ = addButton(this, "cmdVehicle", tr("Vehicle - click"), {48, 16, 265, 33}, big);
+    cmdFoot_ = addButton(this, "cmdFoot", tr("Foot - click"), {416, 16, 241, 33}, big);
+    lblVehicles_ =
+        addLabel(this, "lblVehicles", tr("Number of vehicles"), {56, 72, 153, 25}, plain);
     txtVehicles_ = addTextBox(this, "txtVehicles", "Text1", {232, 72, 73, 28}, bold);
-    optOne_ = addOption(this, "optOne", "One", {88, 112, 81, 33},
+    optOne_ = addOption(this, "optOne", tr("One"), {88, 112, 81, 33},
                         {.points = 12, .bold = true, .back = kVehicleOption});
-    optTwo_ = addOption(this, "optTwo", "Two", {208, 112, 81, 33},
+    optTwo_ = addOption(this, "optTwo", tr("Two"), {208, 112, 81, 33},
                         {.points = 12, .bold = true, .back = kVehicleOption});
-    lblPtchDistV_ = addLabel(this, "lblPtchDistV", "Max distance patch visible - m",
+    lblPtchDistV_ = addLabel(this, "lblPtchDistV", tr("Max distance patch visible - m"),
                              {104, 192, 161, 41}, plain);
     hsbVDist_ = addSlider(this, "hsbVDist", {40, 256, 273, 33}, 5, 40, 5);
     txtVDist_ = addTextBox(this, "txtVDist", "Text1", {136, 312, 81, 33}, bold);
-    cmdNextV_ = addButton(this, "cmdNextV", "Next", {344, 416, 81, 33}, bold);
+    cmdNextV_ = addButton(this, "cmdNextV", tr("Next"), {344, 416, 81, 33}, bold);
     lblSpacing_ = addLabel(this, "lblSpacing",
-                           "Spacing between searchers or vehicles twice the max distance from "
-                           "which a patch can be seen. ",
+                           tr("Spacing between searchers or vehicles twice the max distance from "
+                              "which a patch can be seen. "),
                            {96, 408, 209, 89}, plain);
-    lblTeam_ = addLabel(this, "lblTeam", "Number in team", {416, 64, 161, 25}, plain);
+    lblTeam_ = addLabel(this, "lblTeam", tr("Number in team"), {416, 64, 161, 25}, plain);
     txtTeam_ = addTextBox(this, "txtTeam", "Text1", {592, 64, 65, 25}, bold);
-    optfour_ = addOption(this, "optfour", "Four", {416, 96, 73, 33},
+    optfour_ = addOption(this, "optfour", tr("Four"), {416, 96, 73, 33},
                          {.points = 12, .bold = true, .back = kTeamOption});
-    optFive_ = addOption(this, "optFive", "Five", {504, 96, 73, 33},
+    optFive_ = addOption(this, "optFive", tr("Five"), {504, 96, 73, 33},
                          {.points = 12, .bold = true, .back = kTeamOption});
-    optSix_ = addOption(this, "optSix", "Six", {592, 96, 65, 33},
+    optSix_ = addOption(this, "optSix", tr("Six"), {592, 96, 65, 33},
                         {.points = 12, .bold = true, .back = kTeamOption});
     chkSprayer_ =
-        addCheckBox(this, "chkSprayer", "Click for dedicated sprayer", {416, 136, 241, 41},
+        addCheckBox(this, "chkSprayer", tr("Click for dedicated sprayer"), {416, 136, 241, 41},
                     {.points = 12, .bold = true, .back = kSprayerBox});
-    lblsearchers_ = addLabel(this, "lblsearchers",
-                             "Number of searchers.If no dedicated sprayer searchers also treat.",
-                             {440, 192, 161, 81}, plain);
+    lblsearchers_ =
+        addLabel(this, "lblsearchers",
+                 tr("Number of searchers.If no dedicated sprayer searchers also treat."),
+                 {440, 192, 161, 81}, plain);
     txtSearchers_ = addTextBox(this, "txtSearchers", "Text1", {480, 288, 81, 33}, bold);
     lblHaltCont_ =
         addLabel(this, "lblHaltCont",
-                 "All searchers may halt while a patch is being sprayed or they may "
-                 "continue searching",
+                 tr("All searchers may halt while a patch is being sprayed or they may "
+                    "continue searching"),
                  {624, 192, 137, 73}, {.points = 9.75, .align = Qt::AlignLeft | Qt::AlignTop});
-    chkHalt_ = addCheckBox(this, "chkHalt", "Searchers halt - Click", {632, 272, 121, 41},
+    chkHalt_ = addCheckBox(this, "chkHalt", tr("Searchers halt - Click"), {632, 272, 121, 41},
                            {.points = 9.75, .back = kHaltBox});
-    chkContinue_ = addCheckBox(this, "chkContinue", "Searchers continue - Click",
+    chkContinue_ = addCheckBox(this, "chkContinue", tr("Searchers continue - Click"),
                                {632, 320, 121, 49}, {.points = 9.75, .back = kHaltBox});
     lblDist_ =
-        addLabel(this, "lblDist", "Max distance patch visible - m", {432, 344, 161, 49}, plain);
+        addLabel(this, "lblDist", tr("Max distance patch visible - m"), {432, 344, 161, 49}, plain);
     txtDist_ = addTextBox(this, "txtDist", "Text1", {488, 408, 81, 33}, bold);
     hsbDist_ = addSlider(this, "hsbDist", {392, 456, 273, 33}, 5, 25, 5);
-    cmdNext_ = addButton(this, "cmdNext", "Next", {688, 512, 81, 33}, small);
+    cmdNext_ = addButton(this, "cmdNext", tr("Next"), {688, 512, 81, 33}, small);
     lblSightSet_ = addLabel(this, "lblSightSet", "", kSightSetFoot, small);
-    lblDetect_ = addLabel(this, "lblDetect", "Detection", kDetectLabel, small);
-    optDetectSure_ = addOption(this, "optDetectSure", "Sure (the rules)", kDetectSure, small);
-    optDetectEasy_ = addOption(this, "optDetectEasy", "Field: easy targets", kDetectEasy, small);
+    lblDetect_ = addLabel(this, "lblDetect", tr("Detection"), kDetectLabel, small);
+    optDetectSure_ = addOption(this, "optDetectSure", tr("Sure (the rules)"), kDetectSure, small);
+    optDetectEasy_ =
+        addOption(this, "optDetectEasy", tr("Field: easy targets"), kDetectEasy, small);
     optDetectAverage_ =
-        addOption(this, "optDetectAverage", "Field: average", kDetectAverage, small);
-    optDetectHard_ = addOption(this, "optDetectHard", "Field: hard targets", kDetectHard, small);
+        addOption(this, "optDetectAverage", tr("Field: average"), kDetectAverage, small);
+    optDetectHard_ =
+        addOption(this, "optDetectHard", tr("Field: hard targets"), kDetectHard, small);
     detectGroup_ = new QButtonGroup(this);
     for (QRadioButton* option :
          {optDetectSure_, optDetectEasy_, optDetectAverage_, optDetectHard_}) {
         detectGroup_->addButton(option);
         option->setToolTip(
-            QStringLiteral("Sure: a patch shows the moment it lies in a sight square, as the "
-                           "rules have it. Field: it shows once noticed, by a chance that falls "
-                           "with distance, as field trials find such targets."));
+            tr("Sure: a patch shows the moment it lies in a sight square, as the "
+               "rules have it. Field: it shows once noticed, by a chance that falls "
+               "with distance, as field trials find such targets."));
     }
     optDetectSure_->setChecked(true);
     // The choice is made before Next, whichever way: its one stop comes after the slider.
@@ -115,7 +121,7 @@ Select3::Select3(SimulationState& s, QWidget* parent) : Window(parent), s_(s) {
     txtVDist_->setAccessibleName(lblPtchDistV_->text());
     hsbVDist_->setAccessibleName(lblPtchDistV_->text());
     txtTeam_->setAccessibleName(lblTeam_->text());
-    txtSearchers_->setAccessibleName(QStringLiteral("Number of searchers"));
+    txtSearchers_->setAccessibleName(tr("Number of searchers"));
     txtDist_->setAccessibleName(lblDist_->text());
     hsbDist_->setAccessibleName(lblDist_->text());
 
@@ -246,9 +252,11 @@ void Select3::dragSight(QLineEdit* box, int value) {
 
 QString sightSetText(int sightDistance) {
     if (sightDistance <= 0) {
-        return QStringLiteral("Drag the slider's thumb to set the sight");
+        return QCoreApplication::translate("vornell::Select3",
+                                           "Drag the slider's thumb to set the sight");
     }
-    return QStringLiteral("Sight: %1 m").arg(sightDistance);
+    return QCoreApplication::translate("vornell::Select3", "Sight: %1 m")
+        .arg(QLocale().toString(sightDistance));
 }
 
 void Select3::showSightSet() {

@@ -19,28 +19,29 @@ constexpr int kCodeBoxMaxLength = 20;
 }  // namespace
 
 Title1::Title1(QWidget* parent) : Window(parent) {
-    setupWindow(*this, QStringLiteral("Title1"), QStringLiteral("Title"), colour::windowFace);
+    setupWindow(*this, QStringLiteral("Title1"), tr("Title"), colour::windowFace);
+    // untranslated: the program's name
     addLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Vornell"), {200, 192, 289, 129},
              {.points = 24, .bold = true});
     addLabel(this, QStringLiteral("lblwait"),
-             QStringLiteral("After clicking \"Next\" please wait while the computer generates "
-                            "the problem. "),
+             tr("After clicking \"Next\" please wait while the computer generates "
+                "the problem. "),
              {240, 344, 209, 65}, {.points = 12});
-    cmdNext_ = addButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next"),
-                         {656, 512, 81, 33}, {.points = 9.75});
+    cmdNext_ = addButton(this, QStringLiteral("cmdNext"), tr("Next"), {656, 512, 81, 33},
+                         {.points = 9.75});
     connect(cmdNext_, &QPushButton::clicked, this, &Title1::nextPressed);
     clickOnReturn(this, {cmdNext_});
 
     // The field code sits in the free bottom-left corner, made after Next so that Next keeps
     // the first place in the focus chain and the window opens as it always has.
-    addLabel(this, QStringLiteral("lblCode"), QStringLiteral("Field code"), {40, 512, 81, 33},
+    addLabel(this, QStringLiteral("lblCode"), tr("Field code"), {40, 512, 81, 33},
              {.points = 9.75});
     txtCode_ = addTextBox(this, QStringLiteral("txtCode"), QString(), {128, 512, 105, 33},
                           {.points = 9.75, .bold = true});
     txtCode_->setReadOnly(false);
     txtCode_->setFocusPolicy(Qt::StrongFocus);
     txtCode_->setMaxLength(kCodeBoxMaxLength);
-    txtCode_->setAccessibleName(QStringLiteral("Field code"));
+    txtCode_->setAccessibleName(tr("Field code"));
     connect(txtCode_, &QLineEdit::textChanged, this, &Title1::codeEdited);
     // Enter after typing a code goes on, as Next would.
     connect(txtCode_, &QLineEdit::returnPressed, this, &Title1::nextPressed);
@@ -52,16 +53,16 @@ Title1::Title1(QWidget* parent) : Window(parent) {
                   .align = Qt::AlignLeft | Qt::AlignVCenter});
 
     // Made last so that the focus chain of the controls above stays as it was.
-    auto* planner = addButton(this, QStringLiteral("cmdPlanner"), QStringLiteral("Planner"),
-                              {656, 456, 81, 33}, {.points = 9.75});
+    auto* planner = addButton(this, QStringLiteral("cmdPlanner"), tr("Planner"), {656, 456, 81, 33},
+                              {.points = 9.75});
     connect(planner, &QPushButton::clicked, this, &Title1::plannerClicked);
     // Every run kept on this computer, before a run of this session has finished.
-    auto* runs = addButton(this, QStringLiteral("cmdRuns"), QStringLiteral("Runs"),
-                           {560, 456, 81, 33}, {.points = 9.75});
+    auto* runs = addButton(this, QStringLiteral("cmdRuns"), tr("Runs"), {560, 456, 81, 33},
+                           {.points = 9.75});
     connect(runs, &QPushButton::clicked, this, &Title1::runsClicked);
-    auto* open = addButton(this, QStringLiteral("cmdOpenRun"), QStringLiteral("Open run..."),
+    auto* open = addButton(this, QStringLiteral("cmdOpenRun"), tr("Open run..."),
                            {448, 456, 97, 33}, {.points = 9.75});
-    open->setToolTip(QStringLiteral("Replays a run saved with Save run..."));
+    open->setToolTip(tr("Replays a run saved with Save run..."));
     connect(open, &QPushButton::clicked, this, &Title1::openRunClicked);
 }
 

@@ -11,7 +11,9 @@ namespace vornell {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSteerLetters{"L", "A", "R"};
+constexpr std::array<const char*, 3> kSteerLetters{QT_TRANSLATE_NOOP("vornell::FootScreen", "L"),
+                                                   QT_TRANSLATE_NOOP("vornell::FootScreen", "A"),
+                                                   QT_TRANSLATE_NOOP("vornell::FootScreen", "R")};
 
 }  // namespace
 
@@ -33,15 +35,15 @@ std::array<SearcherRowPlaces, kSearchers + 1> standardRows(int sprayLeft, int sp
 
 FootScreen::FootScreen(SimulationState& s, Rng& rng, Organisation o, const FootLayout& layout)
     : OperationScreen(s, rng, o) {
-    addLabel(this, "lblsec", "Seconds", layout.lblsec);
-    txtSec_ = addTextBox(this, "txtSec", "sec", layout.txtSec);
-    txtSec_->setAccessibleName(QStringLiteral("Seconds"));
-    addLabel(this, "lblMin", "Minutes", layout.lblMin);
-    txtMin_ = addTextBox(this, "txtMin", "min", layout.txtMin);
-    txtMin_->setAccessibleName(QStringLiteral("Minutes"));
+    addLabel(this, "lblsec", tr("Seconds"), layout.lblsec);
+    txtSec_ = addTextBox(this, "txtSec", tr("sec"), layout.txtSec);
+    txtSec_->setAccessibleName(tr("Seconds"));
+    addLabel(this, "lblMin", tr("Minutes"), layout.lblMin);
+    txtMin_ = addTextBox(this, "txtMin", tr("min"), layout.txtMin);
+    txtMin_->setAccessibleName(tr("Minutes"));
     chkShow_ = addCheckBox(this, "chkShow", layout.showCaption, layout.chkShow);
-    optMove_ = addOption(this, "optMove", "Move", layout.optMove);
-    optAlign_ = addOption(this, "optAlign", "Align", layout.optAlign);
+    optMove_ = addOption(this, "optMove", tr("Move"), layout.optMove);
+    optAlign_ = addOption(this, "optAlign", tr("Align"), layout.optAlign);
 
     for (int k = 1; k <= kSearchers; ++k) {
         const SearcherRowPlaces& places = layout.rows[k];
@@ -49,13 +51,15 @@ FootScreen::FootScreen(SimulationState& s, Rng& rng, Organisation o, const FootL
         const auto captionOr = [&places](const QString& standard) {
             return places.caption.isEmpty() ? standard : places.caption;
         };
-        rows_[k][0] = addCheckBox(this, "chk" + number + "Spray", captionOr("Spray"), places.spray,
-                                  {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
+        rows_[k][0] =
+            addCheckBox(this, "chk" + number + "Spray", captionOr(tr("Spray")), places.spray,
+                        {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
         const std::array<QRect, 3> steerPlaces{places.l, places.a, places.r};
         for (int which = 0; which < 3; ++which) {
             // Searcher 1's A box carries a trailing space in its caption.
             QString letter = QString::fromLatin1(kSteerLetters[which]);
-            const QString shown = k == 1 && which == 1 ? letter + ' ' : letter;
+            const QString caption = tr(kSteerLetters[which]);
+            const QString shown = k == 1 && which == 1 ? caption + ' ' : caption;
             QCheckBox* box =
                 addCheckBox(this, "chk" + number + letter, captionOr(shown), steerPlaces[which],
                             {.back = rowColour(k), .text = rowCaptionColour(k)});
@@ -67,7 +71,7 @@ FootScreen::FootScreen(SimulationState& s, Rng& rng, Organisation o, const FootL
 
     lblOver_ =
         addLabel(this, "lblOver", layout.overText, layout.lblOver, {.points = 9.75, .bold = true});
-    next_ = addButton(this, layout.nextName, "Next", layout.next, layout.nextLook);
+    next_ = addButton(this, layout.nextName, tr("Next"), layout.next, layout.nextLook);
     bindings_.bindNumber(txtSec_, controls_.seconds);
     bindings_.bindNumber(txtMin_, controls_.minutes);
     bindings_.bindShowAll(chkShow_);

@@ -1,5 +1,6 @@
 #include "ui/operation/operate4_ded_halt.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 
 #include "core/engine/view_places.h"
@@ -18,12 +19,12 @@ FootLayout screenLayout() {
     l.txtMin = {728, 48, 49, 25};
     // 65 px wide from x 728 would end 1 px past the window's right edge.
     l.chkShow = {728, 80, kClientWidth - 728, 33};
-    l.showCaption = QStringLiteral("Show All");
+    l.showCaption = QCoreApplication::translate("vornell::FootScreen", "Show All");
     l.optMove = {664, 120, 57, 33};
     l.optAlign = {728, 120, 49, 33};
     l.rows = standardRows(664, 728, 168, 264, {672, 712, 752}, {672, 712, 752});
     l.lblOver = viewPlaces(Organisation::DedicatedHalt).endNotice;
-    l.overText = QStringLiteral("Search Ended");
+    l.overText = QCoreApplication::translate("vornell::FootScreen", "Search Ended");
     l.next = {704, 536, 65, 33};
     l.nextName = QStringLiteral("cmdContinue");
     l.nextLook = {.points = 9.75, .bold = true};
@@ -36,7 +37,7 @@ FootLayout screenLayout() {
 operate4DedHalt::operate4DedHalt(SimulationState& s, Rng& rng)
     : FootScreen(s, rng, Organisation::DedicatedHalt, screenLayout()) {
     // A radio button of the window like Move and Align, so the three form one group.
-    QRadioButton* optStay = addOption(this, "optStay", "Stay", {664, 80, 49, 33},
+    QRadioButton* optStay = addOption(this, "optStay", tr("Stay"), {664, 80, 49, 33},
                                       {.back = Qt::black, .text = Qt::white});
     bindings_.bindOption(optStay, Motion::Stay, &controls_.stayVisible);
     addSprayerDisplays(*this,

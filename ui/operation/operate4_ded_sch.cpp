@@ -1,6 +1,7 @@
 #include "ui/operation/operate4_ded_sch.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <cstddef>
 
 #include "core/engine/view_places.h"
@@ -18,7 +19,7 @@ SearcherRowPlaces hiddenRowSix() {
             .l = {512, 208, 49, 33},
             .a = {512, 288, 49, 33},
             .r = {512, 248, 49, 33},
-            .caption = QStringLiteral("Check1")};
+            .caption = QStringLiteral("Check1")};  // untranslated: never shown
 }
 
 FootLayout screenLayout() {
@@ -30,13 +31,13 @@ FootLayout screenLayout() {
     // 65 px wide from x 736 would reach past the window's right edge and cut "Show All"
     // off there; held inside the window the caption wraps onto two lines instead.
     l.chkShow = {736, 80, kClientWidth - 736, 33};
-    l.showCaption = QStringLiteral("Show All");
+    l.showCaption = QCoreApplication::translate("vornell::FootScreen", "Show All");
     l.optMove = {672, 120, 57, 33};
     l.optAlign = {736, 120, 49, 33};
     l.rows = standardRows(672, 736, 168, 264, {672, 712, 752}, {672, 712, 752});
     l.rows[6] = hiddenRowSix();
     l.lblOver = viewPlaces(Organisation::DedicatedMoveOn).endNotice;
-    l.overText = QStringLiteral("Search Ended Click Next");
+    l.overText = QCoreApplication::translate("vornell::FootScreen", "Search Ended Click Next");
     l.next = {712, 512, 65, 33};
     l.nextName = QStringLiteral("cmdContinue");
     l.nextLook = {.points = 9.75, .bold = true};
@@ -60,8 +61,9 @@ operate4DedSch::operate4DedSch(SimulationState& s, Rng& rng)
     for (int k = 1; k <= kSearchers; ++k) {
         QCheckBox* stay =
             addCheckBox(this, "chkStay" + QString::number(k),
-                        k == kSearchers ? QStringLiteral("Check1") : QStringLiteral("Stay"),
-                        stayPlace(k), {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
+                        // untranslated: row 6 is never shown
+                        k == kSearchers ? QStringLiteral("Check1") : tr("Stay"), stayPlace(k),
+                        {.back = rowSprayColour(k), .text = rowCaptionColour(k)});
         bindings_.bindBox(stay, controls_.stay[k]);
         // Tab visits a row's Stay box right after its Spray box.
         setTabOrder(sprayBox(k), stay);

@@ -29,8 +29,8 @@ OperationScreen::OperationScreen(SimulationState& s, Rng& rng, Organisation o)
       step_(o),
       timeMove_(new QTimer(this)),
       tickIntervalMs_(factsOf(o).tickMs) {
-    setupWindow(*this, QString::fromLatin1(factsOf(o).screen),
-                QString::fromLatin1(factsOf(o).caption), colour::operationBack);
+    setupWindow(*this, QString::fromLatin1(factsOf(o).screen), tr(factsOf(o).caption),
+                colour::operationBack);
     setAttribute(Qt::WA_StaticContents);
     // The view paints every pixel of the window: nothing needs filling beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -137,10 +137,10 @@ void OperationScreen::addAids() {
     band->setAutoFillBackground(true);
     const QPoint at = kAidsBand.topLeft() + QPoint(16, 4);
     const auto place = [at](int dx, int width) { return QRect(at.x() + dx, at.y(), width, 25); };
-    chkSight_ = addCheckBox(this, "chkSight", "Sight squares", place(0, 105));
+    chkSight_ = addCheckBox(this, "chkSight", tr("Sight squares"), place(0, 105));
     chkSight_->setToolTip(
-        QStringLiteral("Outlines each sight square: a patch shows only while it "
-                       "lies in one. The results note that it was used."));
+        tr("Outlines each sight square: a patch shows only while it "
+           "lies in one. The results note that it was used."));
     connect(chkSight_, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked && aids_ != nullptr) {
             aids_->sightSquares = true;
@@ -148,8 +148,8 @@ void OperationScreen::addAids() {
         update(outlineMoves());
     });
 
-    cmdPause_ = addButton(this, "cmdPause", "Pause", place(113, 57));
-    cmdPause_->setToolTip(QStringLiteral("Stops the clock until Resume"));  // the key follows
+    cmdPause_ = addButton(this, "cmdPause", tr("Pause"), place(113, 57));
+    cmdPause_->setToolTip(tr("Stops the clock until Resume"));  // the key follows
     connect(cmdPause_, &QPushButton::clicked, this, &OperationScreen::pauseClicked);
 
     // A group of their own, so that choosing a speed leaves Move and Align as they are. Each
@@ -168,11 +168,10 @@ void OperationScreen::addAids() {
         QRadioButton* option =
             addOption(this, QString::fromLatin1(speed.name), QString::fromLatin1(speed.caption),
                       place(dx, speed.width));
-        option->setToolTip(
-            speed.halves == 1 ? QStringLiteral("The clock at half its own pace")
-            : speed.halves == 2
-                ? QStringLiteral("The clock at its own pace")
-                : QStringLiteral("The clock %1 times as fast").arg(speed.halves / 2));
+        option->setToolTip(speed.halves == 1 ? tr("The clock at half its own pace")
+                           : speed.halves == 2
+                               ? tr("The clock at its own pace")
+                               : tr("The clock %1 times as fast").arg(speed.halves / 2));
         option->setChecked(speed.halves == 2);
         speeds->addButton(option, speed.halves);
         dx += speed.width;
@@ -238,24 +237,25 @@ void OperationScreen::addPlayKeys() {
     };
     const std::array<RowKey, 5> rowKeys{
         {{"chk%1Spray", Qt::NoModifier, "", ""},
-         {"chk%1L", Qt::ShiftModifier, "Shift+", "Left"},
-         {"chk%1A", Qt::AltModifier, "Alt+", "Ahead"},
-         {"chk%1R", Qt::ControlModifier, "Ctrl+", "Right"},
-         {"chkStay%1", Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+", "Stay"}}};
+         {"chk%1L", Qt::ShiftModifier, QT_TR_NOOP("Shift+"), QT_TR_NOOP("Left")},
+         {"chk%1A", Qt::AltModifier, QT_TR_NOOP("Alt+"), QT_TR_NOOP("Ahead")},
+         {"chk%1R", Qt::ControlModifier, QT_TR_NOOP("Ctrl+"), QT_TR_NOOP("Right")},
+         {"chkStay%1", Qt::ControlModifier | Qt::ShiftModifier, QT_TR_NOOP("Ctrl+Shift+"),
+          QT_TR_NOOP("Stay")}}};
     for (int k = 1; k <= kSearchers; ++k) {
         const QString n = QString::number(k);
         for (const RowKey& r : rowKeys) {
             key(button(QString::fromLatin1(r.box).arg(k)),
                 QKeySequence(QKeyCombination(r.modifiers, Qt::Key(Qt::Key_0 + k))),
-                QString::fromLatin1(r.modifierName) + n, QString::fromLatin1(r.tip));
+                tr(r.modifierName) + n, tr(r.tip));
         }
     }
     key(button(QStringLiteral("chkShow")), QKeySequence(Qt::Key_S), QStringLiteral("S"),
-        QStringLiteral("Show All"));
+        tr("Show All"));
     key(button(QStringLiteral("optMove")), QKeySequence(Qt::Key_M), QStringLiteral("M"), {});
     key(button(QStringLiteral("optAlign")), QKeySequence(Qt::Key_A), QStringLiteral("A"), {});
     key(button(QStringLiteral("optStay")), QKeySequence(Qt::Key_T), QStringLiteral("T"), {});
-    key(cmdPause_, QKeySequence(Qt::Key_P), QStringLiteral("P or the space bar"), {});
+    key(cmdPause_, QKeySequence(Qt::Key_P), tr("P or the space bar"), {});
     // The space bar pauses too wherever no button has the focus: the window holds it at first.
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
@@ -282,7 +282,7 @@ void OperationScreen::pauseClicked() {
     }
     if (paused_) {
         paused_ = false;
-        cmdPause_->setText(QStringLiteral("Pause"));
+        cmdPause_->setText(tr("Pause"));
         timeMove_->start();
         return;
     }
@@ -291,7 +291,7 @@ void OperationScreen::pauseClicked() {
     }
     timeMove_->stop();
     paused_ = true;
-    cmdPause_->setText(QStringLiteral("Resume"));
+    cmdPause_->setText(tr("Resume"));
     if (aids_ != nullptr) {
         ++aids_->pauses;
     }

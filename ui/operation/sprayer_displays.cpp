@@ -1,5 +1,6 @@
 #include "ui/operation/sprayer_displays.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "ui/operation/operation_screen.h"
@@ -16,12 +17,20 @@ constexpr Look kDisplayBox{.points = 9.75};
 }  // namespace
 
 void addSprayerDisplays(OperationScreen& screen, const SprayerDisplayPlaces& places) {
-    QLabel* lblHalt = addLabel(&screen, "lblHalt", "Sprayer moving", places.lblHalt, kDisplayLabel);
-    DisplayBox* txthalt = addTextBox(&screen, "txthalt", "Halt", places.txthalt, kDisplayBox);
+    QLabel* lblHalt =
+        addLabel(&screen, "lblHalt",
+                 QCoreApplication::translate("vornell::SprayerDisplays", "Sprayer moving"),
+                 places.lblHalt, kDisplayLabel);
+    DisplayBox* txthalt = addTextBox(
+        &screen, "txthalt", QCoreApplication::translate("vornell::SprayerDisplays", "Halt"),
+        places.txthalt, kDisplayBox);
     QLabel* lblSpraying =
-        addLabel(&screen, "lblSpraying", "Sprayer spraying", places.lblSpraying, kDisplayLabel);
-    DisplayBox* txtSpraying =
-        addTextBox(&screen, "txtSpraying", "Spray", places.txtSpraying, kDisplayBox);
+        addLabel(&screen, "lblSpraying",
+                 QCoreApplication::translate("vornell::SprayerDisplays", "Sprayer spraying"),
+                 places.lblSpraying, kDisplayLabel);
+    DisplayBox* txtSpraying = addTextBox(
+        &screen, "txtSpraying", QCoreApplication::translate("vornell::SprayerDisplays", "Spray"),
+        places.txtSpraying, kDisplayBox);
     ControlBindings& bindings = screen.bindings();
     bindings.bindDisplay(lblHalt, txthalt, bindings.values().halt);
     bindings.bindDisplay(lblSpraying, txtSpraying, bindings.values().spraying);

@@ -1,7 +1,9 @@
 #include "ui/reference/reference.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -15,6 +17,7 @@
 #include "ui/debrief/debrief_map.h"
 #include "ui/debrief/layout.h"
 #include "ui/widgets/frame.h"
+#include "ui/widgets/language.h"
 
 namespace vornell {
 
@@ -33,21 +36,35 @@ constexpr int kRightWidth = kReferenceWidth - kRightLeft - 8;
 constexpr QRect kTablePlace{kRightLeft, 8, kRightWidth, 262};
 constexpr int kLegendTopHere = 282;
 
-constexpr std::array<const char*, 3> kColumns{"You", "Typical crew", "Perfect crew"};
+constexpr std::array<const char*, 3> kColumns{
+    QT_TRANSLATE_NOOP("vornell::Reference", "You"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Typical crew"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Perfect crew")};
+
+// The same names atop the table's narrow columns, where a translation may need a shorter word.
+struct ColumnHead {
+    const char* source;
+    const char* comment;
+};
+constexpr std::array<ColumnHead, 3> kColumnHeads{{
+    QT_TRANSLATE_NOOP3("vornell::Reference", "You", "the table's narrow column"),
+    QT_TRANSLATE_NOOP3("vornell::Reference", "Typical crew", "the table's narrow column"),
+    QT_TRANSLATE_NOOP3("vornell::Reference", "Perfect crew", "the table's narrow column"),
+}};
 
 // The legend's captions, in the order of the debrief's legend marks (LegendKey).
 constexpr std::array<const char*, kLegendRows> kLegend{{
-    "Strip ground nobody saw",
-    "Strip ground the run never reached",
-    "Ground within someone's sight",
-    "Edges of the strip and its lanes",
-    "Each member's track in its colour",
-    "Where one stood still",
-    "Found inside the strip",
-    "Found outside the strip",
-    "Missed though seen, Spray never checked",
-    "Missed though seen, Spray checked",
-    "Missed never seen",
+    QT_TRANSLATE_NOOP("vornell::Reference", "Strip ground nobody saw"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Strip ground the run never reached"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Ground within someone's sight"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Edges of the strip and its lanes"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Each member's track in its colour"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Where one stood still"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Found inside the strip"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Found outside the strip"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Missed though seen, Spray never checked"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Missed though seen, Spray checked"),
+    QT_TRANSLATE_NOOP("vornell::Reference", "Missed never seen"),
 }};
 static_assert(kLegend.back() != nullptr, "a caption for every mark of the legend");
 
@@ -73,13 +90,12 @@ Reference::Reference(TraineeRun trainee)
       model_(new QStandardItemModel(
           static_cast<int>(std::size(kComparedResults) + std::size(kDebriefFigures)),
           static_cast<int>(kColumns.size()), this)) {
-    setupWindow(*this, QStringLiteral("Reference"), QStringLiteral("Reference crews"),
-                colour::windowFace);
+    setupWindow(*this, QStringLiteral("Reference"), tr("Reference crews"), colour::windowFace);
     setFixedSize(kReferenceWidth, kReferenceHeight);
     setAttribute(Qt::WA_StaticContents);
     const std::array<const char*, 3> captionNames{"lblYou", "lblTypical", "lblPerfect"};
     for (int i = 0; i < 3; ++i) {
-        addLabel(this, QString::fromLatin1(captionNames[i]), QString::fromLatin1(kColumns[i]),
+        addLabel(this, QString::fromLatin1(captionNames[i]), tr(kColumns[i]),
                  {kPanelLeft + i * kPanelStep, kCaptionTop, kPanelWidth, 20}, {.bold = true});
         addLabel(this, QStringLiteral("lblScale%1").arg(i + 1), QStringLiteral("100 m"),
                  {kPanelLeft + i * kPanelStep + static_cast<int>(kMapOrigin.x()),
@@ -87,18 +103,21 @@ Reference::Reference(TraineeRun trainee)
                  {.back = Qt::black, .text = Qt::white});
     }
     for (int c = 0; c < static_cast<int>(kColumns.size()); ++c) {
-        model_->setHorizontalHeaderItem(c, new QStandardItem(QString::fromLatin1(kColumns[c])));
+        model_->setHorizontalHeaderItem(
+            c, new QStandardItem(tr(kColumnHeads[c].source, kColumnHeads[c].comment)));
     }
     int row = 0;
     for (const Figure& f : kComparedResults) {
-        model_->setVerticalHeaderItem(row++, new QStandardItem(QString::fromLatin1(f.caption)));
+        model_->setVerticalHeaderItem(
+            row++, new QStandardItem(QCoreApplication::translate("vornell::Figures", f.caption)));
     }
     for (const DebriefFigure& f : kDebriefFigures) {
-        model_->setVerticalHeaderItem(row++, new QStandardItem(QString::fromLatin1(f.caption)));
+        model_->setVerticalHeaderItem(
+            row++, new QStandardItem(QCoreApplication::translate("vornell::Figures", f.caption)));
     }
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("tblCompare"));
-    view_->setAccessibleName(QStringLiteral("Your run beside the reference crews'"));
+    view_->setAccessibleName(tr("Your run beside the reference crews'"));
     view_->setModel(model_);
     view_->setGeometry(kTablePlace);
     view_->setFont(uiFont(8));
@@ -118,30 +137,30 @@ Reference::Reference(TraineeRun trainee)
     }
     const Look plain{.back = colour::windowFace, .align = Qt::AlignLeft | Qt::AlignVCenter};
     for (int k = 0; k < kLegendRows; ++k) {
-        addLabel(this, QStringLiteral("lblKey%1").arg(k + 1), QString::fromLatin1(kLegend[k]),
+        addLabel(this, QStringLiteral("lblKey%1").arg(k + 1), tr(kLegend[k]),
                  {kRightLeft + 36, kLegendTopHere + k * kLegendRowHeight, kRightWidth - 36,
                   kLegendRowHeight - 2},
                  plain);
     }
     const int codeTop = kLegendTopHere + kLegendRows * kLegendRowHeight + 8;
-    addLabel(this, "lblCode", "Field code", {kRightLeft, codeTop, 97, 22}, {.bold = true});
+    addLabel(this, "lblCode", tr("Field code"), {kRightLeft, codeTop, 97, 22}, {.bold = true});
     txtCode_ = addTextBox(this, "txtCode", QString::fromStdString(encodeFieldCode(trainee_.seed)),
                           {kRightLeft + 104, codeTop, 97, 22}, {.points = 9.75, .bold = true});
     txtCode_->setReadOnly(true);
-    txtCode_->setAccessibleName(QStringLiteral("Field code"));
+    txtCode_->setAccessibleName(tr("Field code"));
     const Selection& chosen = trainee_.selection;
     const QString sight =
-        chosen.sight > 0 ? QStringLiteral("%1 m").arg(chosen.sight) : QStringLiteral("not set");
+        chosen.sight > 0 ? tr("%1 m").arg(QLocale().toString(chosen.sight)) : tr("not set");
     addLabel(
         this, QStringLiteral("lblOrganisation"),
-        organisationName(organisationFor(chosen), chosen.team) + QStringLiteral("; sight ") + sight,
+        tr("%1; sight %2").arg(organisationNameShown(organisationFor(chosen), chosen.team), sight),
         {kRightLeft, codeTop + 28, kRightWidth, 20}, plain);
     addLabel(this, "lblNote",
-             "Both crews play your field with your organisation, team and sight, to the end of "
-             "your run (or of the strip, if that comes later), acting only through the controls "
-             "you have and seeing only what you saw. The typical crew is a crew that is paying "
-             "attention, not an expert. The perfect crew is a greedy attentive crew under the "
-             "screens' rules, not a proven best.",
+             tr("Both crews play your field with your organisation, team and sight, to the end of "
+                "your run (or of the strip, if that comes later), acting only through the controls "
+                "you have and seeing only what you saw. The typical crew is a crew that is paying "
+                "attention, not an expert. The perfect crew is a greedy attentive crew under the "
+                "screens' rules, not a proven best."),
              {kRightLeft, codeTop + 52, kRightWidth, kReferenceHeight - codeTop - 56}, plain);
 }
 
@@ -183,7 +202,7 @@ void Reference::fillTable() {
             model_->setItem(row++, c, item);
         };
         for (const Figure& f : kComparedResults) {
-            put(figures[c].results.*f.text);
+            put(numberInLocale(figures[c].results.*f.text));
         }
         for (const DebriefFigure& f : kDebriefFigures) {
             put(figures[c].debrief.*f.text);

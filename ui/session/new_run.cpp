@@ -8,7 +8,7 @@ namespace vornell {
 
 NewRun::NewRun(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("NewRun"));
-    setWindowTitle(QStringLiteral("New run"));
+    setWindowTitle(tr("New run"));
     setFixedSize(344, 137);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour::windowFace);
@@ -16,16 +16,16 @@ NewRun::NewRun(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAutoFillBackground(true);
     addLabel(
         this, QStringLiteral("lblNewRun"),
-        QStringLiteral("Start the next run from the title screen: on the same field (the "
-                       "same field code), or on a new field."),
+        tr("Start the next run from the title screen: on the same field (the "
+           "same field code), or on a new field."),
         {16, 16, 312, 49},
         {.points = 9.75, .back = colour::windowFace, .align = Qt::AlignLeft | Qt::AlignVCenter});
-    auto* same = addButton(this, QStringLiteral("cmdSameField"), QStringLiteral("Same field"),
-                           {16, 80, 97, 33}, {.points = 9.75});
-    auto* fresh = addButton(this, QStringLiteral("cmdNewField"), QStringLiteral("New field"),
-                            {128, 80, 97, 33}, {.points = 9.75});
-    auto* cancel = addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
-                             {248, 80, 81, 33}, {.points = 9.75});
+    auto* same = addButton(this, QStringLiteral("cmdSameField"), tr("Same field"), {16, 80, 97, 33},
+                           {.points = 9.75});
+    auto* fresh = addButton(this, QStringLiteral("cmdNewField"), tr("New field"), {128, 80, 97, 33},
+                            {.points = 9.75});
+    auto* cancel = addButton(this, QStringLiteral("cmdCancel"), tr("Cancel"), {248, 80, 81, 33},
+                             {.points = 9.75});
     connect(same, &QPushButton::clicked, this, &NewRun::sameFieldClicked);
     connect(fresh, &QPushButton::clicked, this, &NewRun::newFieldClicked);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);

@@ -1,7 +1,9 @@
 #include "ui/session/report.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,6 +11,7 @@
 
 #include "ui/debrief/debrief.h"
 #include "ui/widgets/frame.h"
+#include "ui/widgets/language.h"
 
 namespace vornell {
 
@@ -148,37 +151,44 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                   QPageLayout::Millimeter));
     pdf.setCreator(QStringLiteral("Vornell"));
-    pdf.setTitle(QStringLiteral("Vornell search record, field %1, run %2")
-                     .arg(run.fieldCode)
-                     .arg(run.number));
+    pdf.setTitle(
+        QCoreApplication::translate("vornell::Report", "Vornell search record, field %1, run %2")
+            .arg(run.fieldCode)
+            .arg(run.number));
     QPainter p;
     if (!p.begin(&pdf)) {
-        reason = QStringLiteral("the PDF writer could not start the page");
+        reason = QCoreApplication::translate("vornell::Report",
+                                             "the PDF writer could not start the page");
         return false;
     }
     const double width = pdf.width();
     Page page(p, width);
-    page.line(QStringLiteral("Vornell search record"), reportFont(16, true));
+    page.line(QCoreApplication::translate("vornell::Report", "Vornell search record"),
+              reportFont(16, true));
     page.skip(4);
     // A name typed with line breaks still reads on one line of the page.
-    page.field(QStringLiteral("Trainee"), trainee.simplified());
-    page.field(QStringLiteral("Run"),
-               QStringLiteral("%1, finished %2")
+    page.field(QCoreApplication::translate("vornell::Report", "Trainee"), trainee.simplified());
+    page.field(QCoreApplication::translate("vornell::Report", "Run"),
+               QCoreApplication::translate("vornell::Report", "%1, finished %2")
                    .arg(run.number)
-                   .arg(run.finished.toString(QStringLiteral("d MMMM yyyy, HH:mm"))));
-    page.field(QStringLiteral("Report made"), made.toString(QStringLiteral("d MMMM yyyy, HH:mm")));
-    page.field(QStringLiteral("Field code"), run.fieldCode);
-    page.field(QStringLiteral("Organisation"), organisationName(run));
-    page.field(QStringLiteral("Sight"), sightText(run));
+                   .arg(QLocale().toString(run.finished, QStringLiteral("d MMMM yyyy, HH:mm"))));
+    page.field(QCoreApplication::translate("vornell::Report", "Report made"),
+               QLocale().toString(made, QStringLiteral("d MMMM yyyy, HH:mm")));
+    page.field(QCoreApplication::translate("vornell::Report", "Field code"), run.fieldCode);
+    page.field(QCoreApplication::translate("vornell::Report", "Organisation"),
+               organisationNameShown(run.organisation, run.team));
+    page.field(QCoreApplication::translate("vornell::Report", "Sight"), sightText(run));
     // Sure is the rules' way and says nothing; a field preset is named, since its figures
     // stand beside the field's rather than the rules'.
     if (run.detection != Detection::Sure) {
-        page.field(QStringLiteral("Detection"), detectionText(run));
+        page.field(QCoreApplication::translate("vornell::Report", "Detection"), detectionText(run));
     }
     if (anyAidUsed(run.aids)) {
-        page.field(QStringLiteral("Aids used"), QString::fromStdString(aidsUsed(run.aids)));
+        page.field(QCoreApplication::translate("vornell::Report", "Aids used"),
+                   aidsUsedShown(run.aids));
     }
-    page.field(QStringLiteral("Strip reached %"), QString::number(run.reachedPercent));
+    page.field(QCoreApplication::translate("vornell::Report", "Strip reached %"),
+               QLocale().toString(run.reachedPercent));
     const QString shortRun = shortRunText(run.reachedPercent, run.results);
     if (!shortRun.isEmpty()) {
         page.paragraph(shortRun, reportFont(10));
@@ -188,42 +198,48 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
     // Beside the run, the crews' figures as their window showed them: every one it compares,
     // and for the others one shaded cell that says so.
     const bool reference = run.typicalCrew && run.perfectCrew;
-    QStringList header{QStringLiteral("Results"), QStringLiteral("This run")};
+    QStringList header{QCoreApplication::translate("vornell::Report", "Results"),
+                       QCoreApplication::translate("vornell::Report", "This run")};
     std::vector<double> widths{250, 80};
     if (reference) {
-        header << QStringLiteral("Typical crew") << QStringLiteral("Perfect crew");
+        header << QCoreApplication::translate("vornell::Report", "Typical crew")
+               << QCoreApplication::translate("vornell::Report", "Perfect crew");
         widths.push_back(85);
         widths.push_back(85);
     }
     std::vector<QStringList> rows;
     const ResultTexts results = resultTexts(run.results);
     for (const Figure& f : kResultFigures) {
-        QStringList row{QString::fromLatin1(f.caption).simplified(), results.*f.text};
+        QStringList row{QCoreApplication::translate("vornell::Figures", f.caption).simplified(),
+                        numberInLocale(results.*f.text)};
         if (reference) {
             if (comparedWithCrews(f.text)) {
-                row << run.typicalCrew->results.*f.text << run.perfectCrew->results.*f.text;
+                row << numberInLocale(run.typicalCrew->results.*f.text)
+                    << numberInLocale(run.perfectCrew->results.*f.text);
             } else {
-                row << QStringLiteral("not compared");
+                row << QCoreApplication::translate("vornell::Report", "not compared");
             }
         }
         rows.push_back(row);
     }
     if (reference) {
         for (const DebriefFigure& f : kDebriefFigures) {
-            rows.push_back({QString::fromLatin1(f.caption), run.debrief.*f.text,
-                            run.typicalCrew->debrief.*f.text, run.perfectCrew->debrief.*f.text});
+            rows.push_back({QCoreApplication::translate("vornell::Figures", f.caption),
+                            run.debrief.*f.text, run.typicalCrew->debrief.*f.text,
+                            run.perfectCrew->debrief.*f.text});
         }
     }
     page.table(header, rows, widths);
     page.skip(14);
 
     if (run.log) {
-        page.line(QStringLiteral("Debrief"), reportFont(12, true));
+        page.line(QCoreApplication::translate("vornell::Report", "Debrief"), reportFont(12, true));
         page.skip(2);
         drawDebrief(p, run, page.y(), width);
     }
     if (!p.end()) {
-        reason = QStringLiteral("the PDF writer could not finish the page");
+        reason = QCoreApplication::translate("vornell::Report",
+                                             "the PDF writer could not finish the page");
         return false;
     }
     return true;

@@ -1,8 +1,11 @@
 #include "ui/session/runs_model.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <limits>
 #include <string_view>
+
+#include "ui/widgets/language.h"
 
 namespace vornell {
 
@@ -23,58 +26,85 @@ QString figure(const RunRecord& r, QString ResultTexts::*f) {
 }
 
 const std::array<Column, 23> kColumns{{
-    {"Run", "The run's number in this session", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Run"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "The run's number in this session"), Kind::Number,
      [](const RunRecord& r) { return QString::number(r.number); }},
-    {"Field\ncode", "The field code the run played", Kind::Text,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Field\ncode"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "The field code the run played"), Kind::Text,
      [](const RunRecord& r) { return r.fieldCode; }},
-    {"Organisation", "How the search was organised", Kind::Text,
-     [](const RunRecord& r) { return organisationShortName(r.organisation, r.team); }},
-    {"Team", "Persons on foot, or vehicles", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Organisation"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "How the search was organised"), Kind::Text,
+     [](const RunRecord& r) { return organisationShortNameShown(r.organisation, r.team); }},
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Team"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Persons on foot, or vehicles"), Kind::Number,
      [](const RunRecord& r) { return QString::number(r.team); }},
-    {"Sight\nm", "Sight distance - m", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Sight\nm"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Sight distance - m"), Kind::Number,
      [](const RunRecord& r) {
          return r.sightMetres > 0 ? QString::number(r.sightMetres) : QStringLiteral("-");
      }},
-    {"Strip\nreached %",
-     "Strip reached %: how far along the strip the run came; below 100 "
-     "it ended short, and its time per sq km and total time are too low",
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Strip\nreached %"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel",
+                       "Strip reached %: how far along the strip the run came; below 100 "
+                       "it ended short, and its time per sq km and total time are too low"),
      Kind::Number, [](const RunRecord& r) { return QString::number(r.reachedPercent); }},
-    {"Area\nha", "Area searched - ha", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Area\nha"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Area searched - ha"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::area); }},
-    {"Patches", "Number of patches in searched area", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Patches"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Number of patches in searched area"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::patches); }},
-    {"Time\nmin", "Time taken - min", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Time\nmin"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Time taken - min"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::time); }},
-    {"Found", "Patches found/sprayed", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Found"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Patches found/sprayed"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::cont); }},
-    {"Outside", "Patches sprayed outside search strip", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Outside"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Patches sprayed outside search strip"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::outside); }},
-    {"Found\n%", "Patches in search area found/sprayed %", Kind::Number,
-     [](const RunRecord& r) { return figure(r, &ResultTexts::perc); }},
-    {"Min per\nkm\u00b2", "Time to search/spray 1 sq km - min", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Found\n%"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Patches in search area found/sprayed %"),
+     Kind::Number, [](const RunRecord& r) { return figure(r, &ResultTexts::perc); }},
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Min per\nkm\u00b2"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Time to search/spray 1 sq km - min"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::timeSqKm); }},
-    {"Repos.\nmin", "Time taken repositioning - min", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Repos.\nmin"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Time taken repositioning - min"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::repos); }},
-    {"Total\nmin", "Total time - min", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Total\nmin"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Total time - min"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::total); }},
-    {"Density\nper km\u00b2", "Patch density - no/sq km", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Density\nper km\u00b2"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Patch density - no/sq km"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::density); }},
-    {"Pesticide\nl", "Pesticide required - l", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Pesticide\nl"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Pesticide required - l"), Kind::Number,
      [](const RunRecord& r) { return figure(r, &ResultTexts::pest); }},
-    {"Strip\nswept", "Debrief: share of the strip swept", Kind::Number,
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Strip\nswept"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Debrief: share of the strip swept"), Kind::Number,
      [](const RunRecord& r) { return r.debrief.swept; }},
-    {"Missed\nseen", "Debrief: strip patches missed though seen", Kind::Number,
-     [](const RunRecord& r) { return r.debrief.missedSeen; }},
-    {"Missed\nunseen", "Debrief: strip patches missed never seen", Kind::Number,
-     [](const RunRecord& r) { return r.debrief.missedUnseen; }},
-    {"Typical\ncrew %", "The typical reference crew's share of the strip's patches found",
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Missed\nseen"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Debrief: strip patches missed though seen"),
+     Kind::Number, [](const RunRecord& r) { return r.debrief.missedSeen; }},
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Missed\nunseen"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel", "Debrief: strip patches missed never seen"),
+     Kind::Number, [](const RunRecord& r) { return r.debrief.missedUnseen; }},
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Typical\ncrew %"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel",
+                       "The typical reference crew's share of the strip's patches found"),
      Kind::Number, [](const RunRecord& r) { return referenceText(r.typicalFound); }},
-    {"Perfect\ncrew %", "The perfect reference crew's share of the strip's patches found",
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Perfect\ncrew %"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel",
+                       "The perfect reference crew's share of the strip's patches found"),
      Kind::Number, [](const RunRecord& r) { return referenceText(r.perfectFound); }},
-    {"Tried again\nfrom", "A run tried again from a moment of an earlier one: when, and which",
+    {QT_TRANSLATE_NOOP("vornell::RunsModel", "Tried again\nfrom"),
+     QT_TRANSLATE_NOOP("vornell::RunsModel",
+                       "A run tried again from a moment of an earlier one: when, and which"),
      Kind::Text,
      [](const RunRecord& r) {
-         return r.triedFrom ? QStringLiteral("%1 of %2").arg(r.triedFrom->clock, r.triedFrom->of)
+         return r.triedFrom ? QCoreApplication::translate("vornell::RunsModel", "%1 of %2")
+                                  .arg(r.triedFrom->clock, r.triedFrom->of)
                             : QString();
      }},
 }};
@@ -109,7 +139,7 @@ QVariant RunsModel::data(const QModelIndex& index, int role) const {
     const Column& c = kColumns[static_cast<std::size_t>(index.column())];
     switch (role) {
         case Qt::DisplayRole:
-            return c.text(r);
+            return c.kind == Kind::Number ? numberInLocale(c.text(r)) : c.text(r);
         case kSortRole:
             if (c.kind == Kind::Number) {
                 return sortValue(c.text(r));
@@ -118,13 +148,12 @@ QVariant RunsModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             // The narrow column shows the short form; its tip the whole name.
             if (std::string_view(c.header) == "Organisation") {
-                return organisationName(r);
+                return organisationNameShown(r.organisation, r.team);
             }
             // A short run's row says so wherever else the pointer rests on it.
             if (r.reachedPercent < 100) {
-                return QStringLiteral(
-                           "Run %1 ended at %2 % of the strip: its time per sq km and total "
-                           "time are too low")
+                return tr("Run %1 ended at %2 % of the strip: its time per sq km and total "
+                          "time are too low")
                     .arg(r.number)
                     .arg(r.reachedPercent);
             }
@@ -143,10 +172,10 @@ QVariant RunsModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     const Column& c = kColumns[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole) {
-        return QString::fromUtf8(c.header);
+        return tr(c.header);
     }
     if (role == Qt::ToolTipRole) {
-        return QString::fromUtf8(c.tip);
+        return tr(c.tip);
     }
     return {};
 }

@@ -1,10 +1,12 @@
 #include "ui/session/runs_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,11 +19,47 @@
 #include <set>
 
 #include "core/base/csv.h"
+#include "core/engine/organisation.h"
 #include "core/session/kept_runs.h"
 #include "ui/session/runs_model.h"
 #include "ui/widgets/frame.h"
+#include "ui/widgets/language.h"
 
 namespace vornell {
+
+namespace {
+
+// The kept file's column as the windows name it: a figure's caption as the results' figures
+// are translated, the others as the file's own columns.
+QString keptHeading(const QString& column) {
+    const QByteArray source = column.toUtf8();
+    const QString figure = QCoreApplication::translate("vornell::Figures", source.constData());
+    return figure != column
+               ? figure
+               : QCoreApplication::translate("vornell::KeptColumns", source.constData());
+}
+
+// A kept field as the windows show it: the organisation by its name in the program's
+// language, yes and no translated, a number as the locale writes it.
+QString keptShown(const QString& column, const QString& field) {
+    if (column == QLatin1String("Organisation")) {
+        for (const OrganisationName& n : organisationNames()) {
+            if (field == QLatin1String(n.name)) {
+                return organisationNameShown(n.organisation, n.team);
+            }
+        }
+        return field;
+    }
+    if (column == QLatin1String("Dedicated sprayer") &&
+        (field == QLatin1String("yes") || field == QLatin1String("no"))) {
+        return field == QLatin1String("yes")
+                   ? QCoreApplication::translate("vornell::KeptColumns", "yes")
+                   : QCoreApplication::translate("vornell::KeptColumns", "no");
+    }
+    return numberInLocale(field);
+}
+
+}  // namespace
 
 RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -30,9 +68,9 @@ RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
       keptRows_(new QStandardItemModel(this)),
       kept_(new QTableView(this)),
       lblKept_(new QLabel(this)),
-      cmdExport_(new QPushButton(QStringLiteral("Export..."), this)) {
+      cmdExport_(new QPushButton(tr("Export..."), this)) {
     setObjectName(QStringLiteral("Runs"));
-    setWindowTitle(QStringLiteral("Runs this session"));
+    setWindowTitle(tr("Runs this session"));
     sorted_->setSourceModel(&model);
     sorted_->setSortRole(RunsModel::kSortRole);
     sorted_->setDynamicSortFilter(true);
@@ -74,8 +112,8 @@ RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
     cmdExport_->setObjectName(QStringLiteral("cmdExport"));
     cmdExport_->setFont(uiFont(8.25));
     cmdExport_->setToolTip(
-        QStringLiteral("Adds the kept runs selected (every one when none is "
-                       "selected) to a CSV file of your choosing"));
+        tr("Adds the kept runs selected (every one when none is "
+           "selected) to a CSV file of your choosing"));
     connect(cmdExport_, &QPushButton::clicked, this, [this] {
         std::set<int> rows;
         for (const QModelIndex& i : kept_->selectionModel()->selectedRows()) {
@@ -90,22 +128,22 @@ RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
     saved->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
     connect(saved, &QLabel::linkActivated, this,
             [this](const QString& link) { emit openFolderClicked(QUrl(link).toLocalFile()); });
-    auto* replay = new QPushButton(QStringLiteral("Replay"), this);
+    auto* replay = new QPushButton(tr("Replay"), this);
     replay->setObjectName(QStringLiteral("cmdReplay"));
     replay->setFont(uiFont(8.25));
     replay->setToolTip(
-        QStringLiteral("Replays the run selected above (the last run of this session when "
-                       "none is selected)"));
+        tr("Replays the run selected above (the last run of this session when "
+           "none is selected)"));
     connect(replay, &QPushButton::clicked, this, [this] {
         const QModelIndexList session = table_->selectionModel()->selectedRows();
         const QModelIndexList kept = kept_->selectionModel()->selectedRows();
         emit replayClicked(session.isEmpty() ? -1 : sorted_->mapToSource(session.front()).row(),
                            kept.isEmpty() ? -1 : kept.front().row());
     });
-    auto* open = new QPushButton(QStringLiteral("Open run..."), this);
+    auto* open = new QPushButton(tr("Open run..."), this);
     open->setObjectName(QStringLiteral("cmdOpenRun"));
     open->setFont(uiFont(8.25));
-    open->setToolTip(QStringLiteral("Replays a run saved with Save run..."));
+    open->setToolTip(tr("Replays a run saved with Save run..."));
     connect(open, &QPushButton::clicked, this, &RunsWindow::openRunClicked);
     row->addWidget(replay);
     row->addWidget(open);
@@ -117,9 +155,9 @@ RunsWindow::RunsWindow(RunsModel& model, QWidget* parent)
 
 void RunsWindow::showKept(const KeptRuns& kept) {
     keptRows_->clear();
-    QStringList header{QStringLiteral("Saved to\na file")};
+    QStringList header{tr("Saved to\na file")};
     for (const QString& h : kept.header) {
-        header.push_back(h);
+        header.push_back(keptHeading(h));
     }
     keptRows_->setHorizontalHeaderLabels(header);
     int unsaved = 0;
@@ -127,25 +165,24 @@ void RunsWindow::showKept(const KeptRuns& kept) {
         QList<QStandardItem*> items;
         const bool saved = kept.saved.contains(runKey(kept.header, fields));
         unsaved += saved ? 0 : 1;
-        auto* mark =
-            new QStandardItem(saved ? QStringLiteral("yes") : QStringLiteral("no, only kept here"));
+        auto* mark = new QStandardItem(saved ? tr("yes") : tr("no, only kept here"));
         items.push_back(mark);
         // Shown as typed: a cell's guard against formulas is the file's, not the trainee's.
-        for (const QString& f : fields) {
-            items.push_back(new QStandardItem(unguardedText(f)));
+        for (qsizetype c = 0; c < fields.size(); ++c) {
+            const QString column = c < kept.header.size() ? kept.header[c] : QString();
+            items.push_back(new QStandardItem(keptShown(column, unguardedText(fields[c]))));
         }
         keptRows_->appendRow(items);
     }
-    QString text = QStringLiteral("Every run kept on this computer, earlier days' too: %1")
-                       .arg(kept.rows.size());
+    QString text = tr("Every run kept on this computer, earlier days' too: %1")
+                       .arg(QLocale().toString(static_cast<qlonglong>(kept.rows.size())));
     if (unsaved > 0) {
-        text += QStringLiteral(
-                    "; %1 never saved to a file of your choosing (Export... saves "
-                    "them)")
-                    .arg(unsaved);
+        text += tr("; %1 never saved to a file of your choosing (Export... saves "
+                   "them)")
+                    .arg(QLocale().toString(unsaved));
     }
     if (kept.problem) {
-        text = QStringLiteral("The kept runs could not be read: %1").arg(kept.problem->reason);
+        text = tr("The kept runs could not be read: %1").arg(kept.problem->reason);
     }
     lblKept_->setText(text);
     cmdExport_->setEnabled(!kept.rows.empty());

@@ -1,5 +1,6 @@
 #include "ui/session/session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -44,7 +45,8 @@ void showOver(QWidget* window, QLabel* said) {
 }
 
 QString problemMessage(const SaveProblem& p) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "vornell::Session",
                "Could not save %1: %2.\n\nNothing in that file has changed. The runs of this "
                "session are kept: save again, to another file or folder if need be.")
         .arg(QDir::toNativeSeparators(p.file), p.reason);
@@ -170,8 +172,8 @@ bool Session::showReplay(const RunScript& script, const QString& name, QWidget* 
     }
     QString problem;
     if (!replay_->showRun(script, name, &problem)) {
-        dialogs_.ask.tell(from, QStringLiteral("No replay"),
-                          QStringLiteral("The run cannot be replayed: %1.").arg(problem));
+        dialogs_.ask.tell(from, tr("No replay"),
+                          tr("The run cannot be replayed: %1.").arg(problem));
         return false;
     }
     showOwnWindow(replay_.get());
@@ -186,7 +188,7 @@ bool Session::openReplay(std::size_t run) {
     if (!reading.script) {
         return false;
     }
-    return showReplay(*reading.script, QStringLiteral("run %1").arg(runs_[run].number), top_);
+    return showReplay(*reading.script, tr("run %1").arg(runs_[run].number), top_);
 }
 
 bool Session::openChainReplay() {
@@ -196,8 +198,7 @@ bool Session::openChainReplay() {
     if (!chain_->organisation()) {
         return false;
     }
-    return showReplay(chain_->scriptAtResults(), QStringLiteral("run %1").arg(runs_.size() + 1),
-                      top_);
+    return showReplay(chain_->scriptAtResults(), tr("run %1").arg(runs_.size() + 1), top_);
 }
 
 bool Session::openKeptReplay(int row) {
@@ -210,22 +211,22 @@ bool Session::openKeptReplay(int row) {
     const auto it = scripts.find(runKey(kept.header, fields));
     QWidget* from = runsWindow_.get();
     if (it == scripts.end()) {
-        dialogs_.ask.tell(from, QStringLiteral("No replay"),
-                          QStringLiteral("No script is kept for that run: it was kept by an "
-                                         "earlier Vornell, which kept none."));
+        dialogs_.ask.tell(from, tr("No replay"),
+                          tr("No script is kept for that run: it was kept by an "
+                             "earlier Vornell, which kept none."));
         return false;
     }
     const ScriptReading reading = scriptFromText(it->second);
     if (!reading.script) {
-        dialogs_.ask.tell(from, QStringLiteral("No replay"),
-                          QStringLiteral("The script kept for that run cannot be read: %1.")
-                              .arg(reading.problem));
+        dialogs_.ask.tell(
+            from, tr("No replay"),
+            tr("The script kept for that run cannot be read: %1.").arg(reading.problem));
         return false;
     }
     const int field = static_cast<int>(kept.header.indexOf(QStringLiteral("Field code")));
     const int number = static_cast<int>(kept.header.indexOf(QStringLiteral("Run")));
     return showReplay(*reading.script,
-                      QStringLiteral("kept run %1 of %2")
+                      tr("kept run %1 of %2")
                           .arg(number >= 0 && number < fields.size() ? fields[number] : QString(),
                                field >= 0 && field < fields.size() ? fields[field] : QString()),
                       from);
@@ -241,8 +242,7 @@ bool Session::saveRun(QWidget* from) {
     const std::optional<RunFile> file =
         reading.script ? runFileOf(*reading.script, &why) : std::nullopt;
     if (!file) {
-        tellProblem(from, {QStringLiteral("run %1").arg(run.number),
-                           reading.script ? why : reading.problem});
+        tellProblem(from, {tr("run %1").arg(run.number), reading.script ? why : reading.problem});
         return false;
     }
     const std::optional<QString> path = askFile(
@@ -263,18 +263,18 @@ bool Session::openRunFile(QWidget* from) {
     if (lastFolder_.isEmpty()) {
         lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    const std::optional<SaveAnswer> answer = dialogs_.ask.choosePath(
-        from, {.caption = QStringLiteral("Open run"),
-               .suggested = lastFolder_,
-               .filters = QStringLiteral("Vornell runs (*.json);;All files (*)"),
-               .confirmOverwrite = false,
-               .open = true});
+    const std::optional<SaveAnswer> answer =
+        dialogs_.ask.choosePath(from, {.caption = tr("Open run"),
+                                       .suggested = lastFolder_,
+                                       .filters = tr("Vornell runs (*.json);;All files (*)"),
+                                       .confirmOverwrite = false,
+                                       .open = true});
     if (!answer || answer->path.isEmpty()) {
         return false;
     }
     const RunFileReading reading = vornell::openRunFile(answer->path);
     if (!reading.run) {
-        dialogs_.ask.tell(from, QStringLiteral("Not opened"), reading.problem);
+        dialogs_.ask.tell(from, tr("Not opened"), reading.problem);
         return false;
     }
     lastFolder_ = QFileInfo(answer->path).absolutePath();
@@ -322,7 +322,7 @@ void Session::markRunsOn(Planner& planner) const {
             .sight = r.sightMetres,
             .detection = r.detection,
         };
-        const QString label = QStringLiteral("Run %1: %2").arg(r.number).arg(choicesText(r));
+        const QString label = tr("Run %1: %2").arg(r.number).arg(choicesText(r));
         planner.addTraineeRun(
             {label, selection, resultFigures(r.results, peopleOf(selection)), r.reachedPercent});
     }
@@ -377,8 +377,8 @@ void Session::keep(std::size_t run) {
         if (QLabel* said = chain_->top()
                                ? chain_->top()->findChild<QLabel*>(QStringLiteral("lblSaved"))
                                : nullptr) {
-            said->setText(QStringLiteral("Run %1 could not be kept on this computer (%2): save "
-                                         "it to a file.")
+            said->setText(tr("Run %1 could not be kept on this computer (%2): save "
+                             "it to a file.")
                               .arg(runs_[run].number)
                               .arg(problem->reason.toHtmlEscaped()));
             said->show();
@@ -524,10 +524,10 @@ void Session::chainEnded() {
 std::optional<QString> Session::askFile(QWidget* from, SaveKind kind, const QString& name,
                                         bool askName) {
     if (askName) {
-        const std::optional<QString> trainee = dialogs_.ask.askText(
-            from, {.caption = QStringLiteral("Trainee's name"),
-                   .label = QStringLiteral("Name for the record (may be left empty):"),
-                   .current = trainee_});
+        const std::optional<QString> trainee =
+            dialogs_.ask.askText(from, {.caption = tr("Trainee's name"),
+                                        .label = tr("Name for the record (may be left empty):"),
+                                        .current = trainee_});
         if (!trainee) {
             return std::nullopt;
         }
@@ -546,18 +546,17 @@ std::optional<QString> Session::askFile(QWidget* from, SaveKind kind, const QStr
     const QString who = fileNamePart(trainee_);
     const QString suggested =
         QStringLiteral("vornell-") + (who.isEmpty() ? QString() : who + QLatin1Char('-')) + name;
-    SaveQuestion question{
-        .caption = QStringLiteral("Save CSV (rows are added to an existing file)"),
-        .suggested = QDir(lastFolder_).filePath(suggested),
-        .filters = QStringLiteral("CSV files (*.csv);;All files (*)"),
-        .confirmOverwrite = false};
+    SaveQuestion question{.caption = tr("Save CSV (rows are added to an existing file)"),
+                          .suggested = QDir(lastFolder_).filePath(suggested),
+                          .filters = tr("CSV files (*.csv);;All files (*)"),
+                          .confirmOverwrite = false};
     if (kind == SaveKind::Report) {
-        question.caption = QStringLiteral("Save report");
-        question.filters = QStringLiteral("PDF files (*.pdf)");
+        question.caption = tr("Save report");
+        question.filters = tr("PDF files (*.pdf)");
         question.confirmOverwrite = true;
     } else if (kind == SaveKind::Run) {
-        question.caption = QStringLiteral("Save run");
-        question.filters = QStringLiteral("Vornell runs (*.json)");
+        question.caption = tr("Save run");
+        question.filters = tr("Vornell runs (*.json)");
         question.confirmOverwrite = true;
     }
     const std::optional<SaveAnswer> answer = dialogs_.ask.choosePath(from, question);
@@ -569,25 +568,25 @@ std::optional<QString> Session::askFile(QWidget* from, SaveKind kind, const QStr
 }
 
 void Session::tellProblem(QWidget* from, const SaveProblem& problem) {
-    lastSaveNote_ = QStringLiteral("Not saved: %1: %2.")
-                        .arg(QDir::toNativeSeparators(problem.file), problem.reason);
+    lastSaveNote_ =
+        tr("Not saved: %1: %2.").arg(QDir::toNativeSeparators(problem.file), problem.reason);
     if (auto* said = from ? from->findChild<QLabel*>(QStringLiteral("lblSaved")) : nullptr) {
         said->setText(lastSaveNote_.toHtmlEscaped());
         said->setToolTip({});
         showOver(from, said);
     }
-    dialogs_.ask.tell(from, QStringLiteral("Not saved"), problemMessage(problem));
+    dialogs_.ask.tell(from, tr("Not saved"), problemMessage(problem));
 }
 
 void Session::tellSaved(QWidget* from, const QString& path) {
     const QFileInfo file(path);
     const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    lastSaveNote_ = QStringLiteral("Saved %1").arg(shown);
+    lastSaveNote_ = tr("Saved %1").arg(shown);
     if (auto* said = from ? from->findChild<QLabel*>(QStringLiteral("lblSaved")) : nullptr) {
         // A narrow line names the file alone; the whole path is in its tip.
         const bool narrow = said->width() < 300;
         said->setText(
-            QStringLiteral("Saved %1 <a href=\"%2\">Open folder</a>")
+            tr("Saved %1 <a href=\"%2\">Open folder</a>")
                 .arg((narrow ? file.fileName() : shown).toHtmlEscaped(),
                      QUrl::fromLocalFile(file.absolutePath()).toString().toHtmlEscaped()));
         said->setToolTip(shown);
@@ -639,9 +638,9 @@ bool Session::saveCsv(QWidget* from) {
     const QString key = QFileInfo(*path).absoluteFilePath();
     const std::size_t first = old.text.isEmpty() ? 0 : rowsWritten_[key];
     if (first >= runs_.size()) {
-        dialogs_.ask.tell(from, QStringLiteral("Nothing added"),
-                          QStringLiteral("%1 already holds every run of this session; nothing "
-                                         "was added.")
+        dialogs_.ask.tell(from, tr("Nothing added"),
+                          tr("%1 already holds every run of this session; nothing "
+                             "was added.")
                               .arg(QDir::toNativeSeparators(*path)));
         return false;
     }
@@ -651,16 +650,16 @@ bool Session::saveCsv(QWidget* from) {
     }
     const std::optional<QByteArray> text = withRowsAdded(old.text, rows);
     if (!text && isEarlierRunsFile(old.text)) {
-        tellProblem(from, {*path, QStringLiteral("it holds runs saved by an earlier Vornell, "
-                                                 "whose columns differ, so no rows were added "
-                                                 "to it: save this session's runs to a new "
-                                                 "file")});
+        tellProblem(from, {*path, tr("it holds runs saved by an earlier Vornell, "
+                                     "whose columns differ, so no rows were added "
+                                     "to it: save this session's runs to a new "
+                                     "file")});
         return false;
     }
     if (!text) {
-        tellProblem(from, {*path, QStringLiteral("it is not a file of Vornell runs (its first "
-                                                 "line is not their header), so no rows were "
-                                                 "added to it")});
+        tellProblem(from, {*path, tr("it is not a file of Vornell runs (its first "
+                                     "line is not their header), so no rows were "
+                                     "added to it")});
         return false;
     }
     if (const std::optional<SaveProblem> problem = saveReplacing(*path, *text)) {
@@ -712,16 +711,16 @@ bool Session::exportKept(const std::vector<int>& rows) {
     const std::optional<QByteArray> text =
         kept.header == runColumns() ? withRowsAdded(old.text, lines) : std::nullopt;
     if (!text && isEarlierRunsFile(old.text)) {
-        tellProblem(from, {*path, QStringLiteral("it holds runs saved by an earlier Vornell, "
-                                                 "whose columns differ, so no rows were added "
-                                                 "to it: save this session's runs to a new "
-                                                 "file")});
+        tellProblem(from, {*path, tr("it holds runs saved by an earlier Vornell, "
+                                     "whose columns differ, so no rows were added "
+                                     "to it: save this session's runs to a new "
+                                     "file")});
         return false;
     }
     if (!text) {
-        tellProblem(from, {*path, QStringLiteral("it is not a file of Vornell runs (its first "
-                                                 "line is not their header), so no rows were "
-                                                 "added to it")});
+        tellProblem(from, {*path, tr("it is not a file of Vornell runs (its first "
+                                     "line is not their header), so no rows were "
+                                     "added to it")});
         return false;
     }
     if (const std::optional<SaveProblem> problem = saveReplacing(*path, *text)) {

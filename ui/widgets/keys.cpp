@@ -1,6 +1,7 @@
 #include "ui/widgets/keys.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
@@ -15,7 +16,8 @@ bool pressable(const QAbstractButton* button) {
 
 void nameKey(QAbstractButton* button, const QString& keyName) {
     const QString what = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
-    button->setToolTip(what + QStringLiteral(": key ") + keyName);
+    button->setToolTip(
+        QCoreApplication::translate("vornell::keys", "%1: key %2").arg(what, keyName));
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ void clickOnReturn(QWidget* window, const std::vector<QAbstractButton*>& buttons
         QObject::connect(shortcut, &QShortcut::activated, window, press);
     }
     for (QAbstractButton* b : buttons) {
-        nameKey(b, QStringLiteral("Return"));
+        nameKey(b, QCoreApplication::translate("vornell::keys", "Return"));
     }
 }
 
