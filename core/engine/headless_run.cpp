@@ -53,6 +53,7 @@ HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool dr
         canvas_.emplace(kViewWidth, kViewHeight, kViewBackground);
     }
     operationLoad(step_.organisation(), s, controls_);
+    takePatchRows(rows_, s);
 }
 
 HeadlessRun::HeadlessRun(const HeadlessRun& other)
@@ -62,6 +63,7 @@ HeadlessRun::HeadlessRun(const HeadlessRun& other)
       controls_(other.controls_),
       canvas_(other.canvas_),
       seen_(other.seen_),
+      rows_(other.rows_),
       log_(other.log_ ? std::make_unique<RunLog>(*other.log_) : nullptr),
       results_(other.results_),
       held_(other.held_) {
@@ -97,6 +99,7 @@ bool HeadlessRun::tick() {
                   .controls = controls_,
                   .canvas = canvas_ ? &*canvas_ : nullptr,
                   .seen = &seen_,
+                  .rows = &rows_,
                   .onResults = [this] { showResults(); }};
     if (!step_.play(t)) {
         held_ = true;

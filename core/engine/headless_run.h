@@ -10,6 +10,7 @@
 #include "core/engine/results.h"
 #include "core/engine/run_step.h"
 #include "core/operation/controls.h"
+#include "core/operation/patch_rows.h"
 #include "core/operation/sight.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
@@ -101,6 +102,7 @@ class HeadlessRun {
     Controls controls_;
     std::optional<Canvas> canvas_;
     SeenPatches seen_;
+    PatchRows rows_;  // the loaded field's patches by row
     std::unique_ptr<RunLog> log_;
     std::optional<Results> results_;
     bool held_ = false;

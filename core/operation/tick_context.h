@@ -5,6 +5,7 @@
 #include "core/base/canvas.h"
 #include "core/base/rng.h"
 #include "core/operation/controls.h"
+#include "core/operation/patch_rows.h"
 #include "core/operation/sight.h"
 #include "core/state/simulation_state.h"
 
@@ -22,6 +23,10 @@ struct TickContext {
     // (ShowAll plays no part). A tick without a patch drawing phase leaves it empty. It is
     // an output only: the run is the same with or without it.
     SeenPatches* seen = nullptr;
+    // Where given, the patches of the loaded field by row, which the passes over the
+    // patches in the sight squares read instead of every patch. Speed only: the run is the
+    // same with or without it.
+    const PatchRows* rows = nullptr;
     // Called the moment a tick asks for the results, before the rest of the tick runs, so
     // that the results screen reads the record as it stands then.
     std::function<void()> onResults;

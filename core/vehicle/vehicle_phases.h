@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/canvas.h"
+#include "core/operation/patch_rows.h"
 #include "core/state/simulation_state.h"
 #include "core/state/strip.h"
 
@@ -48,8 +49,9 @@ void reanchorPhase(SimulationState& s);
 // the Spray box must be unchecked.
 // Reads: patchY, patchCount, scrollY (before this tick's clock), searcherX[k], sightPx.
 // Reads and writes: sprayCheckTicks[k], sprayTicks[k], sprayBusy[k], searcherY[k],
-// patchX, patchesSprayed.
-bool stopPhase(SimulationState& s, int k);
+// patchX, patchesSprayed. With rows that fit the record only the patches on the rows of the
+// sight square are looked at; the stop is the same.
+bool stopPhase(SimulationState& s, int k, const PatchRows* rows = nullptr);
 
 // End notice: due once the view is near the top of the patch band (scrollY <= 50) while a
 // vehicle in use has come as far up the field as one that never stopped, scrollY +

@@ -16,7 +16,7 @@ void stopIfAsked(TickContext& t, int k) {
     if (k > vehiclesInUse(t.s) || !spray.checked) {
         return;
     }
-    if (stopPhase(t.s, k)) {
+    if (stopPhase(t.s, k, t.rows)) {
         spray.checked = false;
     }
 }
@@ -54,7 +54,7 @@ void tickVehicles(TickContext& t) {
         vehiclePatchDrawingPhase(s, *t.canvas, t.controls.showAll);
     }
     if (t.seen != nullptr) {
-        patchSightingPhase(s, vehiclesInUse(s), *t.seen);
+        patchSightingPhase(s, vehiclesInUse(s), *t.seen, t.rows);
     }
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iterator>
+#include <span>
+#include <vector>
+
+#include "core/state/simulation_state.h"
+
+namespace vornell {
+
+// The patches of a loaded field by field row. The operation's load places every patch and
+// no tick moves one along the field (a sprayed patch only changes its x), so the order
+// holds for the whole run: a pass over the patches in a band of rows looks at those rows
+// alone instead of at every patch of the field.
+struct PatchRows {
+    std::vector<int> rows;     // field y, ascending
+    std::vector<int> patches;  // the patch on each row, the lower number first on a shared row
+    int patchCount = 0;        // the record's count when the rows were taken
+
+    // Whether the rows still describe s: its count is the one they were taken at, and every
+    // patch it counts has a place.
+    bool fits(const SimulationState& s) const {
+        return patchCount == s.patchCount && std::ssize(patches) == patchCount;
+    }
+    // The patches whose field rows lie in top..bottom, both ends included, in row order.
+    std::span<const int> between(int top, int bottom) const;
+};
+
+// The rows of s's patches 1..patchCount as the load left them.
+// Reads: patchCount, patchY.
+void takePatchRows(PatchRows& rows, const SimulationState& s);
+
+}  // namespace vornell
