@@ -7,7 +7,11 @@ namespace vornell {
 
 std::span<const int> PatchRows::between(int top, int bottom) const {
     const auto first = std::ranges::lower_bound(rows, top);
-    const auto last = std::upper_bound(first, rows.end(), bottom);
+    // The band holds a few rows of the field's patches at most: walked, not searched.
+    auto last = first;
+    while (last != rows.end() && *last <= bottom) {
+        ++last;
+    }
     const auto from = static_cast<std::size_t>(first - rows.begin());
     return std::span<const int>(patches).subspan(from, static_cast<std::size_t>(last - first));
 }
