@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <iterator>
 #include <span>
 #include <vector>
 
+#include "core/operation/sight.h"
 #include "core/state/simulation_state.h"
 
 namespace vornell {
@@ -25,6 +27,17 @@ struct PatchRows {
     // The patches whose field rows lie in top..bottom, both ends included, in row order.
     std::span<const int> between(int top, int bottom) const;
 };
+
+// The stretches of screen rows that members 1..members' sight squares cover, each row
+// once, in order down the view: a square's rows with those of the squares that overlap or
+// touch them. Members far apart (a vehicle that stands while the other drives on) leave the
+// rows between alone.
+struct SightRows {
+    std::array<SightBand, kSearchers> bands;
+    int count = 0;
+};
+// Reads: searcherY, sightPx. Members past kSearchers are taken in one band with the rest.
+SightRows sightRows(const SimulationState& s, int members);
 
 // The rows of s's patches 1..patchCount as the load left them.
 // Reads: patchCount, patchY.

@@ -215,17 +215,23 @@ void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& s
     if (lastMember < 1) {
         return;
     }
-    const SightBand band = sightBand(s, lastMember);
     if (rows != nullptr && rows->fits(s)) {
-        for (const int i : rows->between(band.top + s.scrollY, band.bottom + s.scrollY)) {
-            sightPatch(s, i, lastMember, seen);
+        const SightRows bands = sightRows(s, lastMember);
+        for (int b = 0; b < bands.count; ++b) {
+            const SightBand& band = bands.bands[static_cast<std::size_t>(b)];
+            for (const int i : rows->between(band.top + s.scrollY, band.bottom + s.scrollY)) {
+                sightPatch(s, i, lastMember, seen);
+            }
         }
         // The rows come by field row; the drawing shows the patches by number.
-        std::ranges::sort(seen, [](const SeenPatch& a, const SeenPatch& b) {
-            return a.patch != b.patch ? a.patch < b.patch : a.searcher < b.searcher;
-        });
+        if (seen.size() > 1) {
+            std::ranges::sort(seen, [](const SeenPatch& a, const SeenPatch& b) {
+                return a.patch != b.patch ? a.patch < b.patch : a.searcher < b.searcher;
+            });
+        }
         return;
     }
+    const SightBand band = sightBand(s, lastMember);
     // Taken once: the compiler cannot know that filling seen leaves the record alone.
     const i16* const patchY = s.patchY.data();
     const int scrollY = s.scrollY;

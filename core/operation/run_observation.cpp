@@ -5,6 +5,7 @@
 #include <numeric>
 #include <span>
 
+#include "core/operation/patch_rows.h"
 #include "core/operation/phases.h"
 #include "core/operation/setup.h"
 #include "core/operation/sight.h"
@@ -156,44 +157,6 @@ void noteFinds(RunLog& log, const SimulationState& s, const SprayAsked& asked, i
     }
 }
 
-// The stretches of screen rows that members 1..members' sight squares cover, each row
-// once: a square's rows with those of the squares that overlap or touch them. Members far
-// apart (a vehicle that stands while the other drives on) leave the rows between alone.
-struct SightRows {
-    std::array<SightBand, kSearchers> bands;
-    int count = 0;
-};
-
-SightRows sightRows(const SimulationState& s, int members) {
-    SightRows rows;
-    if (members < 1 || s.sightPx < 0) {
-        return rows;
-    }
-    // A line: every square overlaps or touches the next, and the rows are one band.
-    const SightBand band = sightBand(s, members);
-    if (band.bottom - band.top <= 4 * s.sightPx + 1) {
-        rows.bands[0] = band;
-        rows.count = 1;
-        return rows;
-    }
-    std::array<int, kSearchers> ys{};
-    for (int k = 1; k <= members; ++k) {
-        ys[static_cast<std::size_t>(k - 1)] = s.searcherY[k];
-    }
-    std::sort(ys.begin(), ys.begin() + members);
-    for (int k = 0; k < members; ++k) {
-        const int y = ys[static_cast<std::size_t>(k)];
-        SightBand* last =
-            rows.count > 0 ? &rows.bands[static_cast<std::size_t>(rows.count - 1)] : nullptr;
-        if (last != nullptr && y - s.sightPx <= last->bottom + 1) {
-            last->bottom = std::max(last->bottom, y + s.sightPx);
-        } else {
-            rows.bands[static_cast<std::size_t>(rows.count++)] = {y - s.sightPx, y + s.sightPx};
-        }
-    }
-    return rows;
-}
-
 // The Spray boxes checked as the tick began, against the patches that then lay in some
 // sight square (the last observation's) and those that had left every one not long before.
 // Reads: sprayBusy.
@@ -246,8 +209,8 @@ void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& aske
     for (int b = 0; b < rows.count; ++b) {
         const SightBand& band = rows.bands[static_cast<std::size_t>(b)];
         const int bottom = band.bottom + s.scrollY;
-        auto j = static_cast<std::size_t>(
-            std::ranges::lower_bound(fieldY, band.top + s.scrollY) - fieldY.begin());
+        auto j = static_cast<std::size_t>(std::ranges::lower_bound(fieldY, band.top + s.scrollY) -
+                                          fieldY.begin());
         for (; j < fieldY.size() && fieldY[j] <= bottom; ++j) {
             const int patch = byFieldY[j];
             LoggedPatch& p = log.patches[patch];

@@ -33,10 +33,6 @@ void reanchorOnOther(SimulationState& s, int k) {
 
 }  // namespace
 
-int vehiclesInUse(const SimulationState& s) {
-    return std::clamp<int>(s.searcherCount, 0, 2);
-}
-
 Strip vehicleStrip(const SimulationState& s) {
     const int n = vehiclesInUse(s);
     if (n == 0) {

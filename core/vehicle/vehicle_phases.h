@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/base/canvas.h"
 #include "core/operation/patch_rows.h"
 #include "core/state/simulation_state.h"
@@ -22,7 +24,9 @@ inline constexpr int kEndNoticeScroll = 50;  // the view near the top of the pat
 
 // The number of vehicles in use: searcherCount, at most two. With no count chosen no
 // vehicle drives, and the run only scrolls the field.
-int vehiclesInUse(const SimulationState& s);
+inline int vehiclesInUse(const SimulationState& s) {
+    return std::clamp<int>(s.searcherCount, 0, 2);
+}
 
 // The vehicles' search strip, the union of their lanes: x from 150 - sightPx to
 // 150 + sightPx (2 n - 1) for n vehicles in use, both ends included; empty with none.

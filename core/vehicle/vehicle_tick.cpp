@@ -59,11 +59,9 @@ void tickVehicles(TickContext& t) {
 }
 
 ComingTick comingTickVehicles(const Controls& c) {
-    ComingTick coming{.viewBack = kReanchorY - kVehicleStartY};
-    for (int k = 1; k <= 2; ++k) {
-        coming.spraying[k] = c.spray[k].checked;
-    }
-    return coming;
+    // Made in one piece, as the tick's copy of it reads it back at once.
+    return {.spraying = {false, c.spray[1].checked, c.spray[2].checked},
+            .viewBack = kReanchorY - kVehicleStartY};
 }
 
 }  // namespace vornell
