@@ -53,7 +53,9 @@ HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool dr
         canvas_.emplace(kViewWidth, kViewHeight, kViewBackground);
     }
     operationLoad(step_.organisation(), s, controls_);
-    takePatchRows(rows_, s);
+    auto rows = std::make_shared<PatchRows>();
+    takePatchRows(*rows, s);
+    rows_ = std::move(rows);
 }
 
 HeadlessRun::HeadlessRun(const HeadlessRun& other)
@@ -99,7 +101,7 @@ bool HeadlessRun::tick() {
                   .controls = controls_,
                   .canvas = canvas_ ? &*canvas_ : nullptr,
                   .seen = &seen_,
-                  .rows = &rows_,
+                  .rows = rows_.get(),
                   .onResults = [this] { showResults(); }};
     if (!step_.play(t)) {
         held_ = true;

@@ -102,7 +102,8 @@ class HeadlessRun {
     Controls controls_;
     std::optional<Canvas> canvas_;
     SeenPatches seen_;
-    PatchRows rows_;  // the loaded field's patches by row
+    // The loaded field's patches by row, shared by copies: no tick changes them.
+    std::shared_ptr<const PatchRows> rows_;
     std::unique_ptr<RunLog> log_;
     std::optional<Results> results_;
     bool held_ = false;

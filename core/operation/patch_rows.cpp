@@ -6,14 +6,18 @@
 namespace vornell {
 
 std::span<const int> PatchRows::between(int top, int bottom) const {
-    const auto first = std::ranges::lower_bound(rows, top);
-    // The band holds a few rows of the field's patches at most: walked, not searched.
-    auto last = first;
-    while (last != rows.end() && *last <= bottom) {
-        ++last;
+    if (startOf.empty() || top > bottom) {
+        return {};
     }
-    const auto from = static_cast<std::size_t>(first - rows.begin());
-    return std::span<const int>(patches).subspan(from, static_cast<std::size_t>(last - first));
+    const int past = static_cast<int>(startOf.size()) - 1;
+    const auto above = [this, past](int y) {
+        const long long i = std::clamp<long long>(static_cast<long long>(y) - firstRow, 0, past);
+        return startOf[static_cast<std::size_t>(i)];
+    };
+    const int from = above(top);
+    const int to = above(bottom + 1);
+    return std::span<const int>(patches).subspan(static_cast<std::size_t>(from),
+                                                 static_cast<std::size_t>(to - from));
 }
 
 SightRows sightRows(const SimulationState& s, int members) {
@@ -32,7 +36,15 @@ SightRows sightRows(const SimulationState& s, int members) {
     for (int k = 1; k <= members; ++k) {
         ys[static_cast<std::size_t>(k - 1)] = s.searcherY[k];
     }
-    std::sort(ys.begin(), ys.begin() + members);
+    // A handful of places: sorted in place, as a general sort costs more to set up.
+    for (int k = 1; k < members; ++k) {
+        const int y = ys[static_cast<std::size_t>(k)];
+        int j = k;
+        for (; j > 0 && ys[static_cast<std::size_t>(j - 1)] > y; --j) {
+            ys[static_cast<std::size_t>(j)] = ys[static_cast<std::size_t>(j - 1)];
+        }
+        ys[static_cast<std::size_t>(j)] = y;
+    }
     for (int k = 0; k < members; ++k) {
         const int y = ys[static_cast<std::size_t>(k)];
         SightBand* last =
@@ -56,8 +68,18 @@ void takePatchRows(PatchRows& rows, const SimulationState& s) {
     std::ranges::sort(rows.patches, [&s](int a, int b) {
         return s.patchY[a] != s.patchY[b] ? s.patchY[a] < s.patchY[b] : a < b;
     });
-    rows.rows.resize(rows.patches.size());
-    std::ranges::transform(rows.patches, rows.rows.begin(), [&s](int i) { return s.patchY[i]; });
+    rows.startOf.clear();
+    if (n == 0) {
+        return;
+    }
+    rows.firstRow = s.patchY[rows.patches.front()];
+    const int lastRow = s.patchY[rows.patches.back()];
+    rows.startOf.assign(static_cast<std::size_t>(lastRow - rows.firstRow) + 2, 0);
+    // Counted into the row after each patch's, then summed down the rows.
+    for (const int i : rows.patches) {
+        ++rows.startOf[static_cast<std::size_t>(s.patchY[i] - rows.firstRow) + 1];
+    }
+    std::partial_sum(rows.startOf.begin(), rows.startOf.end(), rows.startOf.begin());
 }
 
 }  // namespace vornell

@@ -15,9 +15,12 @@ namespace vornell {
 // holds for the whole run: a pass over the patches in a band of rows looks at those rows
 // alone instead of at every patch of the field.
 struct PatchRows {
-    std::vector<int> rows;     // field y, ascending
-    std::vector<int> patches;  // the patch on each row, the lower number first on a shared row
-    int patchCount = 0;        // the record's count when the rows were taken
+    std::vector<int> patches;  // by field y, the lower number first on a shared row
+    // startOf[i]: the patches above row firstRow + i, for every row from the first patch's
+    // to one past the last one's, so that a band's patches are found without a search.
+    std::vector<int> startOf;
+    int firstRow = 0;
+    int patchCount = 0;  // the record's count when the rows were taken
 
     // Whether the rows still describe s: its count is the one they were taken at, and every
     // patch it counts has a place.
