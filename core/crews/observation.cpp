@@ -1,6 +1,8 @@
 #include "core/crews/observation.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "core/engine/view_places.h"
 #include "core/vehicle/vehicle_phases.h"
@@ -59,7 +61,10 @@ void ViewWatch::lookAt(const SimulationState& s, const Controls& c) {
     v.sprayer = hasSprayer(organisation_);
     v.sprayerX = s.sprayerX;
     v.sprayerY = s.sprayerY;
-    v.controls = c;
+    // Every tick: the plain bytes in one copy, where the member-wise assignment goes box by
+    // box.
+    static_assert(std::is_trivially_copyable_v<Controls>);
+    std::memcpy(&v.controls, &c, sizeof(Controls));
 }
 
 const Observation& ViewWatch::afterLoad(const SimulationState& s, const Controls& c) {

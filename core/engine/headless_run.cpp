@@ -56,6 +56,9 @@ HeadlessRun::HeadlessRun(std::uint32_t seed, const Selection& selection, bool dr
     if (selection.detection != Detection::Sure) {
         noticing_ = startNoticing(s, selection.detection, seed);
     }
+    auto rows = std::make_shared<PatchRows>();
+    takePatchRows(*rows, s);
+    rows_ = std::move(rows);
 }
 
 HeadlessRun::HeadlessRun(const HeadlessRun& other)
@@ -66,6 +69,7 @@ HeadlessRun::HeadlessRun(const HeadlessRun& other)
       canvas_(other.canvas_),
       seen_(other.seen_),
       noticing_(other.noticing_),
+      rows_(other.rows_),
       log_(other.log_ ? std::make_unique<RunLog>(*other.log_) : nullptr),
       results_(other.results_),
       held_(other.held_) {
@@ -108,6 +112,7 @@ bool HeadlessRun::tick() {
                   .canvas = canvas_ ? &*canvas_ : nullptr,
                   .seen = &seen_,
                   .noticing = noticing_ ? &*noticing_ : nullptr,
+                  .rows = rows_.get(),
                   .onResults = [this] { showResults(); }};
     if (!step_.play(t)) {
         held_ = true;

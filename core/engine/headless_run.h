@@ -11,6 +11,7 @@
 #include "core/engine/run_step.h"
 #include "core/operation/controls.h"
 #include "core/operation/noticing.h"
+#include "core/operation/patch_rows.h"
 #include "core/operation/sight.h"
 #include "core/state/run_log.h"
 #include "core/state/simulation_state.h"
@@ -112,6 +113,8 @@ class HeadlessRun {
     std::optional<Canvas> canvas_;
     SeenPatches seen_;
     std::optional<FieldNoticing> noticing_;
+    // The loaded field's patches by row, shared by copies: no tick changes them.
+    std::shared_ptr<const PatchRows> rows_;
     std::unique_ptr<RunLog> log_;
     std::optional<Results> results_;
     bool held_ = false;

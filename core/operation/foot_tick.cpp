@@ -79,7 +79,7 @@ void clockAndViewPhases(TickContext& t, const SprayMarks* marks) {
         patchDrawingPhase(s, *t.canvas, t.controls.showAll, t.noticing);
     }
     if (t.seen != nullptr) {
-        patchSightingPhase(s, firstParkedSearcher(s) - 1, *t.seen);
+        patchSightingPhase(s, firstParkedSearcher(s) - 1, *t.seen, t.rows);
         keepNoticed(t.noticing, *t.seen);
     }
 }

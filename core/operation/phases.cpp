@@ -21,6 +21,12 @@ int teamEnd(const SimulationState& s) {
     return firstParkedSearcher(s);
 }
 
+// a / b rounded down, for b > 0.
+constexpr int floorDiv(int a, int b) {
+    const int q = a / b;
+    return q * b > a ? q - 1 : q;
+}
+
 }  // namespace
 
 void sprayTotalPhase(SimulationState& s) {
@@ -62,6 +68,14 @@ bool endOfSearchReached(const SimulationState& s) {
 
 void clockStep(SimulationState& s, int ticksPerSecond) {
     s.tickCount = static_cast<i16>(s.tickCount + 1);
+    if (ticksPerSecond > 0) {
+        // The floor of the quotient in whole numbers: every tick does it, and it is the
+        // same as in floating point, where a quotient of two 16-bit counts lies too far
+        // from the next whole number to round onto it.
+        s.elapsedSeconds = static_cast<i16>(floorDiv(s.tickCount, ticksPerSecond));
+        s.elapsedMinutes = static_cast<i16>(floorDiv(s.tickCount, 60 * ticksPerSecond));
+        return;
+    }
     const double perSecond = ticksPerSecond;
     s.elapsedSeconds = static_cast<i16>(std::floor(s.tickCount / perSecond));
     s.elapsedMinutes = static_cast<i16>(std::floor(s.tickCount / (60.0 * perSecond)));
@@ -184,27 +198,51 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll,
     }
 }
 
-void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen) {
+namespace {
+
+// Every member of 1..lastMember whose sight square holds patch i, in member order.
+void sightPatch(const SimulationState& s, int i, int lastMember, SeenPatches& seen) {
+    const int px = s.patchX[i];
+    const int py = s.patchY[i] - s.scrollY;
+    for (int k = 1; k <= lastMember; ++k) {
+        if (inSight(s, k, px, py)) {
+            seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});
+        }
+    }
+}
+
+}  // namespace
+
+void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen,
+                        const PatchRows* rows) {
     seen.clear();
     if (lastMember < 1) {
         return;
     }
+    if (rows != nullptr && rows->fits(s)) {
+        const SightRows bands = sightRows(s, lastMember);
+        for (int b = 0; b < bands.count; ++b) {
+            const SightBand& band = bands.bands[static_cast<std::size_t>(b)];
+            for (const int i : rows->between(band.top + s.scrollY, band.bottom + s.scrollY)) {
+                sightPatch(s, i, lastMember, seen);
+            }
+        }
+        // The rows come by field row; the drawing shows the patches by number.
+        if (seen.size() > 1) {
+            std::ranges::sort(seen, [](const SeenPatch& a, const SeenPatch& b) {
+                return a.patch != b.patch ? a.patch < b.patch : a.searcher < b.searcher;
+            });
+        }
+        return;
+    }
     const SightBand band = sightBand(s, lastMember);
     // Taken once: the compiler cannot know that filling seen leaves the record alone.
-    const i16* const patchX = s.patchX.data();
     const i16* const patchY = s.patchY.data();
     const int scrollY = s.scrollY;
     const int patches = s.patchCount;
     for (int i = 1; i <= patches; ++i) {
-        const int py = patchY[i] - scrollY;
-        if (!band.holds(py)) {
-            continue;
-        }
-        const int px = patchX[i];
-        for (int k = 1; k <= lastMember; ++k) {
-            if (inSight(s, k, px, py)) {
-                seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});
-            }
+        if (band.holds(patchY[i] - scrollY)) {
+            sightPatch(s, i, lastMember, seen);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/base/canvas.h"
 #include "core/base/rng.h"
 #include "core/operation/noticing.h"
+#include "core/operation/patch_rows.h"
 #include "core/operation/sight.h"
 #include "core/state/simulation_state.h"
 
@@ -87,8 +88,10 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll,
 // Patch sighting phase: what the patch drawing shows in the sight squares, whether or not
 // anything is drawn: every patch that one of searchers (or vehicles) 1..lastMember can
 // see, with who sees it and the cluster it is drawn as for them. Reads what the patch
-// drawing reads but ShowAll. Writes: seen (cleared first).
-void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen);
+// drawing reads but ShowAll. Writes: seen (cleared first). With rows that fit the record,
+// only the patches on the rows the sight squares cover are looked at; seen is the same.
+void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen,
+                        const PatchRows* rows = nullptr);
 
 // What the end checks near the end of the strip call for, tested on scrollY before this
 // tick's clock phase: the results once the view has scrolled above resultsBelow, the end

@@ -68,11 +68,11 @@ bool runMustHold(const SimulationState& s, const ComingTick& coming) {
 }
 
 ComingTick footComingTick(const Controls& c) {
-    ComingTick coming{.realign = c.motion == Motion::Align};
-    for (int k = 1; k <= kSearchers; ++k) {
-        coming.spraying[k] = c.spray[k].checked;
-    }
-    return coming;
+    // Made in one piece, as the tick's copy of it reads it back at once.
+    static_assert(kSearchers == 6, "one Spray box a searcher");
+    return {.spraying = {false, c.spray[1].checked, c.spray[2].checked, c.spray[3].checked,
+                         c.spray[4].checked, c.spray[5].checked, c.spray[6].checked},
+            .realign = c.motion == Motion::Align};
 }
 
 }  // namespace vornell

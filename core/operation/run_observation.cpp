@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <span>
 
+#include "core/operation/patch_rows.h"
 #include "core/operation/phases.h"
 #include "core/operation/setup.h"
 #include "core/operation/sight.h"
@@ -36,6 +38,10 @@ unsigned seersOf(const SimulationState& s, int members, int x, int y) {
 // A late Spray box still counts this long after its patch left every sight square: the
 // look-out's 15 s.
 constexpr int kLateSeconds = 15;
+
+// Places a track is given room for beyond the rows ahead: the line's own depth and the
+// steps off the straight way.
+constexpr std::size_t kTrackSlack = 512;
 
 const PatchInSight* shownAt(const std::vector<PatchInSight>& shown, int patch) {
     const auto i = std::ranges::find(shown, patch, &PatchInSight::patch);
@@ -114,9 +120,12 @@ void follow(std::vector<FieldPoint>& track, FieldPoint at) {
 // Every member's place, and the sprayer's, added to their tracks: one call a tick, the
 // members' places followed in its loop.
 void followTeam(RunLog& log, const SimulationState& s) {
-    for (int k = 1; k <= log.team.members; ++k) {
+    // Taken once: the compiler cannot know that a track's growth leaves the team alone.
+    const int members = log.team.members;
+    const int scrollY = s.scrollY;
+    for (int k = 1; k <= members; ++k) {
         std::vector<FieldPoint>& track = log.tracks[k];
-        const FieldPoint at{s.searcherX[k], s.scrollY + s.searcherY[k]};
+        const FieldPoint at{s.searcherX[k], scrollY + s.searcherY[k]};
         const std::size_t n = track.size();
         if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
             track.push_back(at);
@@ -146,44 +155,6 @@ void noteFinds(RunLog& log, const SimulationState& s, const SprayAsked& asked, i
         }
         log.lastX[i] = static_cast<i16>(x);
     }
-}
-
-// The stretches of screen rows that members 1..members' sight squares cover, each row
-// once: a square's rows with those of the squares that overlap or touch them. Members far
-// apart (a vehicle that stands while the other drives on) leave the rows between alone.
-struct SightRows {
-    std::array<SightBand, kSearchers> bands;
-    int count = 0;
-};
-
-SightRows sightRows(const SimulationState& s, int members) {
-    SightRows rows;
-    if (members < 1 || s.sightPx < 0) {
-        return rows;
-    }
-    // A line: every square overlaps or touches the next, and the rows are one band.
-    const SightBand band = sightBand(s, members);
-    if (band.bottom - band.top <= 4 * s.sightPx + 1) {
-        rows.bands[0] = band;
-        rows.count = 1;
-        return rows;
-    }
-    std::array<int, kSearchers> ys{};
-    for (int k = 1; k <= members; ++k) {
-        ys[static_cast<std::size_t>(k - 1)] = s.searcherY[k];
-    }
-    std::sort(ys.begin(), ys.begin() + members);
-    for (int k = 0; k < members; ++k) {
-        const int y = ys[static_cast<std::size_t>(k)];
-        SightBand* last =
-            rows.count > 0 ? &rows.bands[static_cast<std::size_t>(rows.count - 1)] : nullptr;
-        if (last != nullptr && y - s.sightPx <= last->bottom + 1) {
-            last->bottom = std::max(last->bottom, y + s.sightPx);
-        } else {
-            rows.bands[static_cast<std::size_t>(rows.count++)] = {y - s.sightPx, y + s.sightPx};
-        }
-    }
-    return rows;
 }
 
 // The Spray boxes checked as the tick began, against the patches that then lay in some
@@ -232,14 +203,16 @@ void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& aske
     }
     const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
     const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
-    const std::vector<int>& fieldY = log.fieldYSorted;
+    // Taken once: the compiler cannot know that noting a sighting leaves the index alone.
+    const std::span<const int> fieldY = log.fieldYSorted;
+    const std::span<const int> byFieldY = log.byFieldY;
     for (int b = 0; b < rows.count; ++b) {
         const SightBand& band = rows.bands[static_cast<std::size_t>(b)];
         const int bottom = band.bottom + s.scrollY;
-        auto j = static_cast<std::size_t>(
-            std::lower_bound(fieldY.begin(), fieldY.end(), band.top + s.scrollY) - fieldY.begin());
+        auto j = static_cast<std::size_t>(std::ranges::lower_bound(fieldY, band.top + s.scrollY) -
+                                          fieldY.begin());
         for (; j < fieldY.size() && fieldY[j] <= bottom; ++j) {
-            const int patch = log.byFieldY[j];
+            const int patch = byFieldY[j];
             LoggedPatch& p = log.patches[patch];
             const int x = s.patchX[patch];
             const int y = s.patchY[patch] - s.scrollY;
@@ -279,8 +252,10 @@ void noteShown(RunLog& log, std::vector<PatchInSight>& shown) {
 // Reads: scrollY, tickCount, searcherY, sightPx.
 void notePace(RunLog& log, const SimulationState& s) {
     int front = log.pace.empty() ? INT_MAX : log.pace.back().reach;
-    for (int k = 1; k <= log.team.members; ++k) {
-        front = std::min(front, s.scrollY + s.searcherY[k] - std::max<int>(s.sightPx, 0));
+    const int members = log.team.members;
+    const int behind = s.scrollY - std::max<int>(s.sightPx, 0);
+    for (int k = 1; k <= members; ++k) {
+        front = std::min(front, behind + s.searcherY[k]);
     }
     if (log.team.members < 1 && !log.pace.empty()) {
         front = log.pace.back().reach;
@@ -326,6 +301,16 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
     log.team.members = std::clamp(team.members, 0, kSearchers);
     log.sightPx = s.sightPx;
     log.ticksPerSecond = team.vehicles ? kVehicleTicksPerSecond : kFootTicksPerSecond;
+    // A track gains a place for about every row of the field its member passes, and the
+    // view's scroll at the load is the rows still to come: room for them now, rather than
+    // the track grown and copied again and again as the run goes on.
+    const auto rowsAhead = static_cast<std::size_t>(std::max<int>(s.scrollY, 0)) + kTrackSlack;
+    for (int k = 1; k <= log.team.members; ++k) {
+        log.tracks[k].reserve(rowsAhead);
+    }
+    if (log.team.sprayer) {
+        log.sprayerTrack.reserve(rowsAhead);
+    }
     const int n = patchesHeld(s);
     log.patches.resize(static_cast<std::size_t>(n) + 1);
     log.lastX.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -355,10 +340,11 @@ void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) 
     noteSightings(log, s, asked, n, shown);
     noteShown(log, shown);
     notePace(log, s);
+    const bool sprayer = log.team.sprayer;
     for (int k = 1; k <= members; ++k) {
         log.busy[k] = s.sprayBusy[k] == 1;
         log.engaged[k] =
-            log.team.sprayer && k <= kSprayerRequests &&
+            sprayer && k <= kSprayerRequests &&
             (s.sprayCheckTicks[k] != 0 || s.sprayBusy[k] == 1 || s.sprayerSprayTicks[k] > 0);
     }
     ++log.observations;

@@ -6,6 +6,7 @@
 #include "core/base/rng.h"
 #include "core/operation/controls.h"
 #include "core/operation/noticing.h"
+#include "core/operation/patch_rows.h"
 #include "core/operation/sight.h"
 #include "core/state/simulation_state.h"
 
@@ -26,6 +27,10 @@ struct TickContext {
     // The run's noticing in a field preset; none under Sure, where a patch in a sight square
     // is seen at once and the tick is exactly the rules' tick.
     FieldNoticing* noticing = nullptr;
+    // Where given, the patches of the loaded field by row, which the passes over the
+    // patches in the sight squares read instead of every patch. Speed only: the run is the
+    // same with or without it.
+    const PatchRows* rows = nullptr;
     // Called the moment a tick asks for the results, before the rest of the tick runs, so
     // that the results screen reads the record as it stands then.
     std::function<void()> onResults;

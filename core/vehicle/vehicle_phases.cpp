@@ -33,10 +33,6 @@ void reanchorOnOther(SimulationState& s, int k) {
 
 }  // namespace
 
-int vehiclesInUse(const SimulationState& s) {
-    return std::clamp<int>(s.searcherCount, 0, 2);
-}
-
 Strip vehicleStrip(const SimulationState& s) {
     const int n = vehiclesInUse(s);
     if (n == 0) {
@@ -73,16 +69,26 @@ void reanchorPhase(SimulationState& s) {
     }
 }
 
-bool stopPhase(SimulationState& s, int k) {
+bool stopPhase(SimulationState& s, int k, const PatchRows* rows) {
     ageSprayAction(s, k, kLookOutWindow);
     // Every patch in the square is treated in this one stop; a find restarts the stop's
-    // remaining time rather than adding to it.
-    for (int p = 1; p <= s.patchCount; ++p) {
+    // remaining time rather than adding to it, so the finds come to the same in any order.
+    const auto find = [&s, k](int p) {
         if (inSight(s, k, s.patchX[p], s.patchY[p] - s.scrollY)) {
             // A vehicle's finds are not counted against the strip.
             sprayPatch(s, p, false);
             s.sprayTicks[k] = kStopPerFind;
             s.sprayBusy[k] = 1;
+        }
+    };
+    if (rows != nullptr && rows->fits(s)) {
+        const int y = s.searcherY[k] + s.scrollY;
+        for (const int p : rows->between(y - s.sightPx, y + s.sightPx)) {
+            find(p);
+        }
+    } else {
+        for (int p = 1; p <= s.patchCount; ++p) {
+            find(p);
         }
     }
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);

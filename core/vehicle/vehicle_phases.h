@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/base/canvas.h"
 #include "core/operation/noticing.h"
+#include "core/operation/patch_rows.h"
 #include "core/state/simulation_state.h"
 #include "core/state/strip.h"
 
@@ -22,7 +25,9 @@ inline constexpr int kEndNoticeScroll = 50;  // the view near the top of the pat
 
 // The number of vehicles in use: searcherCount, at most two. With no count chosen no
 // vehicle drives, and the run only scrolls the field.
-int vehiclesInUse(const SimulationState& s);
+inline int vehiclesInUse(const SimulationState& s) {
+    return std::clamp<int>(s.searcherCount, 0, 2);
+}
 
 // The vehicles' search strip, the union of their lanes: x from 150 - sightPx to
 // 150 + sightPx (2 n - 1) for n vehicles in use, both ends included; empty with none.
@@ -49,8 +54,9 @@ void reanchorPhase(SimulationState& s);
 // the Spray box must be unchecked.
 // Reads: patchY, patchCount, scrollY (before this tick's clock), searcherX[k], sightPx.
 // Reads and writes: sprayCheckTicks[k], sprayTicks[k], sprayBusy[k], searcherY[k],
-// patchX, patchesSprayed.
-bool stopPhase(SimulationState& s, int k);
+// patchX, patchesSprayed. With rows that fit the record only the patches on the rows of the
+// sight square are looked at; the stop is the same.
+bool stopPhase(SimulationState& s, int k, const PatchRows* rows = nullptr);
 
 // End notice: due once the view is near the top of the patch band (scrollY <= 50) while a
 // vehicle in use has come as far up the field as one that never stopped, scrollY +

@@ -16,7 +16,7 @@ void stopIfAsked(TickContext& t, int k) {
     if (k > vehiclesInUse(t.s) || !spray.checked) {
         return;
     }
-    if (stopPhase(t.s, k)) {
+    if (stopPhase(t.s, k, t.rows)) {
         spray.checked = false;
     }
 }
@@ -57,17 +57,15 @@ void tickVehicles(TickContext& t) {
         vehiclePatchDrawingPhase(s, *t.canvas, t.controls.showAll, t.noticing);
     }
     if (t.seen != nullptr) {
-        patchSightingPhase(s, vehiclesInUse(s), *t.seen);
+        patchSightingPhase(s, vehiclesInUse(s), *t.seen, t.rows);
         keepNoticed(t.noticing, *t.seen);
     }
 }
 
 ComingTick comingTickVehicles(const Controls& c) {
-    ComingTick coming{.viewBack = kReanchorY - kVehicleStartY};
-    for (int k = 1; k <= 2; ++k) {
-        coming.spraying[k] = c.spray[k].checked;
-    }
-    return coming;
+    // Made in one piece, as the tick's copy of it reads it back at once.
+    return {.spraying = {false, c.spray[1].checked, c.spray[2].checked},
+            .viewBack = kReanchorY - kVehicleStartY};
 }
 
 }  // namespace vornell

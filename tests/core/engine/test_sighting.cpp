@@ -48,5 +48,37 @@ TEST(PatchSighting, ASearcherBehindTheLineSeesRoundItself) {
     EXPECT_EQ(seen, (SeenPatches{{behind, 2, Cluster::Nine}}));
 }
 
+// Patches numbered out of the order of their rows, two on one row, one off every square's
+// rows and one sprayed on them: taken by row, the sighting still gives them by number, and
+// rows that no longer fit the record (a patch added since) are not read.
+TEST(PatchSighting, TheFieldsRowsGiveTheSameSightingsInPatchOrder) {
+    test::Fixture f(3, 15);
+    const int below = f.patchAt(180, 225);  // searcher 3, 25 px below: outer
+    const int above = f.patchAt(62, 175);   // searcher 1, 25 px above: outer
+    const int centre = f.patchAt(120, 200);
+    const int edge = f.patchAt(150, 200);  // the edge of searchers 2 and 3
+    f.patchAt(60, 400);
+    f.patchAt(kSprayedX, 200);
+    const SeenPatches expected{{below, 3, Cluster::Single},
+                               {above, 1, Cluster::Single},
+                               {centre, 2, Cluster::Nine},
+                               {edge, 2, Cluster::Single},
+                               {edge, 3, Cluster::Single}};
+    PatchRows rows;
+    takePatchRows(rows, f.s);
+    SeenPatches seen;
+    patchSightingPhase(f.s, 3, seen, &rows);
+    EXPECT_EQ(seen, expected);
+    patchSightingPhase(f.s, 3, seen);
+    EXPECT_EQ(seen, expected);
+
+    const int late = f.patchAt(90, 190);  // the edge of searchers 1 and 2
+    SeenPatches withLate = expected;
+    withLate.push_back({late, 1, Cluster::Single});
+    withLate.push_back({late, 2, Cluster::Single});
+    patchSightingPhase(f.s, 3, seen, &rows);
+    EXPECT_EQ(seen, withLate);
+}
+
 }  // namespace
 }  // namespace vornell

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,52 @@ TEST(VehicleStrip, CountsPatchesOnTheLaneEdgesAndNoFurther) {
         EXPECT_EQ(s.patchesInStrip, row.inStrip ? 4 : 3)
             << row.vehicles << " vehicles, sight " << row.sightPx << ", x " << row.x;
     }
+}
+
+// One stop over a record whose patches lie round vehicle 1's square (half-width 40 about
+// x 150, screen y 120): the corner and a patch inside are found; those a column right, a
+// row above and a row below, and a sprayed one, are not. The same with the field's rows,
+// and with rows that no longer fit the record, which the stop does not read.
+TEST(VehicleStopRows, TheRowsOfTheSquareGiveTheSameFinds) {
+    const auto record = [] {
+        auto s = std::make_unique<SimulationState>();
+        s->searcherCount = 1;
+        s->sightPx = 40;
+        s->searcherX[1] = 150;
+        s->searcherY[1] = 120;
+        s->scrollY = 2050;
+        const std::vector<i16> x{0, 120, 191, 150, 150, kSprayedX, 190};
+        const std::vector<i16> y{0, 150, 120, 161, 79, 120, 80};
+        s->patchX = x;
+        s->patchY = y;
+        for (i16& fieldY : s->patchY) {
+            fieldY = static_cast<i16>(fieldY + 2050);
+        }
+        s->patchCount = 6;
+        return s;
+    };
+    const std::vector<i16> foundX{0, kSprayedX, 191, 150, 150, kSprayedX, kSprayedX};
+    for (const bool withRows : {false, true}) {
+        SCOPED_TRACE(withRows ? "with rows" : "without rows");
+        const auto s = record();
+        PatchRows rows;
+        takePatchRows(rows, *s);
+        EXPECT_FALSE(stopPhase(*s, 1, withRows ? &rows : nullptr));
+        EXPECT_EQ(s->patchX, foundX);
+        EXPECT_EQ(s->patchesSprayed, 2);
+        EXPECT_EQ(s->sprayTicks[1], kStopPerFind - 1);
+        EXPECT_EQ(s->sprayBusy[1], 1);
+        EXPECT_EQ(s->searcherY[1], 121);
+    }
+    const auto s = record();
+    PatchRows rows;
+    takePatchRows(rows, *s);
+    s->patchX.push_back(150);
+    s->patchY.push_back(2050 + 120);
+    s->patchCount = 7;
+    stopPhase(*s, 1, &rows);
+    EXPECT_EQ(s->patchX.back(), kSprayedX);
+    EXPECT_EQ(s->patchesSprayed, 3);
 }
 
 TEST(VehicleClock, SixTicksASecondAnd360AMinute) {
