@@ -1459,7 +1459,7 @@ gespeichert</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erkennung</translation>
     </message>
     <message>
         <source>Sure (the rules)</source>
