@@ -590,9 +590,9 @@ void Planner::saveChart() {
         path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ||
         (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) && chosen == pdf);
     if (!asPdf && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        path += tr(".png");
+        path += QStringLiteral(".png");
     } else if (asPdf && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        path += tr(".pdf");
+        path += QStringLiteral(".pdf");
     }
     // Every picture and page names its study and when and by what it was saved.
     charts_->setCaption(studyCaption() + QStringLiteral(" · ") + savedStamp());

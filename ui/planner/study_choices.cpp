@@ -50,29 +50,29 @@ StudyChoices::StudyChoices(std::uint32_t masterSeed, QVBoxLayout& column, QObjec
     auto* organisations = new QGroupBox(tr("Organisations"));
     auto* grid = new QGridLayout(organisations);
     const auto check = [&](const char* name, const char* caption) {
-        auto* c = named(new QCheckBox(QString::fromUtf8(caption)), name);
+        auto* c = named(new QCheckBox(tr(caption)), name);
         c->setChecked(true);
         connect(c, &QCheckBox::toggled, this, &StudyChoices::changed);
         return c;
     };
     grid->addWidget(new QLabel(tr("On foot")), 0, 0);
-    chkTeam_[0] = check("chkFour", "Four");
-    chkTeam_[1] = check("chkFive", "Five");
-    chkTeam_[2] = check("chkSix", "Six");
+    chkTeam_[0] = check("chkFour", QT_TR_NOOP("Four"));
+    chkTeam_[1] = check("chkFive", QT_TR_NOOP("Five"));
+    chkTeam_[2] = check("chkSix", QT_TR_NOOP("Six"));
     for (int i = 0; i < 3; ++i) {
         grid->addWidget(chkTeam_[static_cast<std::size_t>(i)], 1, i);
     }
-    chkAllSpray_ = check("chkAllSpray", "All spray");
-    chkSprayer_ = check("chkSprayer", "Dedicated sprayer");
+    chkAllSpray_ = check("chkAllSpray", QT_TR_NOOP("All spray"));
+    chkSprayer_ = check("chkSprayer", QT_TR_NOOP("Dedicated sprayer"));
     grid->addWidget(chkAllSpray_, 2, 0);
     grid->addWidget(chkSprayer_, 2, 1, 1, 2);
-    chkHalt_ = check("chkHalt", "Halt");
-    chkContinue_ = check("chkContinue", "Continue");
+    chkHalt_ = check("chkHalt", QT_TR_NOOP("Halt"));
+    chkContinue_ = check("chkContinue", QT_TR_NOOP("Continue"));
     grid->addWidget(chkHalt_, 3, 0);
     grid->addWidget(chkContinue_, 3, 1, 1, 2);
     grid->addWidget(new QLabel(tr("By vehicle")), 4, 0);
-    chkOneVehicle_ = check("chkOneVehicle", "One");
-    chkTwoVehicles_ = check("chkTwoVehicles", "Two");
+    chkOneVehicle_ = check("chkOneVehicle", QT_TR_NOOP("One"));
+    chkTwoVehicles_ = check("chkTwoVehicles", QT_TR_NOOP("Two"));
     grid->addWidget(chkOneVehicle_, 5, 0);
     grid->addWidget(chkTwoVehicles_, 5, 1);
     v->addWidget(organisations);
@@ -91,8 +91,8 @@ StudyChoices::StudyChoices(std::uint32_t masterSeed, QVBoxLayout& column, QObjec
 
     auto* crews = new QGroupBox(tr("Crews"));
     auto* crewRow = new QHBoxLayout(crews);
-    chkTypical_ = check("chkTypical", "Typical");
-    chkPerfect_ = check("chkPerfect", "Perfect");
+    chkTypical_ = check("chkTypical", QT_TR_NOOP("Typical"));
+    chkPerfect_ = check("chkPerfect", QT_TR_NOOP("Perfect"));
     crewRow->addWidget(chkTypical_);
     crewRow->addWidget(chkPerfect_);
     v->addWidget(crews);
