@@ -37,7 +37,7 @@ QString spreadText(const Spread& s, int decimals, bool band) {
 // What a choice turns on first: the mark, the cell, the share found and the person-hours;
 // then the times and the pesticide.
 QStringList headings() {
-    return {QStringLiteral("Choice"),
+    return {QCoreApplication::translate("vornell::ChooseView", "Choice"),
             QCoreApplication::translate("vornell::ChooseView", "Organisation"),
             QCoreApplication::translate("vornell::ChooseView", "Sight m"),
             QCoreApplication::translate("vornell::ChooseView", "Found %"),

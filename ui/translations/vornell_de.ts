@@ -172,6 +172,10 @@
         <source>cautious</source>
         <translation>vorsichtig</translation>
     </message>
+    <message>
+        <source>Choice</source>
+        <translation>Wahl</translation>
+    </message>
 </context>
 <context>
     <name>vornell::Debrief</name>
@@ -686,7 +690,7 @@
     </message>
     <message>
         <source>%1 %2 saw patch %3, in sight to %4; %5</source>
-        <translation>%1 %2 sah Befallsstelle %3, in Sicht bis %4; %5</translation>
+        <translation>%1 %2: Befallsstelle %3 gesehen, in Sicht bis %4; %5</translation>
     </message>
     <message>
         <source>%1 a gap opened in the strip, %2 m nobody saw; closed at %3</source>
