@@ -1,5 +1,6 @@
 #include "core/replay/key_moments.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -51,7 +52,8 @@ std::optional<int> tickReaching(const RunLog& log, int y) {
 }
 
 QString memberNoun(const RunLog& log, int k) {
-    return (log.team.vehicles ? QStringLiteral("vehicle %1") : QStringLiteral("searcher %1"))
+    return (log.team.vehicles ? QCoreApplication::translate("vornell::Moments", "vehicle %1")
+                              : QCoreApplication::translate("vornell::Moments", "searcher %1"))
         .arg(k);
 }
 
@@ -66,8 +68,9 @@ QString membersText(const RunLog& log, unsigned members) {
     if (numbers.size() == 1) {
         return memberNoun(log, numbers.front().toInt());
     }
-    const QString noun =
-        log.team.vehicles ? QStringLiteral("vehicles") : QStringLiteral("searchers");
+    const QString noun = log.team.vehicles
+                             ? QCoreApplication::translate("vornell::Moments", "vehicles")
+                             : QCoreApplication::translate("vornell::Moments", "searchers");
     return noun + u' ' + numbers.join(QStringLiteral(", "));
 }
 
@@ -188,10 +191,12 @@ void addPatches(const RunLog& log, Moments& out) {
             m.patch = number;
             m.member = p.foundBy;
             m.text = p.foundBy > 0
-                         ? QStringLiteral("%1 %2 found patch %3")
+                         ? QCoreApplication::translate("vornell::Moments", "%1 %2 found patch %3")
                                .arg(out.at(m.tick), memberNoun(log, p.foundBy))
                                .arg(number)
-                         : QStringLiteral("%1 patch %2 found").arg(out.at(m.tick)).arg(number);
+                         : QCoreApplication::translate("vornell::Moments", "%1 patch %2 found")
+                               .arg(out.at(m.tick))
+                               .arg(number);
             continue;
         }
         if (fate != PatchFate::MissedSeen && fate != PatchFate::MissedSeenAsked) {
@@ -204,7 +209,8 @@ void addPatches(const RunLog& log, Moments& out) {
         m.seers = p.seers;
         m.member = lowestMember(p.seers);
         m.cause = causeOf(p);
-        m.text = QStringLiteral("%1 %2 saw patch %3, in sight to %4; %5")
+        m.text = QCoreApplication::translate("vornell::Moments",
+                                             "%1 %2 saw patch %3, in sight to %4; %5")
                      .arg(out.at(m.tick), membersText(log, p.seers))
                      .arg(number)
                      .arg(out.at(m.endTick), causeText(*m.cause));
@@ -227,10 +233,12 @@ void addGaps(const RunLog& log, Moments& out) {
         m.gapTop = top;
         m.gapBottom = bottom;
         // Two field pixels make a metre.
-        m.text = QStringLiteral("%1 a gap opened in the strip, %2 m nobody saw; closed at %3")
-                     .arg(out.at(m.tick))
-                     .arg((bottom - top + 2) / 2)
-                     .arg(out.at(m.endTick));
+        m.text =
+            QCoreApplication::translate(
+                "vornell::Moments", "%1 a gap opened in the strip, %2 m nobody saw; closed at %3")
+                .arg(out.at(m.tick))
+                .arg((bottom - top + 2) / 2)
+                .arg(out.at(m.endTick));
     }
 }
 
@@ -245,7 +253,8 @@ void addPace(const RunLog& log, Moments& out) {
         if (m.clockStep >= kRealignClockTicks) {
             for (int t = m.tick + 1; t <= end; ++t) {
                 out.add(MomentKind::Realign, t, t).text =
-                    QStringLiteral("%1 the line realigned").arg(out.at(t));
+                    QCoreApplication::translate("vornell::Moments", "%1 the line realigned")
+                        .arg(out.at(t));
             }
         }
         const bool stands = m.scrollStep == 0;
@@ -256,7 +265,8 @@ void addPace(const RunLog& log, Moments& out) {
             standing >= 0 && (i + 1 == log.pace.size() || log.pace[i + 1].scrollStep != 0);
         if (lastOfHalt) {
             out.add(MomentKind::Halt, standing, end).text =
-                QStringLiteral("%1 the line halted, to %2").arg(out.at(standing), out.at(end));
+                QCoreApplication::translate("vornell::Moments", "%1 the line halted, to %2")
+                    .arg(out.at(standing), out.at(end));
             standing = -1;
         }
     }
@@ -284,13 +294,14 @@ std::optional<int> secondsAt(const RunLog& log, int tick) {
 QString causeText(MissCause cause) {
     switch (cause) {
         case MissCause::CheckedWhileBusy:
-            return QStringLiteral("Spray checked while busy");
+            return QCoreApplication::translate("vornell::Moments", "Spray checked while busy");
         case MissCause::LeftDuringLookOut:
-            return QStringLiteral("left sight during the look-out");
+            return QCoreApplication::translate("vornell::Moments",
+                                               "left sight during the look-out");
         case MissCause::CheckedTooLate:
-            return QStringLiteral("Spray checked too late");
+            return QCoreApplication::translate("vornell::Moments", "Spray checked too late");
         case MissCause::NeverChecked:
-            return QStringLiteral("Spray never checked");
+            return QCoreApplication::translate("vornell::Moments", "Spray never checked");
     }
     return {};
 }
@@ -302,7 +313,8 @@ std::vector<KeyMoment> keyMoments(const RunLog& log) {
     addPace(log, out);
     if (log.observations > 0) {
         out.add(MomentKind::End, lastTick(log), lastTick(log)).text =
-            QStringLiteral("%1 end of the run").arg(out.at(lastTick(log)));
+            QCoreApplication::translate("vornell::Moments", "%1 end of the run")
+                .arg(out.at(lastTick(log)));
     }
     return std::move(out).sorted();
 }

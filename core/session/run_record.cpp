@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
+#include <string>
 
 #include "core/debrief/figures.h"
 #include "core/debrief/swept.h"
@@ -30,11 +32,45 @@ QString detectionText(const RunRecord& r) {
     return QString::fromLatin1(detectionName(r.detection));
 }
 
+namespace {
+
+// The names detectionName() gives, for the translation to find.
+[[maybe_unused]] constexpr const char* kDetectionNames[] = {
+    QT_TRANSLATE_NOOP("vornell::Detection", "Sure (the rules)"),
+    QT_TRANSLATE_NOOP("vornell::Detection", "Field: easy targets"),
+    QT_TRANSLATE_NOOP("vornell::Detection", "Field: average"),
+    QT_TRANSLATE_NOOP("vornell::Detection", "Field: hard targets")};
+
+}  // namespace
+
+QString detectionNameShown(Detection d) {
+    const std::string name(detectionName(d));
+    return QCoreApplication::translate("vornell::Detection", name.c_str());
+}
+
+QString detectionNoteShown(Detection d, int sightDistance) {
+    if (d == Detection::Sure) {
+        return {};
+    }
+    // One decimal, rounded as the file's note rounds it: 0.7 x 15 m is 10.5 m.
+    const auto tenths = [](double v) {
+        return QLocale().toString(static_cast<double>(std::lround(v * 10)) / 10, 'f', 1);
+    };
+    const QString share = tenths(sweepWidthShare(d));
+    return sightDistance > 0
+               ? QCoreApplication::translate("vornell::Detection",
+                                             "Detection: %1, sweep width %2 x sight = %3 m")
+                     .arg(detectionNameShown(d), share, tenths(sweepWidthMetres(d, sightDistance)))
+               : QCoreApplication::translate("vornell::Detection",
+                                             "Detection: %1, sweep width %2 x sight")
+                     .arg(detectionNameShown(d), share);
+}
+
 QString choicesText(const RunRecord& r) {
     QString text = QCoreApplication::translate("vornell::RunRecord", "%1; sight %2")
                        .arg(organisationNameShown(r.organisation, r.team), sightText(r));
     if (r.detection != Detection::Sure) {
-        text += QStringLiteral("; ") + detectionText(r);
+        text += QStringLiteral("; ") + detectionNameShown(r.detection);
     }
     return text;
 }

@@ -86,8 +86,13 @@ QString organisationName(const RunRecord& r);
 // The sight chosen, in the language the program speaks: "10 m", or "not set".
 QString sightText(const RunRecord& r);
 
-// The detection as every place names it: "Sure (the rules)", "Field: hard targets".
+// The detection as the files name it: "Sure (the rules)", "Field: hard targets".
 QString detectionText(const RunRecord& r);
+// The detection's name and the results' note on it (detectionName(), detectionNote()) in
+// the language the program speaks, its figures as the locale writes them; the files keep
+// the English.
+QString detectionNameShown(Detection d);
+QString detectionNoteShown(Detection d, int sightDistance);
 
 // The aids used and the note the results and the debrief show, as aidsUsed() and
 // aidsNote() word them, in the language the program speaks.

@@ -1,5 +1,7 @@
 #include "core/study/choice.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <array>
 #include <map>
 #include <tuple>
@@ -19,18 +21,19 @@ std::array<std::optional<double>, kChoiceFigures> choiceValues(const RunFigures&
 }
 
 QString percentText(double v) {
-    return QString::number(v, 'f', 1) + QStringLiteral(" %");
+    return QLocale().toString(v, 'f', 1) + QStringLiteral(" %");
 }
 
 QString cellName(const ChoiceRow& row) {
-    return QStringLiteral("%1 at %2 m")
-        .arg(QString::fromUtf8(row.cell.organisation->name))
+    return QCoreApplication::translate("vornell::Choice", "%1 at %2 m")
+        .arg(QCoreApplication::translate("vornell::Organisation", row.cell.organisation->name))
         .arg(row.cell.sight);
 }
 
 QString crewHeading(CrewKind crew) {
-    return crew == CrewKind::Perfect ? QStringLiteral("Perfect crew")
-                                     : QStringLiteral("Typical crew");
+    return crew == CrewKind::Perfect
+               ? QCoreApplication::translate("vornell::Choice", "Perfect crew")
+               : QCoreApplication::translate("vornell::Choice", "Typical crew");
 }
 
 bool cheaper(const ChoiceRow& a, const ChoiceRow& b) {
@@ -114,7 +117,9 @@ QString choiceSentence(const std::vector<ChoiceRow>& rows, const Choice& choice,
     const QString target = percentText(targetPercent);
     const QString who = crewHeading(crew);
     if (rows.empty()) {
-        return QStringLiteral("%1: no run of this crew has finished.").arg(who);
+        return QCoreApplication::translate("vornell::Choice",
+                                           "%1: no run of this crew has finished.")
+            .arg(who);
     }
     if (!choice.byMean) {
         const ChoiceRow* most = nullptr;
@@ -124,41 +129,49 @@ QString choiceSentence(const std::vector<ChoiceRow>& rows, const Choice& choice,
             }
         }
         if (most == nullptr) {
-            return QStringLiteral("%1: no organisation reaches %2 of the strip's patches found.")
+            return QCoreApplication::translate(
+                       "vornell::Choice",
+                       "%1: no organisation reaches %2 of the strip's patches found.")
                 .arg(who, target);
         }
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "vornell::Choice",
                    "%1: no organisation reaches %2 of the strip's patches found; "
                    "the most found is %3 by %4.")
             .arg(who, target, percentText(most->share.mean), cellName(*most));
     }
     const ChoiceRow& best = rows[*choice.byMean];
-    QString s = QStringLiteral(
+    QString s = QCoreApplication::translate(
+                    "vornell::Choice",
                     "%1: %2, the fewest person-hours (%3 per km²) of those that find "
                     "%4 or more (it finds %5")
                     .arg(who, cellName(best))
-                    .arg(best.personHoursPerSqKm.mean, 0, 'f', 1)
-                    .arg(target, percentText(best.share.mean));
+                    .arg(QLocale().toString(best.personHoursPerSqKm.mean, 'f', 1), target,
+                         percentText(best.share.mean));
     if (fields <= 1) {
         return s + QStringLiteral(").");
     }
-    s += QStringLiteral(" on average)");
+    s += QCoreApplication::translate("vornell::Choice", " on average)");
     if (!choice.cautious) {
-        return s + QStringLiteral("; none reaches %1 by its 10th percentile over the fields.")
-                       .arg(target);
+        return s +
+               QCoreApplication::translate(
+                   "vornell::Choice", "; none reaches %1 by its 10th percentile over the fields.")
+                   .arg(target);
     }
     if (*choice.cautious == *choice.byMean) {
-        return s + QStringLiteral(
+        return s + QCoreApplication::translate(
+                       "vornell::Choice",
                        ", and reaches it by its 10th percentile over the fields as "
                        "well (%1).")
                        .arg(percentText(best.share.p10));
     }
     const ChoiceRow& safe = rows[*choice.cautious];
-    return s + QStringLiteral(
+    return s + QCoreApplication::translate(
+                   "vornell::Choice",
                    "; by the 10th percentile over the fields (the cautious choice), "
                    "%1 (10th percentile %2, %3 person-hours per km²).")
-                   .arg(cellName(safe), percentText(safe.share.p10))
-                   .arg(safe.personHoursPerSqKm.mean, 0, 'f', 1);
+                   .arg(cellName(safe), percentText(safe.share.p10),
+                        QLocale().toString(safe.personHoursPerSqKm.mean, 'f', 1));
 }
 
 }  // namespace vornell

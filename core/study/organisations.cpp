@@ -1,5 +1,7 @@
 #include "core/study/organisations.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace vornell {
@@ -83,6 +85,11 @@ Organisation organisationOf(SearchMethod method) {
 
 QString methodName(SearchMethod method) {
     return QString::fromLatin1(factsOf(organisationOf(method)).name);
+}
+
+QString methodNameShown(SearchMethod method) {
+    return QCoreApplication::translate("vornell::Organisation",
+                                       factsOf(organisationOf(method)).name);
 }
 
 std::vector<int> sightsUpTo(int max) {

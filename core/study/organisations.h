@@ -43,6 +43,8 @@ Organisation organisationOf(SearchMethod method);
 
 // The name of a way of searching whatever the team, as the charts' legends show it.
 QString methodName(SearchMethod method);
+// The same in the language the program speaks.
+QString methodNameShown(SearchMethod method);
 
 // The sights from 5 m to max in 5 m steps.
 std::vector<int> sightsUpTo(int max);

@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -80,6 +81,11 @@ std::vector<StudyRunKey> studyRuns(const StudyPlan& plan) {
 
 QString crewName(CrewKind kind) {
     return kind == CrewKind::Perfect ? QStringLiteral("perfect") : QStringLiteral("typical");
+}
+
+QString crewNameShown(CrewKind kind) {
+    return kind == CrewKind::Perfect ? QCoreApplication::translate("vornell::Study", "perfect")
+                                     : QCoreApplication::translate("vornell::Study", "typical");
 }
 
 RunFigures resultFigures(const Results& r, int people) {

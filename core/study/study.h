@@ -58,6 +58,8 @@ std::size_t studyRunCount(const StudyPlan& plan, const std::vector<StudyCell>& c
 StudyRunKey studyRunAt(const StudyPlan& plan, const std::vector<StudyCell>& cells, std::size_t i);
 
 QString crewName(CrewKind kind);  // "perfect", "typical"
+// The crew's name in the language the program speaks; the files keep crewName().
+QString crewNameShown(CrewKind kind);
 
 // The figures of one run: the results screen's (none where the screen shows "-"), the
 // debrief's, and those the planner works out per square kilometre.

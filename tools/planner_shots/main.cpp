@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // The README's pictures write their figures in C form, whatever the system's language.
+    QLocale::setDefault(QLocale::c());
     vornell::applyAppearance(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: vornell-planner-shots OUTDIR\n");

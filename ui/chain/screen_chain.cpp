@@ -187,8 +187,8 @@ void ScreenChain::showResults() {
     results_->load();
     results_->showShortRun(stripReachedPercent(state_, runLog_.team));
     results_->showAids(aidsNoteShown(runAids_));
-    results_->showDetection(QString::fromStdString(
-        detectionNote(runScript_.selection.detection, state_.sightDistance)));
+    results_->showDetection(
+        detectionNoteShown(runScript_.selection.detection, state_.sightDistance));
     opened(results_.get());
     // The run is over on every screen the moment its results open: a timer left running
     // beneath them would move the clock, the log and all that is drawn from it on past
@@ -218,8 +218,8 @@ void ScreenChain::showDebrief() {
     // Only the preset's name, in the little room beside the field code; the results say its
     // sweep width.
     const Detection detection = runScript_.selection.detection;
-    debrief_->showDetection(
-        detection == Detection::Sure ? QString() : QString::fromLatin1(detectionName(detection)));
+    debrief_->showDetection(detection == Detection::Sure ? QString()
+                                                         : detectionNameShown(detection));
     opened(debrief_.get());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/planner/cells_model.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <array>
 
 namespace vornell {
@@ -18,7 +20,7 @@ constexpr std::array kShown{SummaryFigure::Share,
 constexpr int kFixedColumns = 4;  // organisation, sight, crew, runs
 
 QString number(double v) {
-    return QString::number(v, 'f', 1);
+    return QLocale().toString(v, 'f', 1);
 }
 
 }  // namespace
@@ -55,7 +57,9 @@ QVariant CellsModel::data(const QModelIndex& index, int role) const {
     const int col = index.column();
     if (role == Qt::ToolTipRole) {
         // The narrow column shows the short form; its tip the whole name.
-        return col == 0 ? QVariant(QString::fromUtf8(c.cell.organisation->name)) : QVariant();
+        return col == 0 ? QVariant(QCoreApplication::translate("vornell::Organisation",
+                                                               c.cell.organisation->name))
+                        : QVariant();
     }
     if (role != Qt::DisplayRole && role != Qt::UserRole && role != Qt::TextAlignmentRole) {
         return {};
@@ -67,11 +71,12 @@ QVariant CellsModel::data(const QModelIndex& index, int role) const {
     const bool sortKey = role == Qt::UserRole;
     switch (col) {
         case 0:
-            return QString::fromUtf8(c.cell.organisation->shortName);
+            return QCoreApplication::translate("vornell::Organisation",
+                                               c.cell.organisation->shortName);
         case 1:
             return sortKey ? QVariant(c.cell.sight) : QVariant(QString::number(c.cell.sight));
         case 2:
-            return crewName(c.crew);
+            return crewNameShown(c.crew);
         case 3:
             return sortKey ? QVariant(c.runs) : QVariant(QString::number(c.runs));
         default:
@@ -96,13 +101,13 @@ QVariant CellsModel::headerData(int section, Qt::Orientation orientation, int ro
     }
     switch (section) {
         case 0:
-            return QStringLiteral("Organisation");
+            return tr("Organisation");
         case 1:
-            return QStringLiteral("Sight m");
+            return tr("Sight m");
         case 2:
-            return QStringLiteral("Crew");
+            return tr("Crew");
         case 3:
-            return QStringLiteral("Runs");
+            return tr("Runs");
         default:
             break;
     }
@@ -112,7 +117,7 @@ QVariant CellsModel::headerData(int section, Qt::Orientation orientation, int ro
     }
     const QString heading = summaryHeading(kShown[static_cast<std::size_t>(figure)]);
     return (section - kFixedColumns) % 2 == 1 ? heading + QStringLiteral(" 10–90 %")
-                                              : heading + QStringLiteral(" mean");
+                                              : heading + tr(" mean");
 }
 
 }  // namespace vornell

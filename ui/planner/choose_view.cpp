@@ -1,5 +1,6 @@
 #include "ui/planner/choose_view.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFont>
 #include <QGroupBox>
@@ -24,26 +25,27 @@ QString spreadText(const Spread& s, int decimals, bool band) {
     if (s.count == 0) {
         return QStringLiteral("-");
     }
-    QString mean = QString::number(s.mean, 'f', decimals);
+    QString mean = QLocale().toString(s.mean, 'f', decimals);
     if (!band) {
         return mean;
     }
     return QStringLiteral("%1 (%2-%3)")
-        .arg(mean, QString::number(s.p10, 'f', decimals), QString::number(s.p90, 'f', decimals));
+        .arg(mean, QLocale().toString(s.p10, 'f', decimals),
+             QLocale().toString(s.p90, 'f', decimals));
 }
 
 // What a choice turns on first: the mark, the cell, the share found and the person-hours;
 // then the times and the pesticide.
 QStringList headings() {
-    return {QStringLiteral("Choice"),
-            QStringLiteral("Organisation"),
-            QStringLiteral("Sight m"),
-            QStringLiteral("Found %"),
-            QStringLiteral("Person-hours/km²"),
-            QStringLiteral("Total min/km²"),
-            QStringLiteral("Min/km²"),
-            QStringLiteral("Sprayed l/km²"),
-            QStringLiteral("Runs")};
+    return {QCoreApplication::translate("vornell::ChooseView", "Choice"),
+            QCoreApplication::translate("vornell::ChooseView", "Organisation"),
+            QCoreApplication::translate("vornell::ChooseView", "Sight m"),
+            QCoreApplication::translate("vornell::ChooseView", "Found %"),
+            QCoreApplication::translate("vornell::ChooseView", "Person-hours/km²"),
+            QCoreApplication::translate("vornell::ChooseView", "Total min/km²"),
+            QCoreApplication::translate("vornell::ChooseView", "Min/km²"),
+            QCoreApplication::translate("vornell::ChooseView", "Sprayed l/km²"),
+            QCoreApplication::translate("vornell::ChooseView", "Runs")};
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ QStringList headings() {
 ChooseView::ChooseView(QWidget* parent) : QWidget(parent) {
     auto* v = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Target: strip patches found (%) at least")));
+    row->addWidget(new QLabel(tr("Target: strip patches found (%) at least")));
     spnTarget_ = new QDoubleSpinBox;
     spnTarget_->setObjectName(QStringLiteral("spnTarget"));
     spnTarget_->setRange(0, 100);
@@ -60,9 +62,9 @@ ChooseView::ChooseView(QWidget* parent) : QWidget(parent) {
     spnTarget_->setValue(kDefaultTarget);
     row->addWidget(spnTarget_);
     row->addSpacing(16);
-    auto* how = new QLabel(
-        QStringLiteral("Cheapest: fewest person-hours per km² by the mean. Figures: mean "
-                       "(10th-90th percentile over the fields)."));
+    auto* how =
+        new QLabel(tr("Cheapest: fewest person-hours per km² by the mean. Figures: mean "
+                      "(10th-90th percentile over the fields)."));
     how->setWordWrap(true);
     row->addWidget(how, 1);
     v->addLayout(row);
@@ -105,10 +107,10 @@ void ChooseView::setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind
         Side& s = sides_[i];
         const bool classField = i == 0;
         if (plan == nullptr || kept == nullptr) {
-            s.box->setTitle(classField ? QStringLiteral("The class's field (field 1)")
-                                       : QStringLiteral("Every field of the study"));
+            s.box->setTitle(classField ? tr("The class's field (field 1)")
+                                       : tr("Every field of the study"));
             s.table->setRowCount(0);
-            s.sentences->setText(QStringLiteral("Run a study to see what it recommends."));
+            s.sentences->setText(tr("Run a study to see what it recommends."));
             continue;
         }
         fill(s, *plan, *kept, shown, sight, classField);
@@ -118,14 +120,16 @@ void ChooseView::setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind
 void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, CrewKind shown,
                       std::optional<int> sight, bool classField) {
     const int fields = classField ? 1 : plan.fields;
-    side.box->setTitle(classField ? QStringLiteral("The class's field (field 1)")
-                                  : QStringLiteral("Every field of the study (%1 fields)")
-                                        .arg(QLocale(QLocale::English).toString(plan.fields)));
+    // The locale's digits with its thousands separator, which the C locale leaves out.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    side.box->setTitle(
+        classField ? tr("The class's field (field 1)")
+                   : tr("Every field of the study (%1 fields)").arg(locale.toString(plan.fields)));
     if (classField && plan.firstField > 1) {
         side.table->setRowCount(0);
         side.sentences->setText(
-            QStringLiteral("Field 1 is not in this study: it starts at field %1.")
-                .arg(plan.firstField));
+            tr("Field 1 is not in this study: it starts at field %1.").arg(plan.firstField));
         return;
     }
     // A crew the study did not play shows no rows, not those of the last study.
@@ -158,13 +162,14 @@ void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, 
             const ChoiceRow& row = rows[r];
             QStringList marks;
             if (choice.byMean == r) {
-                marks << QStringLiteral("cheapest");
+                marks << tr("cheapest");
             }
             if (choice.cautious == r && fields > 1) {
-                marks << QStringLiteral("cautious");
+                marks << tr("cautious");
             }
             const QStringList cells{marks.join(QStringLiteral(", ")),
-                                    QString::fromUtf8(row.cell.organisation->shortName),
+                                    QCoreApplication::translate("vornell::Organisation",
+                                                                row.cell.organisation->shortName),
                                     QString::number(row.cell.sight),
                                     spreadText(row.share, 1, band),
                                     spreadText(row.personHoursPerSqKm, 1, band),
@@ -175,7 +180,8 @@ void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, 
             for (int c = 0; c < cells.size(); ++c) {
                 auto* item = new QTableWidgetItem(cells[c]);
                 if (c <= 1) {
-                    item->setToolTip(QString::fromUtf8(row.cell.organisation->name));
+                    item->setToolTip(QCoreApplication::translate("vornell::Organisation",
+                                                                 row.cell.organisation->name));
                 }
                 if (c >= 2) {
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -44,7 +45,10 @@ constexpr qint64 kRedrawMs = 1000;
 constexpr double kDefaultSweepWidth = 10;
 
 QString withThousands(int n) {
-    return QLocale(QLocale::English).toString(n);
+    // The locale's digits with its thousands separator, which the C locale leaves out.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(n);
 }
 
 QString durationText(double seconds) {
@@ -52,7 +56,7 @@ QString durationText(double seconds) {
     if (s < 60) {
         return QStringLiteral("%1 s").arg(s);
     }
-    return QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60);
+    return QCoreApplication::translate("vornell::Planner", "%1 min %2 s").arg(s / 60).arg(s % 60);
 }
 
 }  // namespace
@@ -60,7 +64,7 @@ QString durationText(double seconds) {
 Planner::Planner(std::uint32_t masterSeed, Dialogs dialogs, QWidget* parent)
     : Window(parent), dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("Planner"));
-    setWindowTitle(QStringLiteral("Planner"));
+    setWindowTitle(tr("Planner"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* layout = new QHBoxLayout(this);
@@ -106,9 +110,9 @@ QWidget* Planner::makeChoices(std::uint32_t masterSeed) {
     lblRuns_->setWordWrap(true);
     v->addWidget(lblRuns_);
     auto* buttons = new QHBoxLayout;
-    cmdRun_ = new QPushButton(QStringLiteral("Run study"));
+    cmdRun_ = new QPushButton(tr("Run study"));
     cmdRun_->setObjectName(QStringLiteral("cmdRun"));
-    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"));
+    cmdCancel_ = new QPushButton(tr("Cancel"));
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setEnabled(false);
     buttons->addWidget(cmdRun_);
@@ -120,20 +124,20 @@ QWidget* Planner::makeChoices(std::uint32_t masterSeed) {
     barProgress_->setObjectName(QStringLiteral("barProgress"));
     barProgress_->setRange(0, 1);
     barProgress_->setValue(0);
-    barProgress_->setFormat(QStringLiteral("No study played yet"));
+    barProgress_->setFormat(tr("No study played yet"));
     v->addWidget(barProgress_);
     lblProgress_ = new QLabel;
     lblProgress_->setObjectName(QStringLiteral("lblProgress"));
     lblProgress_->setWordWrap(true);
     v->addWidget(lblProgress_);
 
-    auto* saves = new QGroupBox(QStringLiteral("Save"));
+    auto* saves = new QGroupBox(tr("Save"));
     auto* saveRow = new QGridLayout(saves);
-    cmdSaveCsv_ = new QPushButton(QStringLiteral("Runs CSV..."));
+    cmdSaveCsv_ = new QPushButton(tr("Runs CSV..."));
     cmdSaveCsv_->setObjectName(QStringLiteral("cmdSaveCsv"));
-    cmdSaveSummary_ = new QPushButton(QStringLiteral("Summary CSV..."));
+    cmdSaveSummary_ = new QPushButton(tr("Summary CSV..."));
     cmdSaveSummary_->setObjectName(QStringLiteral("cmdSaveSummary"));
-    cmdSaveChart_ = new QPushButton(QStringLiteral("Charts (PNG, PDF)..."));
+    cmdSaveChart_ = new QPushButton(tr("Charts (PNG, PDF)..."));
     cmdSaveChart_->setObjectName(QStringLiteral("cmdSaveChart"));
     saveRow->addWidget(cmdSaveCsv_, 0, 0);
     saveRow->addWidget(cmdSaveSummary_, 0, 1);
@@ -159,14 +163,14 @@ QWidget* Planner::makeResults() {
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Charts show the")));
+    row->addWidget(new QLabel(tr("Charts show the")));
     cboCrew_ = new QComboBox;
     cboCrew_->setObjectName(QStringLiteral("cboCrew"));
-    cboCrew_->addItem(QStringLiteral("typical crew"), static_cast<int>(CrewKind::Typical));
-    cboCrew_->addItem(QStringLiteral("perfect crew"), static_cast<int>(CrewKind::Perfect));
+    cboCrew_->addItem(tr("typical crew"), static_cast<int>(CrewKind::Typical));
+    cboCrew_->addItem(tr("perfect crew"), static_cast<int>(CrewKind::Perfect));
     row->addWidget(cboCrew_);
     row->addSpacing(24);
-    row->addWidget(new QLabel(QStringLiteral("Sweep width W in the field (m)")));
+    row->addWidget(new QLabel(tr("Sweep width W in the field (m)")));
     spnSweepWidth_ = new QDoubleSpinBox;
     spnSweepWidth_->setObjectName(QStringLiteral("spnSweepWidth"));
     spnSweepWidth_->setRange(0.5, 100);
@@ -175,20 +179,20 @@ QWidget* Planner::makeResults() {
     spnSweepWidth_->setValue(kDefaultSweepWidth);
     row->addWidget(spnSweepWidth_);
     row->addSpacing(24);
-    row->addWidget(new QLabel(QStringLiteral("Sight")));
+    row->addWidget(new QLabel(tr("Sight")));
     cboSight_ = new QComboBox;
     cboSight_->setObjectName(QStringLiteral("cboSight"));
     row->addWidget(cboSight_);
     row->addStretch(1);
     v->addLayout(row);
     auto* second = new QHBoxLayout;
-    chkSessionRuns_ = new QCheckBox(QStringLiteral("Show this session's runs"));
+    chkSessionRuns_ = new QCheckBox(tr("Show this session's runs"));
     chkSessionRuns_->setObjectName(QStringLiteral("chkSessionRuns"));
     second->addWidget(chkSessionRuns_);
     second->addSpacing(24);
-    cmdResetZoom_ = new QPushButton(QStringLiteral("Reset zoom"));
+    cmdResetZoom_ = new QPushButton(tr("Reset zoom"));
     cmdResetZoom_->setObjectName(QStringLiteral("cmdResetZoom"));
-    cmdResetZoom_->setToolTip(QStringLiteral("Drag a rectangle on a chart to zoom in on it"));
+    cmdResetZoom_->setToolTip(tr("Drag a rectangle on a chart to zoom in on it"));
     second->addWidget(cmdResetZoom_);
     second->addSpacing(24);
     lblStudy_ = new QLabel;
@@ -205,7 +209,7 @@ QWidget* Planner::makeResults() {
     tabs_->setObjectName(QStringLiteral("tabs"));
     choose_ = new ChooseView;
     choose_->setObjectName(QStringLiteral("chooseView"));
-    tabs_->addTab(choose_, QStringLiteral("Choose"));
+    tabs_->addTab(choose_, tr("Choose"));
     connect(choose_, &ChooseView::targetChanged, this, &Planner::redrawCharts);
     charts_ = new StudyCharts(this);
     connect(cmdResetZoom_, &QPushButton::clicked, charts_, &StudyCharts::resetZoom);
@@ -223,12 +227,12 @@ QWidget* Planner::makeResults() {
     tblCells_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblCells_->verticalHeader()->setVisible(false);
     tblCells_->verticalHeader()->setDefaultSectionSize(tblCells_->fontMetrics().height() + 8);
-    tabs_->addTab(tblCells_, QStringLiteral("Table"));
+    tabs_->addTab(tblCells_, tr("Table"));
     txtFields_ = new QPlainTextEdit;
     txtFields_->setObjectName(QStringLiteral("txtFields"));
     txtFields_->setReadOnly(true);
     txtFields_->setFont(QFont(QStringLiteral("Liberation Mono")));
-    tabs_->addTab(txtFields_, QStringLiteral("Fields"));
+    tabs_->addTab(txtFields_, tr("Fields"));
     v->addWidget(tabs_, 1);
     return panel;
 }
@@ -243,13 +247,12 @@ void Planner::choicesChanged() {
         const StudyPlan plan = *choices_->plan();
         const std::size_t runs =
             studyCells(plan).size() * static_cast<std::size_t>(plan.fields) * plan.crews.size();
-        lblRuns_->setText(
-            runs > kLargeStudyRuns
-                ? QStringLiteral("%1 runs: a large study, whose runs' rows are kept in a "
-                                 "temporary file of %2 as they finish, not in memory")
-                      .arg(withThousands(static_cast<int>(runs)),
-                           QDir::toNativeSeparators(QDir::tempPath()))
-                : QStringLiteral("%1 runs").arg(withThousands(static_cast<int>(runs))));
+        lblRuns_->setText(runs > kLargeStudyRuns
+                              ? tr("%1 runs: a large study, whose runs' rows are kept in a "
+                                   "temporary file of %2 as they finish, not in memory")
+                                    .arg(withThousands(static_cast<int>(runs)),
+                                         QDir::toNativeSeparators(QDir::tempPath()))
+                              : tr("%1 runs").arg(withThousands(static_cast<int>(runs))));
     } else {
         lblRuns_->setText(why);
     }
@@ -272,7 +275,7 @@ void Planner::fillSights() {
     const QVariant kept = cboSight_->currentData();
     const QSignalBlocker quiet(cboSight_);
     cboSight_->clear();
-    cboSight_->addItem(QStringLiteral("every sight"), 0);
+    cboSight_->addItem(tr("every sight"), 0);
     for (int s : sights) {
         cboSight_->addItem(QStringLiteral("%1 m").arg(s), s);
     }
@@ -292,12 +295,12 @@ QString Planner::studyCaption() const {
     }
     QStringList crews;
     for (CrewKind c : plan->crews) {
-        crews << crewName(c);
+        crews << crewNameShown(c);
     }
-    return QStringLiteral("Master field %1 · %2 fields from field %3 · crews %4 · W = %5 m")
+    return tr("Master field %1 · %2 fields from field %3 · crews %4 · W = %5 m")
         .arg(QString::fromStdString(encodeFieldCode(plan->masterSeed)), withThousands(plan->fields),
              QString::number(plan->firstField), crews.join(QStringLiteral(", ")),
-             QString::number(spnSweepWidth_->value(), 'g', 3));
+             QLocale().toString(spnSweepWidth_->value(), 'g', 3));
 }
 
 void Planner::showFields() {
@@ -308,12 +311,12 @@ void Planner::showFields() {
     }
     QStringList lines;
     lines.reserve(plan->fields + 1);
-    lines << QStringLiteral("Field  Code");
+    lines << tr("Field  Code");
     for (int k = plan->firstField; k < plan->firstField + plan->fields; ++k) {
         QString line = QStringLiteral("%1  %2").arg(k, 5).arg(
             QString::fromStdString(encodeFieldCode(studyFieldSeed(plan->masterSeed, k))));
         if (k == 1) {
-            line += QStringLiteral("  (the master's own field)");
+            line += tr("  (the master's own field)");
         }
         lines << line;
     }
@@ -341,7 +344,7 @@ void Planner::startStudy() {
     choices_->setChoicesEnabled(false);
     cmdRun_->setEnabled(false);
     cmdCancel_->setEnabled(true);
-    barProgress_->setFormat(QStringLiteral("%v of %m runs"));
+    barProgress_->setFormat(tr("%v of %m runs"));
     barProgress_->setRange(0, runner_->total());
     barProgress_->setValue(0);
     say(QString(), false);
@@ -373,14 +376,13 @@ void Planner::poll() {
     barProgress_->setValue(done);
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
     if (runner_->cancelled() && !finished) {
-        lblProgress_->setText(QStringLiteral("Cancelling: the runs playing now finish..."));
+        lblProgress_->setText(tr("Cancelling: the runs playing now finish..."));
     } else if (done > 0 && done < total) {
-        lblProgress_->setText(QStringLiteral("%1 of %2 runs, about %3 left")
+        lblProgress_->setText(tr("%1 of %2 runs, about %3 left")
                                   .arg(withThousands(done), withThousands(total),
                                        durationText(elapsed / done * (total - done))));
     } else {
-        lblProgress_->setText(
-            QStringLiteral("%1 of %2 runs").arg(withThousands(done), withThousands(total)));
+        lblProgress_->setText(tr("%1 of %2 runs").arg(withThousands(done), withThousands(total)));
     }
     if (finished) {
         studyFinished();
@@ -400,11 +402,11 @@ void Planner::studyFinished() {
     const int done = runner_->done();
     barProgress_->setValue(done);
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
-    lblProgress_->setText(runner_->cancelled() && done < runner_->total()
-                              ? QStringLiteral("Cancelled: %1 of %2 runs kept")
-                                    .arg(withThousands(done), withThousands(runner_->total()))
-                              : QStringLiteral("Done: %1 runs in %2")
-                                    .arg(withThousands(done), durationText(elapsed)));
+    lblProgress_->setText(
+        runner_->cancelled() && done < runner_->total()
+            ? tr("Cancelled: %1 of %2 runs kept")
+                  .arg(withThousands(done), withThousands(runner_->total()))
+            : tr("Done: %1 runs in %2").arg(withThousands(done), durationText(elapsed)));
     choices_->setChoicesEnabled(true);
     cmdCancel_->setEnabled(false);
     choicesChanged();
@@ -460,13 +462,13 @@ void Planner::say(const QString& text, bool problem) {
 bool Planner::saveWith(const QString& path,
                        const std::function<bool(QIODevice&, QString&)>& write) {
     if (const std::optional<SaveProblem> problem = saveReplacing(path, write)) {
-        say(QStringLiteral("Could not save %1: %2. Nothing was changed; the study is still "
-                           "here to save elsewhere.")
+        say(tr("Could not save %1: %2. Nothing was changed; the study is still "
+               "here to save elsewhere.")
                 .arg(QDir::toNativeSeparators(path), problem->reason),
             true);
         return false;
     }
-    say(QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(path)), false);
+    say(tr("Saved %1.").arg(QDir::toNativeSeparators(path)), false);
     return true;
 }
 
@@ -488,9 +490,8 @@ void Planner::saveRunsCsv() {
     if (!runner_) {
         return;
     }
-    const QString path =
-        chooseSave(QStringLiteral("Save the study's runs"), QStringLiteral("study-runs.csv"),
-                   QStringLiteral("CSV files (*.csv)"));
+    const QString path = chooseSave(tr("Save the study's runs"), QStringLiteral("study-runs.csv"),
+                                    tr("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
@@ -507,7 +508,7 @@ void Planner::saveRunsCsv() {
 namespace {
 
 QString savedStamp() {
-    return QStringLiteral("saved %1 · Vornell %2")
+    return QCoreApplication::translate("vornell::Planner", "saved %1 · Vornell %2")
         .arg(QDate::currentDate().toString(Qt::ISODate), QStringLiteral(VORNELL_VERSION));
 }
 
@@ -549,13 +550,13 @@ bool Planner::saveStudyNote(const QString& csvPath) {
     if (const std::optional<SaveProblem> problem =
             saveReplacing(path, bytesWriter(QJsonDocument(note).toJson()))) {
         // The CSV itself is saved: say so, and what is missing beside it.
-        say(QStringLiteral("Saved %1, but not the file beside it that names its study, %2: %3.")
+        say(tr("Saved %1, but not the file beside it that names its study, %2: %3.")
                 .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(path),
                      problem->reason),
             true);
         return false;
     }
-    say(QStringLiteral("Saved %1 and, naming its study, %2.")
+    say(tr("Saved %1 and, naming its study, %2.")
             .arg(QDir::toNativeSeparators(csvPath), QDir::toNativeSeparators(path)),
         false);
     return true;
@@ -565,9 +566,8 @@ void Planner::saveSummaryCsv() {
     if (!runner_) {
         return;
     }
-    const QString path =
-        chooseSave(QStringLiteral("Save the study's summary"), QStringLiteral("study-summary.csv"),
-                   QStringLiteral("CSV files (*.csv)"));
+    const QString path = chooseSave(tr("Save the study's summary"),
+                                    QStringLiteral("study-summary.csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
@@ -578,10 +578,10 @@ void Planner::saveSummaryCsv() {
 }
 
 void Planner::saveChart() {
-    const QString png = QStringLiteral("PNG image of the chart shown (*.png)");
-    const QString pdf = QStringLiteral("PDF document, every chart (*.pdf)");
+    const QString png = tr("PNG image of the chart shown (*.png)");
+    const QString pdf = tr("PDF document, every chart (*.pdf)");
     QString chosen = png;
-    QString path = chooseSave(QStringLiteral("Save the charts"), QStringLiteral("study.png"),
+    QString path = chooseSave(tr("Save the charts"), QStringLiteral("study.png"),
                               png + QStringLiteral(";;") + pdf, &chosen);
     if (path.isEmpty()) {
         return;

@@ -1,10 +1,12 @@
 #include "ui/planner/study_charts.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScatterSeries>
@@ -86,10 +88,10 @@ QScatterSeries* scatter(const QString& name, const SeriesLook& look, double size
 }
 
 QString cellText(const CellSummary& c) {
-    return QStringLiteral("%1, %2 m, %3 crew, %4 runs")
-        .arg(QString::fromUtf8(c.cell.organisation->name))
+    return QCoreApplication::translate("vornell::StudyCharts", "%1, %2 m, %3 crew, %4 runs")
+        .arg(QCoreApplication::translate("vornell::Organisation", c.cell.organisation->name))
         .arg(c.cell.sight)
-        .arg(crewName(c.crew))
+        .arg(crewNameShown(c.crew))
         .arg(c.runs);
 }
 
@@ -184,9 +186,11 @@ struct TraineeMarks {
         }
         QScatterSeries*& series = ended ? shortRuns : whole;
         if (series == nullptr) {
-            series = scatter(ended ? QStringLiteral("This session's runs, ended short")
-                                   : QStringLiteral("This session's runs"),
-                             {Qt::black, QScatterSeries::MarkerShapeStar}, kTraineeMarkerSize);
+            series = scatter(
+                ended ? QCoreApplication::translate("vornell::StudyCharts",
+                                                    "This session's runs, ended short")
+                      : QCoreApplication::translate("vornell::StudyCharts", "This session's runs"),
+                {Qt::black, QScatterSeries::MarkerShapeStar}, kTraineeMarkerSize);
             if (ended) {
                 series->setColor(Qt::transparent);
                 series->setBorderColor(Qt::black);
@@ -194,8 +198,10 @@ struct TraineeMarks {
         }
         series->append(x, y);
         (ended ? shortTips : wholeTips)
-            << (ended ? r.label + QStringLiteral("\nended at %1 % of the strip: its times per "
-                                                 "km² are too low")
+            << (ended ? r.label + QCoreApplication::translate(
+                                      "vornell::StudyCharts",
+                                      "\nended at %1 % of the strip: its times per "
+                                      "km² are too low")
                                       .arg(r.reachedPercent)
                       : r.label);
     }
@@ -220,9 +226,8 @@ StudyCharts::StudyCharts(QWidget* window) : QObject(window), window_(window) {
 }
 
 void StudyCharts::addTabsTo(QTabWidget& tabs) {
-    const std::array<QString, 3> captions{QStringLiteral("Found and time"),
-                                          QStringLiteral("Pesticide and person-hours"),
-                                          QStringLiteral("Spacing: field and simulation")};
+    const std::array<QString, 3> captions{tr("Found and time"), tr("Pesticide and person-hours"),
+                                          tr("Spacing: field and simulation")};
     for (std::size_t i = 0; i < views_.size(); ++i) {
         tabs.addTab(views_[i], captions[i]);
     }
@@ -290,7 +295,7 @@ void StudyCharts::addClassField(QChart& chart, const std::vector<CellSummary>& c
             continue;
         }
         if (series == nullptr) {
-            series = scatter(QStringLiteral("The class's field (field 1)"),
+            series = scatter(tr("The class's field (field 1)"),
                              {Qt::black, QScatterSeries::MarkerShapeCircle}, kClassMarkerSize);
             series->setColor(Qt::transparent);
             series->setBorderColor(Qt::black);
@@ -298,14 +303,15 @@ void StudyCharts::addClassField(QChart& chart, const std::vector<CellSummary>& c
         // One field: its mean is the field's own figure.
         series->append(sx.mean, sy.mean);
         extent.add(sx.mean, sy.mean);
-        tips << QStringLiteral("Field 1 (the class's field): %1, %2 m, %3 crew\n%4 %5, %6 %7")
-                    .arg(QString::fromUtf8(c.cell.organisation->name))
+        tips << tr("Field 1 (the class's field): %1, %2 m, %3 crew\n%4 %5, %6 %7")
+                    .arg(QCoreApplication::translate("vornell::Organisation",
+                                                     c.cell.organisation->name))
                     .arg(c.cell.sight)
-                    .arg(crewName(c.crew))
+                    .arg(crewNameShown(c.crew))
                     .arg(summaryHeading(x))
-                    .arg(sx.mean, 0, 'f', 1)
+                    .arg(QLocale().toString(sx.mean, 'f', 1))
                     .arg(summaryHeading(y))
-                    .arg(sy.mean, 0, 'f', 1);
+                    .arg(QLocale().toString(sy.mean, 'f', 1));
     }
     if (series != nullptr) {
         addWithTips(chart, series, tips);
@@ -317,9 +323,9 @@ void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells
                             const std::vector<TraineePoint>& trainee, CrewKind crew,
                             std::vector<Band>& bands, std::vector<PointLabel>& labels) {
     clearChart(chart);
-    chart.setTitle(QStringLiteral("Strip patches found against the time a square kilometre takes "
-                                  "(%1 crew; labels: team·sight; lines: 10-90 % of the fields)")
-                       .arg(crewName(crew)));
+    chart.setTitle(tr("Strip patches found against the time a square kilometre takes "
+                      "(%1 crew; labels: team·sight; lines: 10-90 % of the fields)")
+                       .arg(crewNameShown(crew)));
     ChartExtent extent;
     std::vector<QPointF> means;
     for (SearchMethod m : kMethods) {
@@ -334,21 +340,20 @@ void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells
                 continue;
             }
             if (series == nullptr) {
-                series = scatter(methodName(m), look, kMarkerSize);
+                series = scatter(methodNameShown(m), look, kMarkerSize);
             }
             bands.push_back({{total.p10, share.mean}, {total.p90, share.mean}, look.colour});
             bands.push_back({{total.mean, share.p10}, {total.mean, share.p90}, look.colour});
             series->append(total.mean, share.mean);
             labels.push_back({{total.mean, share.mean}, teamLabel(c), look.colour});
             means.emplace_back(total.mean, share.mean);
-            tips << cellText(c) +
-                        QStringLiteral("\nfound %1 % (10-90 %: %2-%3)\n%4 min/km² (%5-%6)")
-                            .arg(share.mean, 0, 'f', 1)
-                            .arg(share.p10, 0, 'f', 1)
-                            .arg(share.p90, 0, 'f', 1)
-                            .arg(total.mean, 0, 'f', 0)
-                            .arg(total.p10, 0, 'f', 0)
-                            .arg(total.p90, 0, 'f', 0);
+            tips << cellText(c) + tr("\nfound %1 % (10-90 %: %2-%3)\n%4 min/km² (%5-%6)")
+                                      .arg(QLocale().toString(share.mean, 'f', 1))
+                                      .arg(QLocale().toString(share.p10, 'f', 1))
+                                      .arg(QLocale().toString(share.p90, 'f', 1))
+                                      .arg(QLocale().toString(total.mean, 'f', 0))
+                                      .arg(QLocale().toString(total.p10, 'f', 0))
+                                      .arg(QLocale().toString(total.p90, 'f', 0));
             extent.add(total.p10, share.p10);
             extent.add(total.p90, share.p90);
         }
@@ -362,7 +367,7 @@ void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells
         return a.x() < b.x() || (a.x() == b.x() && a.y() > b.y());
     });
     auto* frontier = new QLineSeries;
-    frontier->setName(QStringLiteral("Efficient frontier"));
+    frontier->setName(tr("Efficient frontier"));
     QPen pen(Qt::black);
     pen.setWidthF(2);
     pen.setStyle(Qt::DashLine);
@@ -389,8 +394,8 @@ void StudyCharts::drawFound(QChart& chart, const std::vector<CellSummary>& cells
         mine.add(r, *r.figures.totalMinPerSqKm, *r.figures.share, extent);
     }
     addMarks(chart, mine);
-    setAxes(chart, QStringLiteral("Total time per km², repositioning included (min)"), extent, 1000,
-            QStringLiteral("Strip patches found (%)"), true);
+    setAxes(chart, tr("Total time per km², repositioning included (min)"), extent, 1000,
+            tr("Strip patches found (%)"), true);
 }
 
 void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
@@ -398,9 +403,9 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
                            const std::vector<TraineePoint>& trainee, CrewKind crew,
                            std::vector<Band>& bands, std::vector<PointLabel>& labels) {
     clearChart(chart);
-    chart.setTitle(QStringLiteral("Pesticide sprayed and person-hours per square kilometre "
-                                  "(%1 crew; labels: team·sight; lines: 10-90 % of the fields)")
-                       .arg(crewName(crew)));
+    chart.setTitle(tr("Pesticide sprayed and person-hours per square kilometre "
+                      "(%1 crew; labels: team·sight; lines: 10-90 % of the fields)")
+                       .arg(crewNameShown(crew)));
     ChartExtent extent;
     for (SearchMethod m : kMethods) {
         const SeriesLook look = lookOf(m);
@@ -414,15 +419,15 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
                 continue;
             }
             if (series == nullptr) {
-                series = scatter(methodName(m), look, kMarkerSize);
+                series = scatter(methodNameShown(m), look, kMarkerSize);
             }
             bands.push_back({{hours.p10, litres.mean}, {hours.p90, litres.mean}, look.colour});
             bands.push_back({{hours.mean, litres.p10}, {hours.mean, litres.p90}, look.colour});
             series->append(hours.mean, litres.mean);
             labels.push_back({{hours.mean, litres.mean}, teamLabel(c), look.colour});
-            tips << cellText(c) + QStringLiteral("\n%1 person-hours/km², %2 l/km² sprayed")
-                                      .arg(hours.mean, 0, 'f', 1)
-                                      .arg(litres.mean, 0, 'f', 2);
+            tips << cellText(c) + tr("\n%1 person-hours/km², %2 l/km² sprayed")
+                                      .arg(QLocale().toString(hours.mean, 'f', 1))
+                                      .arg(QLocale().toString(litres.mean, 'f', 2));
             extent.add(hours.p10, litres.p10);
             extent.add(hours.p90, litres.p90);
         }
@@ -440,25 +445,25 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
         mine.add(r, *r.figures.personHoursPerSqKm, *r.figures.sprayedLPerSqKm, extent);
     }
     addMarks(chart, mine);
-    setAxes(chart, QStringLiteral("Person-hours per km²"), extent, 50,
-            QStringLiteral("Pesticide sprayed per km² (l)"), false, 5);
+    setAxes(chart, tr("Person-hours per km²"), extent, 50, tr("Pesticide sprayed per km² (l)"),
+            false, 5);
 }
 
 void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
                             double sweepWidth, std::vector<PointLabel>& labels) {
     clearChart(chart);
-    chart.setTitle(QStringLiteral("Share found by the line's spacing: expected in the field "
-                                  "(sweep width W = %1 m) against in this simulation (%2 crew)")
-                       .arg(sweepWidth, 0, 'g', 3)
-                       .arg(crewName(crew)));
+    chart.setTitle(tr("Share found by the line's spacing: expected in the field "
+                      "(sweep width W = %1 m) against in this simulation (%2 crew)")
+                       .arg(QLocale().toString(sweepWidth, 'g', 3))
+                       .arg(crewNameShown(crew)));
     constexpr double kMaxSpacing = 2.0 * kSightMaxVehicle;
     auto* parallel = new QLineSeries;
-    parallel->setName(QStringLiteral("Expected in the field (sweep width W), parallel sweeps"));
+    parallel->setName(tr("Expected in the field (sweep width W), parallel sweeps"));
     QPen solid(Qt::black);
     solid.setWidthF(2);
     parallel->setPen(solid);
     auto* random = new QLineSeries;
-    random->setName(QStringLiteral("Expected in the field (sweep width W), random search"));
+    random->setName(tr("Expected in the field (sweep width W), random search"));
     QPen dashed(QColor(90, 90, 90));
     dashed.setWidthF(2);
     dashed.setStyle(Qt::DashDotLine);
@@ -478,15 +483,16 @@ void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells
                 continue;
             }
             if (series == nullptr) {
-                series = scatter(methodName(m) + QStringLiteral(", in this simulation"), lookOf(m),
+                series = scatter(methodNameShown(m) + tr(", in this simulation"), lookOf(m),
                                  kMarkerSize);
             }
             series->append(spacingForSight(c.cell.sight), share.mean);
             labels.push_back(
                 {{spacingForSight(c.cell.sight), share.mean}, teamLabel(c), lookOf(m).colour});
-            tips << cellText(c) + QStringLiteral("\nspacing %1 m, found %2 %")
-                                      .arg(spacingForSight(c.cell.sight), 0, 'f', 0)
-                                      .arg(share.mean, 0, 'f', 1);
+            tips << cellText(c) +
+                        tr("\nspacing %1 m, found %2 %")
+                            .arg(QLocale().toString(spacingForSight(c.cell.sight), 'f', 0))
+                            .arg(QLocale().toString(share.mean, 'f', 1));
         }
         if (series != nullptr) {
             addWithTips(chart, series, tips);
@@ -507,8 +513,8 @@ void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells
             }
         }
     }
-    setAxes(chart, QStringLiteral("Spacing between searchers or vehicles (m)"), extent, kMaxSpacing,
-            QStringLiteral("Patches found (%)"), true);
+    setAxes(chart, tr("Spacing between searchers or vehicles (m)"), extent, kMaxSpacing,
+            tr("Patches found (%)"), true);
 }
 
 void StudyCharts::resetZoom() {
@@ -556,7 +562,7 @@ Writer StudyCharts::png(int chart) const {
     }
     return [image](QIODevice& out, QString& reason) {
         if (!image.save(&out, "PNG")) {
-            reason = out.errorString().isEmpty() ? QStringLiteral("the image could not be written")
+            reason = out.errorString().isEmpty() ? tr("the image could not be written")
                                                  : out.errorString();
             return false;
         }
@@ -574,7 +580,7 @@ Writer StudyCharts::pdf() const {
         writer.setCreator(QStringLiteral("Vornell"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            reason = QStringLiteral("the PDF could not be started");
+            reason = tr("the PDF could not be started");
             return false;
         }
         // At 150 dots an inch: a caption of some 9 points below each chart.

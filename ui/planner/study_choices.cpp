@@ -30,12 +30,12 @@ StudyChoices::StudyChoices(std::uint32_t masterSeed, QVBoxLayout& column, QObjec
         return w;
     };
 
-    auto* fields = new QGroupBox(QStringLiteral("Fields"));
+    auto* fields = new QGroupBox(tr("Fields"));
     auto* form = new QFormLayout(fields);
     txtMasterCode_ = named(new QLineEdit, "txtMasterCode");
     txtMasterCode_->setMaxLength(20);
-    txtMasterCode_->setAccessibleName(QStringLiteral("Master field code"));
-    form->addRow(QStringLiteral("Master field code"), txtMasterCode_);
+    txtMasterCode_->setAccessibleName(tr("Master field code"));
+    form->addRow(tr("Master field code"), txtMasterCode_);
     lblCodeProblem_ = new QLabel;
     lblCodeProblem_->setObjectName(QStringLiteral("lblCodeProblem"));
     lblCodeProblem_->setWordWrap(true);
@@ -44,40 +44,40 @@ StudyChoices::StudyChoices(std::uint32_t masterSeed, QVBoxLayout& column, QObjec
     spnFields_ = named(new QSpinBox, "spnFields");
     spnFields_->setRange(1, kMaxFields);
     spnFields_->setValue(100);
-    form->addRow(QStringLiteral("Fields"), spnFields_);
+    form->addRow(tr("Fields"), spnFields_);
     v->addWidget(fields);
 
-    auto* organisations = new QGroupBox(QStringLiteral("Organisations"));
+    auto* organisations = new QGroupBox(tr("Organisations"));
     auto* grid = new QGridLayout(organisations);
     const auto check = [&](const char* name, const char* caption) {
-        auto* c = named(new QCheckBox(QString::fromUtf8(caption)), name);
+        auto* c = named(new QCheckBox(tr(caption)), name);
         c->setChecked(true);
         connect(c, &QCheckBox::toggled, this, &StudyChoices::changed);
         return c;
     };
-    grid->addWidget(new QLabel(QStringLiteral("On foot")), 0, 0);
-    chkTeam_[0] = check("chkFour", "Four");
-    chkTeam_[1] = check("chkFive", "Five");
-    chkTeam_[2] = check("chkSix", "Six");
+    grid->addWidget(new QLabel(tr("On foot")), 0, 0);
+    chkTeam_[0] = check("chkFour", QT_TR_NOOP("Four"));
+    chkTeam_[1] = check("chkFive", QT_TR_NOOP("Five"));
+    chkTeam_[2] = check("chkSix", QT_TR_NOOP("Six"));
     for (int i = 0; i < 3; ++i) {
         grid->addWidget(chkTeam_[static_cast<std::size_t>(i)], 1, i);
     }
-    chkAllSpray_ = check("chkAllSpray", "All spray");
-    chkSprayer_ = check("chkSprayer", "Dedicated sprayer");
+    chkAllSpray_ = check("chkAllSpray", QT_TR_NOOP("All spray"));
+    chkSprayer_ = check("chkSprayer", QT_TR_NOOP("Dedicated sprayer"));
     grid->addWidget(chkAllSpray_, 2, 0);
     grid->addWidget(chkSprayer_, 2, 1, 1, 2);
-    chkHalt_ = check("chkHalt", "Halt");
-    chkContinue_ = check("chkContinue", "Continue");
+    chkHalt_ = check("chkHalt", QT_TR_NOOP("Halt"));
+    chkContinue_ = check("chkContinue", QT_TR_NOOP("Continue"));
     grid->addWidget(chkHalt_, 3, 0);
     grid->addWidget(chkContinue_, 3, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("By vehicle")), 4, 0);
-    chkOneVehicle_ = check("chkOneVehicle", "One");
-    chkTwoVehicles_ = check("chkTwoVehicles", "Two");
+    grid->addWidget(new QLabel(tr("By vehicle")), 4, 0);
+    chkOneVehicle_ = check("chkOneVehicle", QT_TR_NOOP("One"));
+    chkTwoVehicles_ = check("chkTwoVehicles", QT_TR_NOOP("Two"));
     grid->addWidget(chkOneVehicle_, 5, 0);
     grid->addWidget(chkTwoVehicles_, 5, 1);
     v->addWidget(organisations);
 
-    auto* sights = new QGroupBox(QStringLiteral("Sight distances (m; on foot up to 25)"));
+    auto* sights = new QGroupBox(tr("Sight distances (m; on foot up to 25)"));
     auto* sightGrid = new QGridLayout(sights);
     for (int m : sightsUpTo(kSightMaxVehicle)) {
         const QByteArray name = "chkSight" + QByteArray::number(m);
@@ -89,10 +89,10 @@ StudyChoices::StudyChoices(std::uint32_t masterSeed, QVBoxLayout& column, QObjec
     // The group box owns its layout, as every widget owns what it is given.
     v->addWidget(sights);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
-    auto* crews = new QGroupBox(QStringLiteral("Crews"));
+    auto* crews = new QGroupBox(tr("Crews"));
     auto* crewRow = new QHBoxLayout(crews);
-    chkTypical_ = check("chkTypical", "Typical");
-    chkPerfect_ = check("chkPerfect", "Perfect");
+    chkTypical_ = check("chkTypical", QT_TR_NOOP("Typical"));
+    chkPerfect_ = check("chkPerfect", QT_TR_NOOP("Perfect"));
     crewRow->addWidget(chkTypical_);
     crewRow->addWidget(chkPerfect_);
     v->addWidget(crews);
@@ -101,7 +101,7 @@ StudyChoices::StudyChoices(std::uint32_t masterSeed, QVBoxLayout& column, QObjec
     spnThreads_ = named(new QSpinBox, "spnThreads");
     spnThreads_->setRange(1, std::max(64, defaultStudyThreads()));
     spnThreads_->setValue(defaultStudyThreads());
-    runForm->addRow(QStringLiteral("Threads"), spnThreads_);
+    runForm->addRow(tr("Threads"), spnThreads_);
     v->addLayout(runForm);
     txtMasterCode_->setText(QString::fromStdString(encodeFieldCode(masterSeed)));
     showCodeProblem();
@@ -151,13 +151,13 @@ std::optional<StudyPlan> StudyChoices::plan() const {
 QString StudyChoices::whyNotPlayable() const {
     const std::optional<StudyPlan> p = plan();
     if (!p) {
-        return QStringLiteral("Type a master field code that can be read.");
+        return tr("Type a master field code that can be read.");
     }
     if (p->crews.empty()) {
-        return QStringLiteral("Choose a crew.");
+        return tr("Choose a crew.");
     }
     if (studyCells(*p).empty()) {
-        return QStringLiteral("Choose an organisation and a sight it can have.");
+        return tr("Choose an organisation and a sight it can have.");
     }
     return {};
 }

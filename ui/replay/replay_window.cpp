@@ -200,7 +200,7 @@ void TimelineMarks::paintEvent(QPaintEvent*) {
 ReplayWindow::ReplayWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), map_(new ReplayMap(this)), marks_(new TimelineMarks(this)) {
     setObjectName(QStringLiteral("Replay"));
-    setWindowTitle(QStringLiteral("Replay"));
+    setWindowTitle(tr("Replay"));
     setFixedSize(kWidth, kHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour::windowFace);
@@ -210,7 +210,7 @@ ReplayWindow::ReplayWindow(QWidget* parent)
 
     const int sliderTop = kBandTop + 6;
     hsbTick_ = addSlider(this, QStringLiteral("hsbTick"), {8, sliderTop, kWidth - 16, 17}, 0, 0, 0);
-    hsbTick_->setToolTip(QStringLiteral("The run's ticks: drag to see any one of them"));
+    hsbTick_->setToolTip(tr("The run's ticks: drag to see any one of them"));
     connect(hsbTick_, &QScrollBar::valueChanged, this, &ReplayWindow::showTick);
     // Under the track, between the slider's arrows.
     marks_->setGeometry(8 + 17, sliderTop + 18, kWidth - 16 - 34, 7);
@@ -219,10 +219,9 @@ ReplayWindow::ReplayWindow(QWidget* parent)
     const Look look{.points = 8.25};
     auto* back =
         addButton(this, QStringLiteral("cmdBack"), QStringLiteral("<"), {8, row, 33, 25}, look);
-    back->setToolTip(QStringLiteral("A tick back"));
+    back->setToolTip(tr("A tick back"));
     connect(back, &QPushButton::clicked, this, [this] { hsbTick_->setValue(tick_ - 1); });
-    cmdPlay_ =
-        addButton(this, QStringLiteral("cmdPlay"), QStringLiteral("Play"), {45, row, 65, 25}, look);
+    cmdPlay_ = addButton(this, QStringLiteral("cmdPlay"), tr("Play"), {45, row, 65, 25}, look);
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { setPlaying(!play_.isActive()); });
     auto* speeds = new QButtonGroup(this);
     int dx = 118;
@@ -242,27 +241,27 @@ ReplayWindow::ReplayWindow(QWidget* parent)
     });
     auto* forward = addButton(this, QStringLiteral("cmdForward"), QStringLiteral(">"),
                               {dx + 4, row, 33, 25}, look);
-    forward->setToolTip(QStringLiteral("A tick forward"));
+    forward->setToolTip(tr("A tick forward"));
     connect(forward, &QPushButton::clicked, this, [this] { hsbTick_->setValue(tick_ + 1); });
     lblTick_ = addLabel(
         this, QStringLiteral("lblTick"), QString(), {dx + 45, row, 250, 25},
         {.points = 8.25, .back = colour::windowFace, .align = Qt::AlignLeft | Qt::AlignVCenter});
 
     const int row2 = row + 33;
-    auto* tryAgain = addButton(this, QStringLiteral("cmdTryAgain"),
-                               QStringLiteral("Try again from here"), {8, row2, 150, 25}, look);
+    auto* tryAgain = addButton(this, QStringLiteral("cmdTryAgain"), tr("Try again from here"),
+                               {8, row2, 150, 25}, look);
     tryAgain->setToolTip(
-        QStringLiteral("Opens the operation screen as it stood at this tick: the run goes on "
-                       "from here as a run of its own"));
+        tr("Opens the operation screen as it stood at this tick: the run goes on "
+           "from here as a run of its own"));
     connect(tryAgain, &QPushButton::clicked, this, [this] {
         setPlaying(false);
         emit tryAgainClicked();
     });
-    auto* crew = addButton(this, QStringLiteral("cmdCrewFromHere"),
-                           QStringLiteral("Perfect crew from here"), {166, row2, 170, 25}, look);
+    auto* crew = addButton(this, QStringLiteral("cmdCrewFromHere"), tr("Perfect crew from here"),
+                           {166, row2, 170, 25}, look);
     crew->setToolTip(
-        QStringLiteral("The perfect crew takes the run over at this tick and plays it to the "
-                       "end: its track is drawn on the map in orange"));
+        tr("The perfect crew takes the run over at this tick and plays it to the "
+           "end: its track is drawn on the map in orange"));
     connect(crew, &QPushButton::clicked, this, &ReplayWindow::crewFromHereClicked);
     lblCrew_ = addLabel(
         this, QStringLiteral("lblCrew"), QString(), {8, row2 + 30, 560, 40},
@@ -270,14 +269,14 @@ ReplayWindow::ReplayWindow(QWidget* parent)
     lblCrew_->setWordWrap(true);
 
     // The run's key moments, each a click (or Return) away, and the filter to the misses.
-    addLabel(this, QStringLiteral("lblMoments"), QStringLiteral("Key moments"), {584, row, 280, 17},
+    addLabel(this, QStringLiteral("lblMoments"), tr("Key moments"), {584, row, 280, 17},
              {.points = 8.25,
               .bold = true,
               .back = colour::windowFace,
               .align = Qt::AlignLeft | Qt::AlignVCenter});
-    chkMissesOnly_ = addCheckBox(this, QStringLiteral("chkMissesOnly"),
-                                 QStringLiteral("Misses only"), {880, row, 104, 17}, look);
-    chkMissesOnly_->setToolTip(QStringLiteral("Lists only the patches seen and never sprayed"));
+    chkMissesOnly_ = addCheckBox(this, QStringLiteral("chkMissesOnly"), tr("Misses only"),
+                                 {880, row, 104, 17}, look);
+    chkMissesOnly_->setToolTip(tr("Lists only the patches seen and never sprayed"));
     connect(chkMissesOnly_, &QCheckBox::toggled, this, &ReplayWindow::listMoments);
     lstMoments_ = new QListWidget(this);
     lstMoments_->setObjectName(QStringLiteral("lstMoments"));
@@ -288,7 +287,7 @@ ReplayWindow::ReplayWindow(QWidget* parent)
     lstMoments_->setTextElideMode(Qt::ElideNone);
     lstMoments_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMoments_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstMoments_->setAccessibleName(QStringLiteral("Key moments"));
+    lstMoments_->setAccessibleName(tr("Key moments"));
     const auto showMoment = [this](const QListWidgetItem* item) {
         if (item != nullptr) {
             hsbTick_->setValue(item->data(Qt::UserRole).toInt());
@@ -357,7 +356,7 @@ bool ReplayWindow::showRun(const RunScript& script, const QString& name, QString
     crew_.reset();
     lblCrew_->clear();
     marks_->setCrew(std::nullopt);
-    setWindowTitle(QStringLiteral("Replay of %1").arg(name));
+    setWindowTitle(tr("Replay of %1").arg(name));
     makeScreen(script.organisation());
     moments_.clear();
     if (const RunLog* end = replayer_->end().log()) {
@@ -419,7 +418,7 @@ void ReplayWindow::showTick(int t) {
     }
     map_->standAt(placesOf(run.log()), std::move(crew));
     markMomentAt(t);
-    lblTick_->setText(QStringLiteral("Tick %1 of %2, clock %3")
+    lblTick_->setText(tr("Tick %1 of %2, clock %3")
                           .arg(t)
                           .arg(replayer_->lastTick())
                           .arg(clockText(run.record())));
@@ -483,7 +482,7 @@ void ReplayWindow::setPlaying(bool playing) {
     } else {
         play_.stop();
     }
-    cmdPlay_->setText(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    cmdPlay_->setText(playing ? tr("Pause") : tr("Play"));
 }
 
 void ReplayWindow::playStep() {
@@ -519,14 +518,13 @@ void ReplayWindow::showCrewFigures() {
     }
     const FoundFromHere yours = foundFromHere(*then, *end);
     const FoundFromHere crew = foundFromHere(*then, crew_->log);
-    lblCrew_->setText(
-        QStringLiteral("From %1 on you found %2 of the %3 strip patches still to find; the "
-                       "perfect crew %4 of %5 (orange on the map and the timeline).")
-            .arg(clockText(at.record()))
-            .arg(yours.found)
-            .arg(yours.toFind)
-            .arg(crew.found)
-            .arg(crew.toFind));
+    lblCrew_->setText(tr("From %1 on you found %2 of the %3 strip patches still to find; the "
+                         "perfect crew %4 of %5 (orange on the map and the timeline).")
+                          .arg(clockText(at.record()))
+                          .arg(yours.found)
+                          .arg(yours.toFind)
+                          .arg(crew.found)
+                          .arg(crew.toFind));
 }
 
 }  // namespace vornell

@@ -181,7 +181,8 @@ bool writeReport(QIODevice& out, const RunRecord& run, const QString& trainee,
     // Sure is the rules' way and says nothing; a field preset is named, since its figures
     // stand beside the field's rather than the rules'.
     if (run.detection != Detection::Sure) {
-        page.field(QCoreApplication::translate("vornell::Report", "Detection"), detectionText(run));
+        page.field(QCoreApplication::translate("vornell::Report", "Detection"),
+                   detectionNameShown(run.detection));
     }
     if (anyAidUsed(run.aids)) {
         page.field(QCoreApplication::translate("vornell::Report", "Aids used"),

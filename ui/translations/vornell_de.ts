@@ -33,6 +33,151 @@
     </message>
 </context>
 <context>
+    <name>vornell::CellsModel</name>
+    <message>
+        <source>Organisation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Sight m</source>
+        <translation>Sicht m</translation>
+    </message>
+    <message>
+        <source>Crew</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source> mean</source>
+        <translation> Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>vornell::Choice</name>
+    <message>
+        <source>%1 at %2 m</source>
+        <translation>%1 bei %2 m</translation>
+    </message>
+    <message>
+        <source>Perfect crew</source>
+        <translation>Perfektes Team</translation>
+    </message>
+    <message>
+        <source>Typical crew</source>
+        <translation>Typisches Team</translation>
+    </message>
+    <message>
+        <source>%1: no run of this crew has finished.</source>
+        <translation>%1: Noch kein Lauf dieses Teams ist beendet.</translation>
+    </message>
+    <message>
+        <source>%1: no organisation reaches %2 of the strip&apos;s patches found.</source>
+        <translation>%1: Keine Organisation findet %2 der Befallsstellen des Streifens.</translation>
+    </message>
+    <message>
+        <source>%1: no organisation reaches %2 of the strip&apos;s patches found; the most found is %3 by %4.</source>
+        <translation>%1: Keine Organisation findet %2 der Befallsstellen des Streifens; am meisten findet %4 mit %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, the fewest person-hours (%3 per km²) of those that find %4 or more (it finds %5</source>
+        <translation>%1: %2, die wenigsten Personenstunden (%3 je km²) unter denen, die %4 oder mehr finden (sie findet %5</translation>
+    </message>
+    <message>
+        <source> on average)</source>
+        <translation> im Mittel)</translation>
+    </message>
+    <message>
+        <source>; none reaches %1 by its 10th percentile over the fields.</source>
+        <translation>; keine erreicht %1 mit ihrem 10. Perzentil über die Felder.</translation>
+    </message>
+    <message>
+        <source>, and reaches it by its 10th percentile over the fields as well (%1).</source>
+        <translation>, und erreicht es auch mit ihrem 10. Perzentil über die Felder (%1).</translation>
+    </message>
+    <message>
+        <source>; by the 10th percentile over the fields (the cautious choice), %1 (10th percentile %2, %3 person-hours per km²).</source>
+        <translation>; nach dem 10. Perzentil über die Felder (die vorsichtige Wahl) %1 (10. Perzentil %2, %3 Personenstunden je km²).</translation>
+    </message>
+</context>
+<context>
+    <name>vornell::ChooseView</name>
+    <message>
+        <source>Organisation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Sight m</source>
+        <translation>Sicht m</translation>
+    </message>
+    <message>
+        <source>Found %</source>
+        <translation>Gefunden %</translation>
+    </message>
+    <message>
+        <source>Person-hours/km²</source>
+        <translation>Personenstunden/km²</translation>
+    </message>
+    <message>
+        <source>Total min/km²</source>
+        <translation>Gesamt min/km²</translation>
+    </message>
+    <message>
+        <source>Min/km²</source>
+        <translation>Min/km²</translation>
+    </message>
+    <message>
+        <source>Sprayed l/km²</source>
+        <translation>Gesprüht l/km²</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Läufe</translation>
+    </message>
+    <message>
+        <source>Target: strip patches found (%) at least</source>
+        <translation>Ziel: mindestens gefundene Befallsstellen im Streifen (%)</translation>
+    </message>
+    <message>
+        <source>Cheapest: fewest person-hours per km² by the mean. Figures: mean (10th-90th percentile over the fields).</source>
+        <translation>Am günstigsten: die wenigsten Personenstunden je km² im Mittel. Werte: Mittel (10.–90. Perzentil über die Felder).</translation>
+    </message>
+    <message>
+        <source>The class&apos;s field (field 1)</source>
+        <translation>Das Feld der Klasse (Feld 1)</translation>
+    </message>
+    <message>
+        <source>Every field of the study</source>
+        <translation>Alle Felder der Studie</translation>
+    </message>
+    <message>
+        <source>Run a study to see what it recommends.</source>
+        <translation>Starten Sie eine Studie, um ihre Empfehlung zu sehen.</translation>
+    </message>
+    <message>
+        <source>Every field of the study (%1 fields)</source>
+        <translation>Alle Felder der Studie (%1 Felder)</translation>
+    </message>
+    <message>
+        <source>Field 1 is not in this study: it starts at field %1.</source>
+        <translation>Feld 1 gehört nicht zu dieser Studie: Sie beginnt bei Feld %1.</translation>
+    </message>
+    <message>
+        <source>cheapest</source>
+        <translation>am günstigsten</translation>
+    </message>
+    <message>
+        <source>cautious</source>
+        <translation>vorsichtig</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Wahl</translation>
+    </message>
+</context>
+<context>
     <name>vornell::Debrief</name>
     <message>
         <source>Strip swept</source>
@@ -217,6 +362,33 @@
     <message>
         <source>Missed never seen (corners only: off the strip); dotted: in sight, not noticed</source>
         <translation>Nie gesehen, verfehlt (nur Ecken: außerhalb des Streifens); gepunktet: in Sicht, nicht bemerkt</translation>
+    </message>
+</context>
+<context>
+    <name>vornell::Detection</name>
+    <message>
+        <source>Sure (the rules)</source>
+        <translation>Sicher (die Regeln)</translation>
+    </message>
+    <message>
+        <source>Field: easy targets</source>
+        <translation>Feld: leichte Ziele</translation>
+    </message>
+    <message>
+        <source>Field: average</source>
+        <translation>Feld: mittel</translation>
+    </message>
+    <message>
+        <source>Field: hard targets</source>
+        <translation>Feld: schwere Ziele</translation>
+    </message>
+    <message>
+        <source>Detection: %1, sweep width %2 x sight = %3 m</source>
+        <translation>Erkennung: %1, Suchbreite %2 x Sicht = %3 m</translation>
+    </message>
+    <message>
+        <source>Detection: %1, sweep width %2 x sight</source>
+        <translation>Erkennung: %1, Suchbreite %2 x Sicht</translation>
     </message>
 </context>
 <context>
@@ -491,6 +663,69 @@
     </message>
 </context>
 <context>
+    <name>vornell::Moments</name>
+    <message>
+        <source>vehicle %1</source>
+        <translation>Fahrzeug %1</translation>
+    </message>
+    <message>
+        <source>searcher %1</source>
+        <translation>Sucher %1</translation>
+    </message>
+    <message>
+        <source>vehicles</source>
+        <translation>Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>searchers</source>
+        <translation>Sucher</translation>
+    </message>
+    <message>
+        <source>%1 %2 found patch %3</source>
+        <translation>%1 %2 fand Befallsstelle %3</translation>
+    </message>
+    <message>
+        <source>%1 patch %2 found</source>
+        <translation>%1 Befallsstelle %2 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 %2 saw patch %3, in sight to %4; %5</source>
+        <translation>%1 %2: Befallsstelle %3 gesehen, in Sicht bis %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 a gap opened in the strip, %2 m nobody saw; closed at %3</source>
+        <translation>%1 eine Lücke im Streifen, %2 m, die niemand sah; geschlossen um %3</translation>
+    </message>
+    <message>
+        <source>%1 the line realigned</source>
+        <translation>%1 die Linie richtete sich neu aus</translation>
+    </message>
+    <message>
+        <source>%1 the line halted, to %2</source>
+        <translation>%1 die Linie hielt an, bis %2</translation>
+    </message>
+    <message>
+        <source>Spray checked while busy</source>
+        <translation>Sprühen angekreuzt, als beschäftigt</translation>
+    </message>
+    <message>
+        <source>left sight during the look-out</source>
+        <translation>verließ die Sicht beim Ausschauen</translation>
+    </message>
+    <message>
+        <source>Spray checked too late</source>
+        <translation>Sprühen zu spät angekreuzt</translation>
+    </message>
+    <message>
+        <source>Spray never checked</source>
+        <translation>Sprühen nie angekreuzt</translation>
+    </message>
+    <message>
+        <source>%1 end of the run</source>
+        <translation>%1 Ende des Laufs</translation>
+    </message>
+</context>
+<context>
     <name>vornell::NewRun</name>
     <message>
         <source>New run</source>
@@ -752,6 +987,181 @@
     </message>
 </context>
 <context>
+    <name>vornell::Planner</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Run study</source>
+        <translation>Studie starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No study played yet</source>
+        <translation>Noch keine Studie gespielt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Runs CSV...</source>
+        <translation>Läufe als CSV...</translation>
+    </message>
+    <message>
+        <source>Summary CSV...</source>
+        <translation>Übersicht als CSV...</translation>
+    </message>
+    <message>
+        <source>Charts (PNG, PDF)...</source>
+        <translation>Diagramme (PNG, PDF)...</translation>
+    </message>
+    <message>
+        <source>Charts show the</source>
+        <translation>Diagramme zeigen das</translation>
+    </message>
+    <message>
+        <source>typical crew</source>
+        <translation>typische Team</translation>
+    </message>
+    <message>
+        <source>perfect crew</source>
+        <translation>perfekte Team</translation>
+    </message>
+    <message>
+        <source>Sweep width W in the field (m)</source>
+        <translation>Suchbreite W im Feld (m)</translation>
+    </message>
+    <message>
+        <source>Sight</source>
+        <translation>Sicht</translation>
+    </message>
+    <message>
+        <source>Show this session&apos;s runs</source>
+        <translation>Läufe dieser Sitzung zeigen</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Drag a rectangle on a chart to zoom in on it</source>
+        <translation>Ziehen Sie ein Rechteck auf einem Diagramm, um hineinzuzoomen</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>%1 runs: a large study, whose runs&apos; rows are kept in a temporary file of %2 as they finish, not in memory</source>
+        <translation>%1 Läufe: eine große Studie; die Zeilen ihrer Läufe kommen, sobald sie fertig sind, in eine temporäre Datei in %2, nicht in den Speicher</translation>
+    </message>
+    <message>
+        <source>%1 runs</source>
+        <translation>%1 Läufe</translation>
+    </message>
+    <message>
+        <source>every sight</source>
+        <translation>jede Sicht</translation>
+    </message>
+    <message>
+        <source>Master field %1 · %2 fields from field %3 · crews %4 · W = %5 m</source>
+        <translation>Hauptfeld %1 · %2 Felder ab Feld %3 · Teams %4 · W = %5 m</translation>
+    </message>
+    <message>
+        <source>Field  Code</source>
+        <translation> Feld  Code</translation>
+    </message>
+    <message>
+        <source>  (the master&apos;s own field)</source>
+        <translation>  (das eigene Feld des Hauptcodes)</translation>
+    </message>
+    <message>
+        <source>%v of %m runs</source>
+        <translation>%v von %m Läufen</translation>
+    </message>
+    <message>
+        <source>Cancelling: the runs playing now finish...</source>
+        <translation>Wird abgebrochen: die laufenden Läufe werden beendet...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs, about %3 left</source>
+        <translation>%1 von %2 Läufen, noch etwa %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 runs</source>
+        <translation>%1 von %2 Läufen</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 runs kept</source>
+        <translation>Abgebrochen: %1 von %2 Läufen behalten</translation>
+    </message>
+    <message>
+        <source>Done: %1 runs in %2</source>
+        <translation>Fertig: %1 Läufe in %2</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2. Nothing was changed; the study is still here to save elsewhere.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2. Nichts wurde geändert; die Studie ist noch da und kann anderswo gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Save the study&apos;s runs</source>
+        <translation>Die Läufe der Studie speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>saved %1 · Vornell %2</source>
+        <translation>gespeichert %1 · Vornell %2</translation>
+    </message>
+    <message>
+        <source>Saved %1, but not the file beside it that names its study, %2: %3.</source>
+        <translation>Gespeichert: %1, aber nicht die Datei daneben, die ihre Studie nennt, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Saved %1 and, naming its study, %2.</source>
+        <translation>Gespeichert: %1 und, ihre Studie nennend, %2.</translation>
+    </message>
+    <message>
+        <source>Save the study&apos;s summary</source>
+        <translation>Die Übersicht der Studie speichern</translation>
+    </message>
+    <message>
+        <source>PNG image of the chart shown (*.png)</source>
+        <translation>PNG-Bild des gezeigten Diagramms (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document, every chart (*.pdf)</source>
+        <translation>PDF-Dokument, alle Diagramme (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the charts</source>
+        <translation>Die Diagramme speichern</translation>
+    </message>
+</context>
+<context>
     <name>vornell::Reference</name>
     <message>
         <source>You</source>
@@ -851,6 +1261,73 @@
         <source>Perfect crew</source>
         <comment>the table&apos;s narrow column</comment>
         <translation>Perfekt</translation>
+    </message>
+</context>
+<context>
+    <name>vornell::ReplayWindow</name>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>The run&apos;s ticks: drag to see any one of them</source>
+        <translation>Die Takte des Laufs: ziehen, um einen beliebigen zu sehen</translation>
+    </message>
+    <message>
+        <source>A tick back</source>
+        <translation>Ein Takt zurück</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>A tick forward</source>
+        <translation>Ein Takt vor</translation>
+    </message>
+    <message>
+        <source>Try again from here</source>
+        <translation>Ab hier neu versuchen</translation>
+    </message>
+    <message>
+        <source>Opens the operation screen as it stood at this tick: the run goes on from here as a run of its own</source>
+        <translation>Öffnet den Einsatzbildschirm, wie er bei diesem Takt stand: Der Lauf geht von hier als eigener Lauf weiter</translation>
+    </message>
+    <message>
+        <source>Perfect crew from here</source>
+        <translation>Perfektes Team ab hier</translation>
+    </message>
+    <message>
+        <source>The perfect crew takes the run over at this tick and plays it to the end: its track is drawn on the map in orange</source>
+        <translation>Das perfekte Team übernimmt den Lauf bei diesem Takt und spielt ihn zu Ende: Seine Spur wird orange auf der Karte gezeichnet</translation>
+    </message>
+    <message>
+        <source>Key moments</source>
+        <translation>Schlüsselmomente</translation>
+    </message>
+    <message>
+        <source>Misses only</source>
+        <translation>Nur verfehlte</translation>
+    </message>
+    <message>
+        <source>Lists only the patches seen and never sprayed</source>
+        <translation>Zeigt nur die Befallsstellen, die gesehen und nie besprüht wurden</translation>
+    </message>
+    <message>
+        <source>Replay of %1</source>
+        <translation>Wiedergabe von %1</translation>
+    </message>
+    <message>
+        <source>Tick %1 of %2, clock %3</source>
+        <translation>Takt %1 von %2, Uhr %3</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>From %1 on you found %2 of the %3 strip patches still to find; the perfect crew %4 of %5 (orange on the map and the timeline).</source>
+        <translation>Ab %1 fanden Sie %2 der %3 noch zu findenden Befallsstellen des Streifens; das perfekte Team %4 von %5 (orange auf der Karte und der Zeitleiste).</translation>
     </message>
 </context>
 <context>
@@ -1391,11 +1868,11 @@ gespeichert</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eins</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zwei</translation>
     </message>
     <message>
         <source>Max distance patch visible - m</source>
@@ -1415,15 +1892,15 @@ gespeichert</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vier</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fünf</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sechs</translation>
     </message>
     <message>
         <source>Click for dedicated sprayer</source>
@@ -1463,19 +1940,19 @@ gespeichert</translation>
     </message>
     <message>
         <source>Sure (the rules)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sicher (die Regeln)</translation>
     </message>
     <message>
         <source>Field: easy targets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feld: leichte Ziele</translation>
     </message>
     <message>
         <source>Field: average</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feld: mittel</translation>
     </message>
     <message>
         <source>Field: hard targets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feld: schwere Ziele</translation>
     </message>
     <message>
         <source>Sure: a patch shows the moment it lies in a sight square, as the rules have it. Field: it shows once noticed, by a chance that falls with distance, as field trials find such targets.</source>
@@ -1620,7 +2097,7 @@ An dieser Datei hat sich nichts geändert. Die Läufe dieser Sitzung sind aufbew
     </message>
     <message>
         <source>Halt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Halten</translation>
     </message>
     <message>
         <source>Sprayer spraying</source>
@@ -1629,6 +2106,231 @@ An dieser Datei hat sich nichts geändert. Die Läufe dieser Sitzung sind aufbew
     <message>
         <source>Spray</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornell::Study</name>
+    <message>
+        <source>perfect</source>
+        <translation>perfekt</translation>
+    </message>
+    <message>
+        <source>typical</source>
+        <translation>typisch</translation>
+    </message>
+</context>
+<context>
+    <name>vornell::StudyCharts</name>
+    <message>
+        <source>%1, %2 m, %3 crew, %4 runs</source>
+        <translation>%1, %2 m, Team %3, %4 Läufe</translation>
+    </message>
+    <message>
+        <source>This session&apos;s runs, ended short</source>
+        <translation>Läufe dieser Sitzung, vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>This session&apos;s runs</source>
+        <translation>Läufe dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>
+ended at %1 % of the strip: its times per km² are too low</source>
+        <translation>
+endete bei %1 % des Streifens: Seine Zeiten je km² sind zu niedrig</translation>
+    </message>
+    <message>
+        <source>Found and time</source>
+        <translation>Gefunden und Zeit</translation>
+    </message>
+    <message>
+        <source>Pesticide and person-hours</source>
+        <translation>Pestizid und Personenstunden</translation>
+    </message>
+    <message>
+        <source>Spacing: field and simulation</source>
+        <translation>Abstand: Feld und Simulation</translation>
+    </message>
+    <message>
+        <source>The class&apos;s field (field 1)</source>
+        <translation>Das Feld der Klasse (Feld 1)</translation>
+    </message>
+    <message>
+        <source>Field 1 (the class&apos;s field): %1, %2 m, %3 crew
+%4 %5, %6 %7</source>
+        <translation>Feld 1 (das Feld der Klasse): %1, %2 m, Team %3
+%4 %5, %6 %7</translation>
+    </message>
+    <message>
+        <source>Strip patches found against the time a square kilometre takes (%1 crew; labels: team·sight; lines: 10-90 % of the fields)</source>
+        <translation>Gefundene Befallsstellen des Streifens gegen die Zeit je Quadratkilometer (Team %1; Beschriftung: Anzahl·Sicht; Linien: 10–90 % der Felder)</translation>
+    </message>
+    <message>
+        <source>
+found %1 % (10-90 %: %2-%3)
+%4 min/km² (%5-%6)</source>
+        <translation>
+gefunden %1 % (10–90 %: %2–%3)
+%4 min/km² (%5–%6)</translation>
+    </message>
+    <message>
+        <source>Efficient frontier</source>
+        <translation>Effizienzgrenze</translation>
+    </message>
+    <message>
+        <source>Total time per km², repositioning included (min)</source>
+        <translation>Gesamtzeit je km², mit Umsetzen (min)</translation>
+    </message>
+    <message>
+        <source>Strip patches found (%)</source>
+        <translation>Gefundene Befallsstellen im Streifen (%)</translation>
+    </message>
+    <message>
+        <source>Pesticide sprayed and person-hours per square kilometre (%1 crew; labels: team·sight; lines: 10-90 % of the fields)</source>
+        <translation>Gesprühtes Pestizid und Personenstunden je Quadratkilometer (Team %1; Beschriftung: Anzahl·Sicht; Linien: 10–90 % der Felder)</translation>
+    </message>
+    <message>
+        <source>
+%1 person-hours/km², %2 l/km² sprayed</source>
+        <translation>
+%1 Personenstunden/km², %2 l/km² gesprüht</translation>
+    </message>
+    <message>
+        <source>Person-hours per km²</source>
+        <translation>Personenstunden je km²</translation>
+    </message>
+    <message>
+        <source>Pesticide sprayed per km² (l)</source>
+        <translation>Gesprühtes Pestizid je km² (l)</translation>
+    </message>
+    <message>
+        <source>Share found by the line&apos;s spacing: expected in the field (sweep width W = %1 m) against in this simulation (%2 crew)</source>
+        <translation>Gefundener Anteil nach dem Abstand der Linie: im Feld erwartet (Suchbreite W = %1 m) gegen diese Simulation (Team %2)</translation>
+    </message>
+    <message>
+        <source>Expected in the field (sweep width W), parallel sweeps</source>
+        <translation>Im Feld erwartet (Suchbreite W), parallele Bahnen</translation>
+    </message>
+    <message>
+        <source>Expected in the field (sweep width W), random search</source>
+        <translation>Im Feld erwartet (Suchbreite W), Zufallssuche</translation>
+    </message>
+    <message>
+        <source>, in this simulation</source>
+        <translation>, in dieser Simulation</translation>
+    </message>
+    <message>
+        <source>
+spacing %1 m, found %2 %</source>
+        <translation>
+Abstand %1 m, gefunden %2 %</translation>
+    </message>
+    <message>
+        <source>Spacing between searchers or vehicles (m)</source>
+        <translation>Abstand zwischen Suchern oder Fahrzeugen (m)</translation>
+    </message>
+    <message>
+        <source>Patches found (%)</source>
+        <translation>Gefundene Befallsstellen (%)</translation>
+    </message>
+    <message>
+        <source>the image could not be written</source>
+        <translation>das Bild konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+</context>
+<context>
+    <name>vornell::StudyChoices</name>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Master field code</source>
+        <translation>Hauptfeldcode</translation>
+    </message>
+    <message>
+        <source>Organisations</source>
+        <translation>Organisationen</translation>
+    </message>
+    <message>
+        <source>On foot</source>
+        <translation>Zu Fuß</translation>
+    </message>
+    <message>
+        <source>By vehicle</source>
+        <translation>Mit Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Sight distances (m; on foot up to 25)</source>
+        <translation>Sichtweiten (m; zu Fuß bis 25)</translation>
+    </message>
+    <message>
+        <source>Crews</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Type a master field code that can be read.</source>
+        <translation>Geben Sie einen lesbaren Hauptfeldcode ein.</translation>
+    </message>
+    <message>
+        <source>Choose a crew.</source>
+        <translation>Wählen Sie ein Team.</translation>
+    </message>
+    <message>
+        <source>Choose an organisation and a sight it can have.</source>
+        <translation>Wählen Sie eine Organisation und eine Sicht, die sie haben kann.</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>All spray</source>
+        <translation>Alle sprühen</translation>
+    </message>
+    <message>
+        <source>Dedicated sprayer</source>
+        <translation>Eigener Sprüher</translation>
+    </message>
+    <message>
+        <source>Halt</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weitergehen</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Typical</source>
+        <translation>Typisch</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfekt</translation>
     </message>
 </context>
 <context>
@@ -1724,7 +2426,7 @@ An dieser Datei hat sich nichts geändert. Die Läufe dieser Sitzung sind aufbew
     </message>
     <message>
         <source>Halt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Halten</translation>
     </message>
 </context>
 <context>

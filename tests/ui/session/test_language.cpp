@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTranslator>
@@ -9,7 +11,12 @@
 #include "core/field/field_code.h"
 #include "core/session/csv.h"
 #include "core/session/run_record.h"
+#include "core/study/choice.h"
+#include "core/study/organisations.h"
+#include "support/run.h"
 #include "support/trace.h"
+#include "ui/planner/planner.h"
+#include "ui/replay/replay_window.h"
 #include "ui/session/new_run.h"
 #include "ui/session/runs_model.h"
 #include "ui/session/runs_window.h"
@@ -113,6 +120,82 @@ TEST(Language, TheAddedWindowsSpeakGermanThenEnglishAgain) {
     EXPECT_EQ(aidsNoteShown({.sightSquares = true, .pauses = 2, .slowed = true, .fastestSpeed = 4}),
               QString::fromStdString(aidsNote(
                   {.sightSquares = true, .pauses = 2, .slowed = true, .fastestSpeed = 4})));
+}
+
+QString label(const QWidget& w, const char* name) {
+    const auto* l = w.findChild<QLabel*>(QLatin1String(name));
+    return l != nullptr ? l->text() : QStringLiteral("(none)");
+}
+
+QString spinBox(const QWidget& w, const char* name) {
+    const auto* b = w.findChild<QDoubleSpinBox*>(QLatin1String(name));
+    return b != nullptr ? b->text() : QStringLiteral("(none)");
+}
+
+// A study's choice where no organisation reaches the target: the most found, 85.4 %.
+QString shortOfTheTarget() {
+    ChoiceRow row;
+    for (const StudyOrganisation& o : studyOrganisations()) {
+        if (QLatin1String(o.name) == QLatin1String("Five on foot, all spray, the line moves on")) {
+            row.cell = {&o, 15};
+        }
+    }
+    row.runs = 1;
+    row.share = {.count = 1, .mean = 85.4, .p10 = 85.4, .p90 = 85.4};
+    return choiceSentence({row}, Choice{}, 90, CrewKind::Typical, 1);
+}
+
+// The Planner, the Replay and the texts core gives them in German, a fraction with a
+// decimal comma and thousands with a point; the files' English and today's English
+// afterwards.
+TEST(Language, ThePlannerAndTheReplaySpeakGerman) {
+    const std::uint32_t seed = *decodeFieldCode("0000C1S4").seed;
+    test::Run run = test::startRun(seed, {.team = "optFive", .cont = true, .sight = 15});
+    run.tick(300);
+    const RunScript script = run.chain->runScript();
+    {
+        const Speaking german(QLocale(QLocale::German, QLocale::Germany));
+        Planner planner(seed);
+        EXPECT_EQ(planner.windowTitle(), QStringLiteral("Planer"));
+        EXPECT_EQ(button(planner, "cmdRun"), QStringLiteral("Studie starten"));
+        EXPECT_EQ(spinBox(planner, "spnSweepWidth"), QStringLiteral("10,0"));
+        EXPECT_EQ(spinBox(planner, "spnTarget"), QStringLiteral("90,0"));
+        // 100 fields of 76 cells and two crews.
+        EXPECT_EQ(label(planner, "lblRuns"), QStringLiteral("15.200 Läufe"));
+        EXPECT_EQ(shortOfTheTarget(),
+                  QStringLiteral("Typisches Team: Keine Organisation findet 90,0 % der "
+                                 "Befallsstellen des Streifens; am meisten findet Fünf zu Fuß, "
+                                 "alle sprühen, die Linie geht weiter bei 15 m mit 85,4 %."));
+        EXPECT_EQ(
+            detectionNoteShown(Detection::Hard, 15),
+            QStringLiteral("Erkennung: Feld: schwere Ziele, Suchbreite 0,7 x Sicht = 10,5 m"));
+        EXPECT_EQ(detectionNameShown(Detection::Easy), QStringLiteral("Feld: leichte Ziele"));
+        EXPECT_EQ(detectionNoteShown(Detection::Sure, 15), QString());
+
+        ReplayWindow replay;
+        ASSERT_TRUE(replay.showRun(script, QStringLiteral("Lauf 1")));
+        EXPECT_EQ(replay.windowTitle(), QStringLiteral("Wiedergabe von Lauf 1"));
+        EXPECT_EQ(button(replay, "cmdPlay"), QStringLiteral("Abspielen"));
+        EXPECT_TRUE(label(replay, "lblTick").startsWith(QStringLiteral("Takt 0 von ")))
+            << label(replay, "lblTick").toStdString();
+        const auto* moments = replay.findChild<QListWidget*>(QStringLiteral("lstMoments"));
+        ASSERT_NE(moments, nullptr);
+        ASSERT_GT(moments->count(), 0);
+        EXPECT_TRUE(moments->item(moments->count() - 1)->text().endsWith(" Ende des Laufs"))
+            << moments->item(moments->count() - 1)->text().toStdString();
+    }
+    Planner planner(seed);
+    EXPECT_EQ(button(planner, "cmdRun"), QStringLiteral("Run study"));
+    EXPECT_EQ(spinBox(planner, "spnSweepWidth"), QStringLiteral("10.0"));
+    EXPECT_EQ(label(planner, "lblRuns"), QStringLiteral("15,200 runs"));
+    EXPECT_EQ(shortOfTheTarget(),
+              QStringLiteral("Typical crew: no organisation reaches 90.0 % of the strip's "
+                             "patches found; the most found is 85.4 % by Five on foot, all "
+                             "spray, the line moves on at 15 m."));
+    EXPECT_EQ(detectionNoteShown(Detection::Hard, 15),
+              QStringLiteral("Detection: Field: hard targets, sweep width 0.7 x sight = 10.5 m"));
+    EXPECT_EQ(detectionNoteShown(Detection::Hard, 15),
+              QString::fromStdString(detectionNote(Detection::Hard, 15)));
 }
 
 TEST(Language, NumbersTakeTheLocalesDecimalSignOnly) {
