@@ -199,18 +199,36 @@ StudyStream::StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int
     slots_.reset(new Slot[static_cast<std::size_t>(window_)]);
     pool_.reserve(static_cast<std::size_t>(n));
     for (int t = 0; t < n; ++t) {
-        pool_.emplace_back([this] { work(); });
+        pool_.emplace_back([this] {
+            work();
+            stopped_.fetch_add(1, std::memory_order_acq_rel);
+        });
     }
 }
 
 StudyStream::~StudyStream() {
+    cancel();
+    for (std::jthread& t : pool_) {
+        t.join();
+    }
+}
+
+void StudyStream::cancel() {
     stop_.store(true);
     // A thread waiting for room wakes at any change of the count and then sees the stop.
     handedOver_.fetch_add(1, std::memory_order_acq_rel);
     handedOver_.notify_all();
-    for (std::jthread& t : pool_) {
-        t.join();
+}
+
+bool StudyStream::tryNext(StudyRunKey& key, RunFigures& figures) {
+    if (read_ >= count_) {
+        return false;
     }
+    const Slot& slot = slots_[static_cast<std::size_t>(read_ % window_)];
+    if (slot.stamp.load(std::memory_order_acquire) != read_ + 1) {
+        return false;
+    }
+    return next(key, figures);
 }
 
 bool StudyStream::next(StudyRunKey& key, RunFigures& figures) {

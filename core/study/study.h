@@ -169,6 +169,19 @@ class StudyStream {
     // The next run in order, waiting until it has been played; false once every run has
     // been handed over. Only one thread reads.
     bool next(StudyRunKey& key, RunFigures& figures);
+    // The next run in order if it has been played, without waiting: false when it has not
+    // (yet, or ever: once cancelled) or every run has been handed over.
+    bool tryNext(StudyRunKey& key, RunFigures& figures);
+    // How many runs the reader has taken.
+    int handedOver() const { return read_; }
+
+    // Stops the threads taking new runs; the runs playing finish, and those played in
+    // order before the first that was not can still be read.
+    void cancel();
+    bool cancelled() const { return stop_.load(); }
+    // Every thread has stopped: every run is played (though perhaps not yet read), or the
+    // stream was cancelled.
+    bool finished() const { return stopped_.load(std::memory_order_acquire) == threads(); }
 
   private:
     void work();
@@ -188,6 +201,7 @@ class StudyStream {
     std::atomic<int> handedOver_{0};  // runs the reader is done with; slots below are free
     std::atomic<int> next_{0};
     std::atomic<int> done_{0};
+    std::atomic<int> stopped_{0};
     std::atomic<bool> stop_{false};
     std::vector<std::jthread> pool_;
 };
