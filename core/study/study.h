@@ -154,7 +154,12 @@ class StudyRunner {
 // the count of runs handed over; a thread that gets a window ahead waits for the reader.
 class StudyStream {
   public:
-    StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads);
+    // windowPerThread: the slots kept for each thread, at least one; by default enough that a
+    // run several times longer than the others holds no thread up, few enough that the
+    // window stays small. inBackground: the threads play at a lower priority, behind a
+    // window's own thread.
+    StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads,
+                int windowPerThread = 64, bool inBackground = false);
     ~StudyStream();  // stops the threads and waits for them
     StudyStream(const StudyStream&) = delete;
     StudyStream& operator=(const StudyStream&) = delete;

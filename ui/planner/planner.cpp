@@ -42,6 +42,11 @@ constexpr int kPollMs = 200;
 // watch the cells settle, seldom enough to stay out of the way.
 constexpr qint64 kRedrawMs = 1000;
 constexpr double kDefaultSweepWidth = 10;
+// The runs each of the study's threads may play ahead of those the window has taken: the
+// window takes them only at its polls, and a run takes a millisecond or two, so a thread
+// must not run out of room between two polls, nor while a redraw keeps the window busy.
+// Some 220 bytes a run: a few MB whatever the study's size.
+constexpr int kStreamWindowPerThread = 1024;
 
 QString withThousands(int n) {
     return QLocale(QLocale::English).toString(n);
@@ -338,7 +343,8 @@ void Planner::startStudy() {
     kept_.reset();
     const StudyPlan plan = *choices_->plan();
     kept_ = std::make_unique<KeptStudy>(studyRuns(plan), QDir::tempPath());
-    stream_ = std::make_unique<StudyStream>(plan, 0, kept_->keys().size(), choices_->threads());
+    stream_ = std::make_unique<StudyStream>(plan, 0, kept_->keys().size(), choices_->threads(),
+                                            kStreamWindowPerThread, true);
     clock_.start();
     lastRedraw_ = 0;
     choices_->setChoicesEnabled(false);

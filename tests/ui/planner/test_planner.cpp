@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -280,6 +281,14 @@ TEST(Planner, TheChooseTabRecommendsFromTheSummaryForBothCrews) {
     auto* single = p.findChild<QTableWidget*>(QStringLiteral("tblChoiceClass"));
     ASSERT_NE(all, nullptr);
     ASSERT_NE(single, nullptr);
+    // At the window's own width every column shows without scrolling sideways, and each
+    // heading's tip names its figure in full.
+    QCoreApplication::processEvents();
+    for (QTableWidget* t : {all, single}) {
+        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << t->objectName().toStdString();
+        EXPECT_EQ(t->horizontalHeaderItem(4)->toolTip(),
+                  "Person-hours per km²: the organisation's people's hours");
+    }
     const std::vector<std::pair<const char*, int>> cells{
         {"foot5-halt", 15}, {"vehicle1", 15}, {"vehicle1", 30}};
     for (double t : {0.0, 50.0, 80.0, 90.0, 100.0}) {
