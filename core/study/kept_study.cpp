@@ -85,6 +85,7 @@ void KeptStudy::take(const RunFigures& r) {
         r.minutesPerSqKm ? std::optional<double>(*r.minutesPerSqKm) : std::nullopt;
     const auto add = [&values](Group& g) {
         ++g.runs;
+        g.changed = true;
         for (int f = 0; f < kKept; ++f) {
             if (values[f]) {
                 g.values[f].push_back(*values[f]);
@@ -111,6 +112,16 @@ std::size_t KeptStudy::takeFinished(const StudyRunner& runner) {
     return now;
 }
 
+const Spread& KeptStudy::Group::spread(int f) const {
+    if (changed) {
+        for (int k = 0; k < kKept; ++k) {
+            spreads[k] = spreadOf(values[k]);
+        }
+        changed = false;
+    }
+    return spreads[f];
+}
+
 std::vector<CellSummary> KeptStudy::summariesOf(const std::vector<Group>& groups) {
     std::vector<CellSummary> out;
     out.reserve(groups.size());
@@ -120,7 +131,7 @@ std::vector<CellSummary> KeptStudy::summariesOf(const std::vector<Group>& groups
         s.crew = g.crew;
         s.runs = g.runs;
         for (int f = 0; f < kSummaryFigures; ++f) {
-            s.figures[f] = spreadOf(g.values[f]);
+            s.figures[f] = g.spread(f);
         }
         out.push_back(s);
     }
@@ -141,13 +152,11 @@ std::vector<ChoiceRow> KeptStudy::choiceRows(const ChoiceScope& scope) const {
         if (g.crew != scope.crew || g.runs == 0 || (scope.sight && g.cell.sight != *scope.sight)) {
             continue;
         }
-        const auto spread = [&g](SummaryFigure f) {
-            return spreadOf(g.values[static_cast<int>(f)]);
-        };
+        const auto spread = [&g](SummaryFigure f) { return g.spread(static_cast<int>(f)); };
         out.push_back({.cell = g.cell,
                        .crew = g.crew,
                        .runs = g.runs,
-                       .minutesPerSqKm = spreadOf(g.values[kSummaryFigures]),
+                       .minutesPerSqKm = g.spread(kSummaryFigures),
                        .totalMinPerSqKm = spread(SummaryFigure::TotalMinPerSqKm),
                        .personHoursPerSqKm = spread(SummaryFigure::PersonHoursPerSqKm),
                        .sprayedLPerSqKm = spread(SummaryFigure::SprayedLPerSqKm),

@@ -68,6 +68,11 @@ class KeptStudy {
         CrewKind crew = CrewKind::Typical;
         int runs = 0;
         std::array<std::vector<double>, kKept> values;
+        // The spreads of the values, worked out again only once runs have come since the
+        // last look: a look while a study plays then costs the cells that changed alone.
+        mutable std::array<Spread, kKept> spreads{};
+        mutable bool changed = false;
+        const Spread& spread(int f) const;
     };
     static std::vector<CellSummary> summariesOf(const std::vector<Group>& groups);
     void keep(const QByteArray& row);

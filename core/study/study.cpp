@@ -187,36 +187,52 @@ void StudyRunner::work() {
     stopped_.fetch_add(1, std::memory_order_acq_rel);
 }
 
-namespace {
+namespace {}  // namespace
 
-// The slots a stream keeps for each of its threads: enough that a run several times longer
-// than the others holds no thread up, few enough that the window stays small.
-constexpr int kWindowPerThread = 64;
-
-}  // namespace
-
-StudyStream::StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads)
+StudyStream::StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads,
+                         int windowPerThread, bool inBackground)
     : plan_(std::move(plan)), cells_(studyCells(plan_)) {
     const std::size_t last = std::min(end, studyRunCount(plan_, cells_));
     begin_ = std::min(begin, last);
     count_ = static_cast<int>(last - begin_);
     const int n = std::max(1, threads);
-    window_ = std::max(1, std::min(count_, n * kWindowPerThread));
+    window_ = std::max(1, std::min(count_, n * std::max(1, windowPerThread)));
     slots_.reset(new Slot[static_cast<std::size_t>(window_)]);
     pool_.reserve(static_cast<std::size_t>(n));
     for (int t = 0; t < n; ++t) {
-        pool_.emplace_back([this] { work(); });
+        pool_.emplace_back([this, inBackground] {
+            if (inBackground) {
+                lowerThisThreadsPriority();
+            }
+            work();
+            stopped_.fetch_add(1, std::memory_order_acq_rel);
+        });
     }
 }
 
 StudyStream::~StudyStream() {
+    cancel();
+    for (std::jthread& t : pool_) {
+        t.join();
+    }
+}
+
+void StudyStream::cancel() {
     stop_.store(true);
     // A thread waiting for room wakes at any change of the count and then sees the stop.
     handedOver_.fetch_add(1, std::memory_order_acq_rel);
     handedOver_.notify_all();
-    for (std::jthread& t : pool_) {
-        t.join();
+}
+
+bool StudyStream::tryNext(StudyRunKey& key, RunFigures& figures) {
+    if (read_ >= count_) {
+        return false;
     }
+    const Slot& slot = slots_[static_cast<std::size_t>(read_ % window_)];
+    if (slot.stamp.load(std::memory_order_acquire) != read_ + 1) {
+        return false;
+    }
+    return next(key, figures);
 }
 
 bool StudyStream::next(StudyRunKey& key, RunFigures& figures) {

@@ -156,7 +156,12 @@ class StudyRunner {
 // the count of runs handed over; a thread that gets a window ahead waits for the reader.
 class StudyStream {
   public:
-    StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads);
+    // windowPerThread: the slots kept for each thread, at least one; by default enough that a
+    // run several times longer than the others holds no thread up, few enough that the
+    // window stays small. inBackground: the threads play at a lower priority, behind a
+    // window's own thread.
+    StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads,
+                int windowPerThread = 64, bool inBackground = false);
     ~StudyStream();  // stops the threads and waits for them
     StudyStream(const StudyStream&) = delete;
     StudyStream& operator=(const StudyStream&) = delete;
@@ -171,6 +176,19 @@ class StudyStream {
     // The next run in order, waiting until it has been played; false once every run has
     // been handed over. Only one thread reads.
     bool next(StudyRunKey& key, RunFigures& figures);
+    // The next run in order if it has been played, without waiting: false when it has not
+    // (yet, or ever: once cancelled) or every run has been handed over.
+    bool tryNext(StudyRunKey& key, RunFigures& figures);
+    // How many runs the reader has taken.
+    int handedOver() const { return read_; }
+
+    // Stops the threads taking new runs; the runs playing finish, and those played in
+    // order before the first that was not can still be read.
+    void cancel();
+    bool cancelled() const { return stop_.load(); }
+    // Every thread has stopped: every run is played (though perhaps not yet read), or the
+    // stream was cancelled.
+    bool finished() const { return stopped_.load(std::memory_order_acquire) == threads(); }
 
   private:
     void work();
@@ -190,6 +208,7 @@ class StudyStream {
     std::atomic<int> handedOver_{0};  // runs the reader is done with; slots below are free
     std::atomic<int> next_{0};
     std::atomic<int> done_{0};
+    std::atomic<int> stopped_{0};
     std::atomic<bool> stop_{false};
     std::vector<std::jthread> pool_;
 };

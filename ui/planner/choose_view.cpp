@@ -48,6 +48,22 @@ QStringList headings() {
             QCoreApplication::translate("vornell::ChooseView", "Runs")};
 }
 
+// The headings in full, as their tool tips.
+QStringList headingTips() {
+    return {
+        QCoreApplication::translate("ChooseView", "Which of the cells the choice marks"),
+        QCoreApplication::translate("ChooseView",
+                                    "The organisation (its full name in the rows' tool tips)"),
+        QCoreApplication::translate("ChooseView", "Sight, metres"),
+        QCoreApplication::translate("ChooseView", "Share of the strip's patches found, percent"),
+        QCoreApplication::translate("ChooseView",
+                                    "Person-hours per km²: the organisation's people's hours"),
+        QCoreApplication::translate("ChooseView", "Total minutes per km², repositioning included"),
+        QCoreApplication::translate("ChooseView", "Minutes per km² of the strip itself"),
+        QCoreApplication::translate("ChooseView", "Pesticide sprayed per km², litres"),
+        QCoreApplication::translate("ChooseView", "Runs over which the figures are worked out")};
+}
+
 }  // namespace
 
 ChooseView::ChooseView(QWidget* parent) : QWidget(parent) {
@@ -70,7 +86,9 @@ ChooseView::ChooseView(QWidget* parent) : QWidget(parent) {
     v->addLayout(row);
     connect(spnTarget_, &QDoubleSpinBox::valueChanged, this, &ChooseView::targetChanged);
 
-    auto* sides = new QHBoxLayout;
+    // One scope above the other: side by side, neither table had room for every column that
+    // decides the choice at the window's own width.
+    auto* sides = new QVBoxLayout;
     const std::array<const char*, 2> names{"Class", "All"};
     for (std::size_t i = 0; i < sides_.size(); ++i) {
         Side& s = sides_[i];
@@ -79,6 +97,10 @@ ChooseView::ChooseView(QWidget* parent) : QWidget(parent) {
         s.table = new QTableWidget(0, static_cast<int>(headings().size()));
         s.table->setObjectName(QStringLiteral("tblChoice") + QLatin1String(names[i]));
         s.table->setHorizontalHeaderLabels(headings());
+        const QStringList tips = headingTips();
+        for (int c = 0; c < tips.size(); ++c) {
+            s.table->horizontalHeaderItem(c)->setToolTip(tips[c]);
+        }
         s.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         s.table->setSelectionBehavior(QAbstractItemView::SelectRows);
         s.table->verticalHeader()->setVisible(false);

@@ -43,6 +43,11 @@ constexpr int kPollMs = 200;
 // watch the cells settle, seldom enough to stay out of the way.
 constexpr qint64 kRedrawMs = 1000;
 constexpr double kDefaultSweepWidth = 10;
+// The runs each of the study's threads may play ahead of those the window has taken: the
+// window takes them only at its polls, and a run takes a millisecond or two, so a thread
+// must not run out of room between two polls, nor while a redraw keeps the window busy.
+// Some 220 bytes a run: a few MB whatever the study's size.
+constexpr int kStreamWindowPerThread = 1024;
 
 QString withThousands(int n) {
     // The locale's digits with its thousands separator, which the C locale leaves out.
@@ -258,7 +263,7 @@ void Planner::choicesChanged() {
     }
     cmdRun_->setEnabled(why.isEmpty() && !studyRunning());
     showFields();
-    if (!runner_) {
+    if (!stream_) {
         // Before the first study the sights and caption are those chosen.
         fillSights();
         lblStudy_->setText(studyCaption());
@@ -267,8 +272,8 @@ void Planner::choicesChanged() {
 
 void Planner::fillSights() {
     std::vector<int> sights;
-    if (runner_) {
-        sights = runner_->plan().sights;
+    if (stream_) {
+        sights = stream_->plan().sights;
     } else if (const std::optional<StudyPlan> plan = chosenPlan()) {
         sights = plan->sights;
     }
@@ -285,8 +290,8 @@ void Planner::fillSights() {
 
 QString Planner::studyCaption() const {
     std::optional<StudyPlan> plan;
-    if (runner_) {
-        plan = runner_->plan();
+    if (stream_) {
+        plan = stream_->plan();
     } else {
         plan = chosenPlan();
     }
@@ -324,7 +329,9 @@ void Planner::showFields() {
 }
 
 bool Planner::studyRunning() const {
-    return runner_ && !runner_->finished();
+    // Running until the last run handed over has been taken, so that a study that has
+    // stopped has also been kept whole.
+    return stream_ && (!stream_->finished() || poll_.isActive());
 }
 
 void Planner::startStudy() {
@@ -335,17 +342,19 @@ void Planner::startStudy() {
         return;
     }
     // The old study's figures go with it: what is shown is always one study.
-    runner_.reset();
+    stream_.reset();
     kept_.reset();
-    runner_ = std::make_unique<StudyRunner>(*choices_->plan(), choices_->threads());
-    kept_ = std::make_unique<KeptStudy>(runner_->runs(), QDir::tempPath());
+    const StudyPlan plan = *choices_->plan();
+    kept_ = std::make_unique<KeptStudy>(studyRuns(plan), QDir::tempPath());
+    stream_ = std::make_unique<StudyStream>(plan, 0, kept_->keys().size(), choices_->threads(),
+                                            kStreamWindowPerThread, true);
     clock_.start();
     lastRedraw_ = 0;
     choices_->setChoicesEnabled(false);
     cmdRun_->setEnabled(false);
     cmdCancel_->setEnabled(true);
     barProgress_->setFormat(tr("%v of %m runs"));
-    barProgress_->setRange(0, runner_->total());
+    barProgress_->setRange(0, stream_->total());
     barProgress_->setValue(0);
     say(QString(), false);
     fillSights();
@@ -359,23 +368,37 @@ void Planner::startStudy() {
 }
 
 void Planner::cancelStudy() {
-    if (runner_) {
-        runner_->cancel();
+    if (stream_) {
+        stream_->cancel();
+    }
+}
+
+void Planner::takeRuns() {
+    if (!stream_) {
+        return;
+    }
+    StudyRunKey key;
+    RunFigures figures;
+    while (stream_->tryNext(key, figures)) {
+        kept_->take(figures);
     }
 }
 
 void Planner::poll() {
-    if (!runner_) {
+    if (!stream_) {
         return;
     }
-    // Finished first, then the count: a run that ends between the two looks is then
-    // counted, where the other order could leave the bar one short of a finished study.
-    const bool finished = runner_->finished();
-    const int done = runner_->done();
-    const int total = runner_->total();
+    // Finished first, then the runs: a run that ends between the two looks is then taken,
+    // where the other order could leave the study one short once it has stopped.
+    const bool finished = stream_->finished();
+    // The slots hold only a window of runs ahead of what was taken: taking them at every
+    // poll keeps the threads from waiting for room. Cheap: a few hundred rows at most.
+    takeRuns();
+    const int done = stream_->done();
+    const int total = stream_->total();
     barProgress_->setValue(done);
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
-    if (runner_->cancelled() && !finished) {
+    if (stream_->cancelled() && !finished) {
         lblProgress_->setText(tr("Cancelling: the runs playing now finish..."));
     } else if (done > 0 && done < total) {
         lblProgress_->setText(tr("%1 of %2 runs, about %3 left")
@@ -396,16 +419,16 @@ void Planner::poll() {
 
 void Planner::studyFinished() {
     poll_.stop();
-    runner_->wait();
+    takeRuns();
     refresh();
-    // The last runs may have finished after the poll read the count.
-    const int done = runner_->done();
+    // Those kept: a cancelled study's runs after the first that had not finished are not.
+    const int done = static_cast<int>(kept_->taken());
     barProgress_->setValue(done);
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
     lblProgress_->setText(
-        runner_->cancelled() && done < runner_->total()
+        stream_->cancelled() && done < stream_->total()
             ? tr("Cancelled: %1 of %2 runs kept")
-                  .arg(withThousands(done), withThousands(runner_->total()))
+                  .arg(withThousands(done), withThousands(stream_->total()))
             : tr("Done: %1 runs in %2").arg(withThousands(done), durationText(elapsed)));
     choices_->setChoicesEnabled(true);
     cmdCancel_->setEnabled(false);
@@ -413,9 +436,10 @@ void Planner::studyFinished() {
 }
 
 void Planner::refresh() {
-    if (runner_) {
-        // The runs finished since the last look, in the study's order.
-        kept_->takeFinished(*runner_);
+    if (stream_) {
+        // The runs finished since the last look, in the study's order; the summaries work
+        // out again only the cells those runs came to.
+        takeRuns();
         cells_ = kept_->summaries();
         // A cell none of whose runs has finished says nothing yet.
         std::erase_if(cells_, [](const CellSummary& c) { return c.runs == 0; });
@@ -442,9 +466,9 @@ void Planner::redrawCharts() {
     charts_->draw(shown(cells_),
                   chkSessionRuns_->isChecked() ? trainee_ : std::vector<TraineePoint>{}, crew,
                   spnSweepWidth_->value(), shown(classFieldCells_));
-    choose_->setStudy(runner_ ? &runner_->plan() : nullptr, kept_.get(), crew,
+    choose_->setStudy(stream_ ? &stream_->plan() : nullptr, kept_.get(), crew,
                       sight > 0 ? std::optional<int>(sight) : std::nullopt);
-    if (runner_) {
+    if (stream_) {
         lblStudy_->setText(studyCaption());
     }
 }
@@ -487,7 +511,7 @@ Writer bytesWriter(const QByteArray& bytes) {
 }  // namespace
 
 void Planner::saveRunsCsv() {
-    if (!runner_) {
+    if (!stream_) {
         return;
     }
     const QString path = chooseSave(tr("Save the study's runs"), QStringLiteral("study-runs.csv"),
@@ -496,7 +520,7 @@ void Planner::saveRunsCsv() {
         return;
     }
     // The runs as they are kept: every one finished so far, in the study's order.
-    kept_->takeFinished(*runner_);
+    takeRuns();
     const KeptStudy* kept = kept_.get();
     if (saveWith(path, [kept](QIODevice& out, QString& reason) {
             return kept->writeRunsCsv(out, reason);
@@ -520,7 +544,7 @@ bool Planner::saveStudyNote(const QString& csvPath) {
     const QString path = csv.suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0
                              ? csvPath + QStringLiteral(".json")
                              : csv.dir().filePath(csv.completeBaseName() + QStringLiteral(".json"));
-    const StudyPlan& plan = runner_->plan();
+    const StudyPlan& plan = stream_->plan();
     QJsonArray crews;
     for (CrewKind c : plan.crews) {
         crews.append(crewName(c));
@@ -544,7 +568,7 @@ bool Planner::saveStudyNote(const QString& csvPath) {
         {QStringLiteral("sights_m"), sights},
         {QStringLiteral("sweep_width_m"), spnSweepWidth_->value()},
         {QStringLiteral("runs_kept"), static_cast<qint64>(kept_->taken())},
-        {QStringLiteral("runs_in_study"), runner_->total()},
+        {QStringLiteral("runs_in_study"), stream_->total()},
         {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {QStringLiteral("vornell_version"), QStringLiteral(VORNELL_VERSION)}};
     if (const std::optional<SaveProblem> problem =
@@ -563,7 +587,7 @@ bool Planner::saveStudyNote(const QString& csvPath) {
 }
 
 void Planner::saveSummaryCsv() {
-    if (!runner_) {
+    if (!stream_) {
         return;
     }
     const QString path = chooseSave(tr("Save the study's summary"),
@@ -571,7 +595,7 @@ void Planner::saveSummaryCsv() {
     if (path.isEmpty()) {
         return;
     }
-    kept_->takeFinished(*runner_);
+    takeRuns();
     if (saveWith(path, bytesWriter(summaryCsv(kept_->summaries())))) {
         saveStudyNote(path);
     }

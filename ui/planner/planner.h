@@ -62,7 +62,9 @@ class Planner : public Window {
     void cancelStudy();
     bool studyRunning() const;
     // The study playing or last played, none before the first.
-    const StudyRunner* runner() const { return runner_.get(); }
+    const StudyStream* stream() const { return stream_.get(); }
+    // What the window keeps of it: the runs taken so far, in order.
+    const KeptStudy* kept() const { return kept_.get(); }
     // The cells as the charts and the table last showed them.
     const std::vector<CellSummary>& cells() const { return cells_; }
 
@@ -86,6 +88,8 @@ class Planner : public Window {
     QWidget* makeResults();
     void choicesChanged();
     void poll();
+    // Takes every run handed over since the last look.
+    void takeRuns();
     void studyFinished();
     void redrawCharts();
     void showFields();
@@ -103,7 +107,9 @@ class Planner : public Window {
                        QString* filter = nullptr);
 
     Dialogs dialogs_;
-    std::unique_ptr<StudyRunner> runner_;
+    // The study's runs come in order through a small window of slots, so that nothing of a
+    // run stays behind in memory once the window has taken it.
+    std::unique_ptr<StudyStream> stream_;
     // What the window keeps of the study as its runs finish, in their order: the cells'
     // figures and the runs' rows (in a temporary file when the study is large).
     std::unique_ptr<KeptStudy> kept_;

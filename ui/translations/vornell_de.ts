@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChooseView</name>
+    <message>
+        <source>Which of the cells the choice marks</source>
+        <translation>Welche der Zellen die Wahl markiert</translation>
+    </message>
+    <message>
+        <source>The organisation (its full name in the rows&apos; tool tips)</source>
+        <translation>Die Organisation (ihr voller Name in den Tooltips der Zeilen)</translation>
+    </message>
+    <message>
+        <source>Sight, metres</source>
+        <translation>Sicht, Meter</translation>
+    </message>
+    <message>
+        <source>Share of the strip&apos;s patches found, percent</source>
+        <translation>Anteil der gefundenen Befallsstellen des Streifens, Prozent</translation>
+    </message>
+    <message>
+        <source>Person-hours per km²: the organisation&apos;s people&apos;s hours</source>
+        <translation>Personenstunden je km²: die Stunden der Leute der Organisation</translation>
+    </message>
+    <message>
+        <source>Total minutes per km², repositioning included</source>
+        <translation>Minuten je km² insgesamt, Umsetzen eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Minutes per km² of the strip itself</source>
+        <translation>Minuten je km² des Streifens selbst</translation>
+    </message>
+    <message>
+        <source>Pesticide sprayed per km², litres</source>
+        <translation>Gesprühtes Pestizid je km², Liter</translation>
+    </message>
+    <message>
+        <source>Runs over which the figures are worked out</source>
+        <translation>Läufe, über die die Zahlen berechnet sind</translation>
+    </message>
+</context>
+<context>
     <name>vornell::Aids</name>
     <message>
         <source>sight squares</source>

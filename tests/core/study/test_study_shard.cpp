@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <thread>
 
 #include "core/study/plan_arguments.h"
 #include "core/study/study.h"
@@ -309,6 +310,55 @@ TEST(StudyStream, HandsOverARangeOfRunsInOrderAsTheRunnerPlaysThem) {
     StudyRunKey key;
     RunFigures figures;
     EXPECT_TRUE(left.next(key, figures));
+}
+
+TEST(StudyStream, ReadWithoutWaitingGivesTheSameRunsAndACancelledOneStops) {
+    StudyPlan p;
+    p.masterSeed = 7;
+    p.fields = 40;
+    p.organisations = {organisationByKey("foot4-halt"), organisationByKey("vehicle2")};
+    p.sights = {10};
+    StudyRunner runner(p, 4);
+    runner.wait();
+    // Read only when played: the window (64 slots on one thread) fills, the thread waits
+    // for room, and reading frees it again until all 160 runs have come in order.
+    StudyStream stream(p, 0, 160, 1);
+    std::size_t i = 0;
+    StudyRunKey key;
+    RunFigures figures;
+    QElapsedTimer hang;
+    hang.start();
+    while (i < 160 && hang.elapsed() < 300000) {
+        if (stream.tryNext(key, figures)) {
+            EXPECT_EQ(runRow(key, figures), runRow(runner.runs()[i], *runner.figures(i))) << i;
+            ++i;
+        } else {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_EQ(i, 160U);
+    EXPECT_FALSE(stream.tryNext(key, figures));
+    EXPECT_EQ(stream.handedOver(), 160);
+
+    // Cancelled once a few are read: the threads stop, and what was played in order before
+    // the first gap can still be read, never a run out of order.
+    StudyStream cancelled(p, 0, 160, 3);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(cancelled.next(key, figures));
+    }
+    cancelled.cancel();
+    while (!cancelled.finished() && hang.elapsed() < 300000) {
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(cancelled.finished());
+    EXPECT_TRUE(cancelled.cancelled());
+    std::size_t read = 3;
+    while (cancelled.tryNext(key, figures)) {
+        EXPECT_EQ(runRow(key, figures), runRow(runner.runs()[read], *runner.figures(read)));
+        ++read;
+    }
+    EXPECT_LE(read, 160U);
+    EXPECT_EQ(cancelled.handedOver(), static_cast<int>(read));
 }
 
 }  // namespace

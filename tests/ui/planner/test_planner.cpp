@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -280,6 +281,14 @@ TEST(Planner, TheChooseTabRecommendsFromTheSummaryForBothCrews) {
     auto* single = p.findChild<QTableWidget*>(QStringLiteral("tblChoiceClass"));
     ASSERT_NE(all, nullptr);
     ASSERT_NE(single, nullptr);
+    // At the window's own width every column shows without scrolling sideways, and each
+    // heading's tip names its figure in full.
+    QCoreApplication::processEvents();
+    for (QTableWidget* t : {all, single}) {
+        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << t->objectName().toStdString();
+        EXPECT_EQ(t->horizontalHeaderItem(4)->toolTip(),
+                  "Person-hours per km²: the organisation's people's hours");
+    }
     const std::vector<std::pair<const char*, int>> cells{
         {"foot5-halt", 15}, {"vehicle1", 15}, {"vehicle1", 30}};
     for (double t : {0.0, 50.0, 80.0, 90.0, 100.0}) {
@@ -409,13 +418,12 @@ TEST(Planner, ChartsSayTeamAndSightAndFitThePointsShown) {
     ASSERT_NE(classField, nullptr);
     ASSERT_EQ(classField->count(), 3);
     EXPECT_EQ(classField->color().alpha(), 0);
-    for (std::size_t i = 0; i < p.runner()->runs().size(); ++i) {
-        const StudyRunKey& k = p.runner()->runs()[i];
+    for (const StudyRunKey& k : p.kept()->keys()) {
         if (k.field == 1 && k.crew == CrewKind::Typical &&
             k.cell.organisation->key == std::string("vehicle1") && k.cell.sight == 30) {
-            const RunFigures* r = p.runner()->figures(i);
+            const RunFigures r = playStudyRun(k);
             EXPECT_TRUE(classField->points().contains(
-                QPointF(static_cast<double>(*r->totalMinPerSqKm), *r->share)));
+                QPointF(static_cast<double>(*r.totalMinPerSqKm), *r.share)));
         }
     }
 
@@ -537,13 +545,14 @@ TEST(Planner, CancelKeepsWhatFinishedAndTheCsvHoldsIt) {
     choose(p, 500, {"chkSix", "chkAllSpray", "chkHalt", "chkSight10", "chkTypical", "chkPerfect"});
     p.findChild<QSpinBox*>(QStringLiteral("spnThreads"))->setValue(2);
     p.startStudy();
-    while (p.runner()->done() < 4) {
+    while (p.stream()->done() < 4) {
         QTest::qWait(10);
     }
     EXPECT_TRUE(p.studyRunning());
     click(&p, "cmdCancel");
     waitForStudy(p);
-    const int done = p.runner()->done();
+    const int done = static_cast<int>(p.kept()->taken());
+    EXPECT_GE(done, 1);
     EXPECT_LT(done, 1000);
     EXPECT_EQ(test::text(&p, "lblProgress"),
               QStringLiteral("Cancelled: %1 of 1,000 runs kept").arg(done).toStdString());
@@ -565,7 +574,17 @@ TEST(Planner, CancelKeepsWhatFinishedAndTheCsvHoldsIt) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray csv = f.readAll();
     EXPECT_EQ(csv.count('\n'), done + 1);
-    EXPECT_EQ(csv, runsCsv(p.runner()->runs(), finishedFigures(*p.runner())));
+    // The runs kept are the study's first, each as a run played alone plays.
+    std::vector<StudyRunKey> keys(p.kept()->keys().begin(), p.kept()->keys().begin() + done);
+    std::vector<RunFigures> played;
+    for (const StudyRunKey& k : keys) {
+        played.push_back(playStudyRun(k));
+    }
+    std::vector<const RunFigures*> figures;
+    for (const RunFigures& r : played) {
+        figures.push_back(&r);
+    }
+    EXPECT_EQ(csv, runsCsv(keys, figures));
     EXPECT_EQ(test::text(&p, "lblStatus"),
               ("Saved " + QDir::toNativeSeparators(path) + " and, naming its study, " +
                QDir::toNativeSeparators(dir.filePath(QStringLiteral("runs.json"))) + ".")
