@@ -100,7 +100,7 @@ double ChooseView::target() const {
 }
 
 void ChooseView::setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind shown,
-                          std::optional<int> sight) {
+                          std::optional<int> sight, Detection detection) {
     for (std::size_t i = 0; i < sides_.size(); ++i) {
         Side& s = sides_[i];
         const bool classField = i == 0;
@@ -111,12 +111,12 @@ void ChooseView::setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind
             s.sentences->setText(QStringLiteral("Run a study to see what it recommends."));
             continue;
         }
-        fill(s, *plan, *kept, shown, sight, classField);
+        fill(s, *plan, *kept, shown, sight, detection, classField);
     }
 }
 
 void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, CrewKind shown,
-                      std::optional<int> sight, bool classField) {
+                      std::optional<int> sight, Detection detection, bool classField) {
     const int fields = classField ? 1 : plan.fields;
     side.box->setTitle(classField ? QStringLiteral("The class's field (field 1)")
                                   : QStringLiteral("Every field of the study (%1 fields)")
@@ -132,8 +132,8 @@ void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, 
     side.table->setRowCount(0);
     QStringList sentences;
     for (CrewKind crew : plan.crews) {
-        const std::vector<ChoiceRow> rows =
-            kept.choiceRows({.crew = crew, .sight = sight, .classFieldOnly = classField});
+        const std::vector<ChoiceRow> rows = kept.choiceRows(
+            {.crew = crew, .sight = sight, .classFieldOnly = classField, .detection = detection});
         const Choice choice = chooseCheapest(rows, target());
         sentences << choiceSentence(rows, choice, target(), crew, fields);
         if (crew != shown) {

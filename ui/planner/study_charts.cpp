@@ -230,7 +230,7 @@ void StudyCharts::addTabsTo(QTabWidget& tabs) {
 
 void StudyCharts::draw(const std::vector<CellSummary>& cells,
                        const std::vector<TraineePoint>& trainee, CrewKind crew, double sweepWidth,
-                       const std::vector<CellSummary>& classField) {
+                       const std::vector<CellSummary>& classField, Detection detection) {
     tips_.clear();
     std::vector<Band> bands;
     std::vector<PointLabel> labels;
@@ -243,7 +243,7 @@ void StudyCharts::draw(const std::vector<CellSummary>& cells,
     views_[1]->setBands(std::move(bands));
     views_[1]->setLabels(std::move(labels));
     labels.clear();
-    drawField(*views_[2]->chart(), cells, crew, sweepWidth, labels);
+    drawField(*views_[2]->chart(), cells, crew, sweepWidth, detection, labels);
     views_[2]->setLabels(std::move(labels));
 }
 
@@ -445,12 +445,30 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
 }
 
 void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
-                            double sweepWidth, std::vector<PointLabel>& labels) {
+                            double sweepWidth, Detection detection,
+                            std::vector<PointLabel>& labels) {
     clearChart(chart);
-    chart.setTitle(QStringLiteral("Share found by the line's spacing: expected in the field "
-                                  "(sweep width W = %1 m) against in this simulation (%2 crew)")
-                       .arg(sweepWidth, 0, 'g', 3)
-                       .arg(crewName(crew)));
+    // Under a field preset the simulation's own W grows with the sight, W = share x sight at
+    // spacing 2 x sight: the curves at each spacing are those of the preset's W there.
+    const bool preset = detection != Detection::Sure;
+    const double widthShare = sweepWidthShare(detection);
+    const auto widthAt = [&](double spacing) {
+        return preset ? widthShare * spacing / 2.0 : sweepWidth;
+    };
+    if (preset) {
+        const std::string_view name = detectionName(detection);
+        chart.setTitle(
+            tr("Share found by the line's spacing: expected in the field (%1, sweep "
+               "width W = %2 x sight) against in this simulation (%3 crew)")
+                .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
+                .arg(widthShare, 0, 'g', 2)
+                .arg(crewName(crew)));
+    } else {
+        chart.setTitle(QStringLiteral("Share found by the line's spacing: expected in the field "
+                                      "(sweep width W = %1 m) against in this simulation (%2 crew)")
+                           .arg(sweepWidth, 0, 'g', 3)
+                           .arg(crewName(crew)));
+    }
     constexpr double kMaxSpacing = 2.0 * kSightMaxVehicle;
     auto* parallel = new QLineSeries;
     parallel->setName(QStringLiteral("Expected in the field (sweep width W), parallel sweeps"));
@@ -464,8 +482,8 @@ void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells
     dashed.setStyle(Qt::DashDotLine);
     random->setPen(dashed);
     for (int s = 2 * kSightMin; s <= static_cast<int>(kMaxSpacing); ++s) {
-        parallel->append(s, 100 * parallelSweepDetection(sweepWidth, s));
-        random->append(s, 100 * randomSearchDetection(sweepWidth, s));
+        parallel->append(s, 100 * parallelSweepDetection(widthAt(s), s));
+        random->append(s, 100 * randomSearchDetection(widthAt(s), s));
     }
     chart.addSeries(parallel);
     chart.addSeries(random);
