@@ -469,6 +469,13 @@ void Planner::redrawCharts() {
         });
         return cells;
     };
+    if (cboDetection_->isVisibleTo(this)) {
+        // The table too lists one detection at a time: its rows name none.
+        std::vector<CellSummary> listed = cells_;
+        std::erase_if(listed,
+                      [detection](const CellSummary& c) { return c.cell.detection != detection; });
+        model_->setCells(listed);
+    }
     charts_->draw(shown(cells_),
                   chkSessionRuns_->isChecked() ? trainee_ : std::vector<TraineePoint>{}, crew,
                   spnSweepWidth_->value(), shown(classFieldCells_), detection);
