@@ -752,6 +752,13 @@
     </message>
 </context>
 <context>
+    <name>vornell::Planner</name>
+    <message>
+        <source>Detection</source>
+        <translation type="unfinished">Erkennung</translation>
+    </message>
+</context>
+<context>
     <name>vornell::Reference</name>
     <message>
         <source>You</source>
@@ -1628,6 +1635,40 @@ An dieser Datei hat sich nichts geändert. Die Läufe dieser Sitzung sind aufbew
     </message>
     <message>
         <source>Spray</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornell::StudyCharts</name>
+    <message>
+        <source>Share found by the line&apos;s spacing: expected in the field (%1, sweep width W = %2 x sight) against in this simulation (%3 crew)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vornell::StudyChoices</name>
+    <message>
+        <source>Detection</source>
+        <translation type="unfinished">Erkennung</translation>
+    </message>
+    <message>
+        <source>Sure (the rules)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a detection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
