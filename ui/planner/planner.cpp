@@ -323,10 +323,18 @@ QString Planner::studyCaption() const {
     for (CrewKind c : plan->crews) {
         crews << crewName(c);
     }
-    return QStringLiteral("Master field %1 · %2 fields from field %3 · crews %4 · W = %5 m")
+    // Under a field preset the charts show that preset, and its own W is the curves'.
+    QString width = QStringLiteral("W = %1 m").arg(spnSweepWidth_->value(), 0, 'g', 3);
+    const auto detection = cboDetection_->count() > 0
+                               ? static_cast<Detection>(cboDetection_->currentData().toInt())
+                               : Detection::Sure;
+    if (detection != Detection::Sure) {
+        width = cboDetection_->currentText() +
+                QStringLiteral(", W = %1 x sight").arg(sweepWidthShare(detection), 0, 'g', 2);
+    }
+    return QStringLiteral("Master field %1 · %2 fields from field %3 · crews %4 · %5")
         .arg(QString::fromStdString(encodeFieldCode(plan->masterSeed)), withThousands(plan->fields),
-             QString::number(plan->firstField), crews.join(QStringLiteral(", ")),
-             QString::number(spnSweepWidth_->value(), 'g', 3));
+             QString::number(plan->firstField), crews.join(QStringLiteral(", ")), width);
 }
 
 void Planner::showFields() {

@@ -314,6 +314,7 @@ TEST(Planner, TheDetectionFilterShowsOneDetectionAtATime) {
         EXPECT_EQ(pointsOf(), std::vector<double>{cell->of(SummaryFigure::Share).mean});
     }
     EXPECT_TRUE(p.fieldChart()->chart()->title().contains("Field: hard targets"));
+    EXPECT_TRUE(test::text(&p, "lblStudy").ends_with("Field: hard targets, W = 0.7 x sight"));
     int checked = 0;
     for (QAbstractSeries* s : p.fieldChart()->chart()->series()) {
         auto* l = qobject_cast<QLineSeries*>(s);
