@@ -84,9 +84,10 @@ void walkStep(SimulationState& s, int k, Canvas* canvas, const RequestRules& rul
 // The sprayer request phase for searchers 1..5 in turn, each on the values the searchers
 // before it left: gate, age (a new request opens a 30-tick look-out), look for a patch (a
 // noticed one, under a field preset), count down (and clock), walk step while a patch is
-// handed over, end (the request closes when its count reaches 0). Reads and writes the request fields of searchers 1..5, the
-// hand-over fields, the patches and their counts, walkX, walkY, the standing point and
-// sprayerSprayTicks on arrival, and the clock when the rules step it.
+// handed over, end (the request closes when its count reaches 0). Reads and writes the
+// request fields of searchers 1..5, the hand-over fields, the patches and their counts,
+// walkX, walkY, the standing point and sprayerSprayTicks on arrival, and the clock when
+// the rules step it.
 RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes, Canvas* canvas,
                                     const RequestRules& rules,
                                     const FieldNoticing* noticing = nullptr);
