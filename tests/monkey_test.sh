@@ -281,14 +281,14 @@ round() {
   local title planner expl select operate results newrun until
   title=$(window Title) || fail "round $1: no title"
   planner=$(advance "$title" 696 472 Planner) || fail "round $1: the Planner did not open"
-  click "$planner" 84 495   # Run study
+  click "$planner" 84 584   # Run study
   until=$((SECONDS + 120))
   while [ "$(study_threads)" -eq 0 ]; do
     [ "$SECONDS" -lt "$until" ] || fail "round $1: the study did not start"
     sleep 0.1
   done
   sleep 2                   # the study plays a while, its threads' heaps grow
-  click "$planner" 237 495  # Cancel
+  click "$planner" 237 584  # Cancel
   wait_study_gone
   close_window "$planner" Planner || fail "round $1: the Planner did not close"
   expl=$(advance "$title" 696 528 Explanation) || fail "round $1: no Explanation"

@@ -44,8 +44,8 @@ bool requestGateOpen(const SimulationState& s, int k, bool boxChecked) {
     return true;
 }
 
-bool handOverPatchInSight(SimulationState& s, int k) {
-    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k);
+bool handOverPatchInSight(SimulationState& s, int k, const FieldNoticing* noticing) {
+    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k, noticing);
     if (!spot) {
         return false;
     }
@@ -100,7 +100,7 @@ void walkStep(SimulationState& s, int k, Canvas* canvas, const RequestRules& rul
 }
 
 RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes, Canvas* canvas,
-                                    const RequestRules& rules) {
+                                    const RequestRules& rules, const FieldNoticing* noticing) {
     RequestOutcomes outcomes{};
     for (int k = 1; k <= kSprayerRequests; ++k) {
         if (!requestGateOpen(s, k, boxes[k])) {
@@ -109,7 +109,7 @@ RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes,
         RequestOutcome& outcome = outcomes[k];
         outcome.served = true;
         ageSprayAction(s, k, kLookOutTicks);
-        handOverPatchInSight(s, k);
+        handOverPatchInSight(s, k, noticing);
         countDown(s, k, rules);
         if (s.sprayBusy[k] == 1) {
             walkStep(s, k, canvas, rules);

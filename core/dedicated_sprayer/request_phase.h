@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/base/canvas.h"
+#include "core/operation/noticing.h"
 #include "core/state/simulation_state.h"
 
 namespace vornell {
@@ -64,7 +65,7 @@ bool requestGateOpen(const SimulationState& s, int k, bool boxChecked);
 // sprayBusy[k]. Writes: foundPatchX, foundPatchY, patchX, patchesSprayed, patchesOutside,
 // sprayerOffsetX/Y[k], walkTicks[k], sprayTicks[k], sprayBusy[k].
 // Returns whether a patch was handed over.
-bool handOverPatchInSight(SimulationState& s, int k);
+bool handOverPatchInSight(SimulationState& s, int k, const FieldNoticing* noticing = nullptr);
 
 // One coordinate of the walk at step n: start moved n / walkTicks of offset toward
 // target, rounded (ties to even). The product n x offset is formed before the division,
@@ -81,12 +82,14 @@ int walkCoordinate(int start, int target, double offset, int n, double walkTicks
 void walkStep(SimulationState& s, int k, Canvas* canvas, const RequestRules& rules);
 
 // The sprayer request phase for searchers 1..5 in turn, each on the values the searchers
-// before it left: gate, age (a new request opens a 30-tick look-out), look for a patch,
-// count down (and clock), walk step while a patch is handed over, end (the request closes
-// when its count reaches 0). Reads and writes the request fields of searchers 1..5, the
-// hand-over fields, the patches and their counts, walkX, walkY, the standing point and
-// sprayerSprayTicks on arrival, and the clock when the rules step it.
+// before it left: gate, age (a new request opens a 30-tick look-out), look for a patch (a
+// noticed one, under a field preset), count down (and clock), walk step while a patch is
+// handed over, end (the request closes when its count reaches 0). Reads and writes the
+// request fields of searchers 1..5, the hand-over fields, the patches and their counts,
+// walkX, walkY, the standing point and sprayerSprayTicks on arrival, and the clock when
+// the rules step it.
 RequestOutcomes sprayerRequestPhase(SimulationState& s, const SprayBoxes& boxes, Canvas* canvas,
-                                    const RequestRules& rules);
+                                    const RequestRules& rules,
+                                    const FieldNoticing* noticing = nullptr);
 
 }  // namespace vornell

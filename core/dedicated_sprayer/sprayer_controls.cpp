@@ -14,7 +14,7 @@ SprayBoxes sprayBoxesFrom(const Controls& c) {
 
 RequestOutcomes requestPhaseOnBoxes(TickContext& t, const RequestRules& rules) {
     const RequestOutcomes outcomes =
-        sprayerRequestPhase(t.s, sprayBoxesFrom(t.controls), t.canvas, rules);
+        sprayerRequestPhase(t.s, sprayBoxesFrom(t.controls), t.canvas, rules, t.noticing);
     for (int k = 1; k <= kSprayerRequests; ++k) {
         if (outcomes[k].ended) {
             t.controls.spray[k].checked = false;

@@ -17,7 +17,7 @@ void tickAllSprayMoveOn(TickContext& t) {
         if (!c.spray[k].checked) {
             continue;
         }
-        if (sprayPhase(s, k, t.canvas, marks)) {
+        if (sprayPhase(s, k, t.canvas, marks, t.noticing)) {
             c.spray[k].checked = false;
         }
     }

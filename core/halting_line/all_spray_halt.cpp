@@ -14,7 +14,7 @@ void sprayPhases(TickContext& t) {
         if (!c.spray[k].checked) {
             continue;
         }
-        const bool ended = haltingSprayPhase(t.s, k, t.canvas);
+        const bool ended = haltingSprayPhase(t.s, k, t.canvas, t.noticing);
         showClock(c, t.s);
         if (ended) {
             c.spray[k].checked = false;

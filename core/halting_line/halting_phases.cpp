@@ -17,8 +17,8 @@ constexpr int kFindMarkerRadius = 4;
 // The first patch in searcher k's sight square, when k is not already treating one, is
 // found and sprayed: marked in grey where it lay, and its treatment starts. The marker stays on the
 // halted view until the next clear phase.
-void findPatchInSight(SimulationState& s, int k, Canvas* canvas) {
-    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k);
+void findPatchInSight(SimulationState& s, int k, Canvas* canvas, const FieldNoticing* noticing) {
+    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k, noticing);
     if (!spot) {
         return;
     }
@@ -36,9 +36,9 @@ void findPatchInSight(SimulationState& s, int k, Canvas* canvas) {
 
 }  // namespace
 
-bool haltingSprayPhase(SimulationState& s, int k, Canvas* canvas) {
+bool haltingSprayPhase(SimulationState& s, int k, Canvas* canvas, const FieldNoticing* noticing) {
     ageSprayAction(s, k, kLookOutTicks);
-    findPatchInSight(s, k, canvas);
+    findPatchInSight(s, k, canvas, noticing);
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);
     // The line stands, but the searcher's time is spent: the clock runs for it.
     clockStep(s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/canvas.h"
+#include "core/operation/noticing.h"
 #include "core/operation/phases.h"
 #include "core/state/simulation_state.h"
 
@@ -19,7 +20,8 @@ namespace vornell {
 // Reads: patches, scrollY, searcher k's position, sightPx, the strip. Reads and writes:
 // sprayCheckTicks[k], sprayTicks[k], sprayBusy[k], tickCount. Writes: foundPatchX,
 // foundPatchY, patchX, patchesSprayed, patchesOutside, elapsedSeconds, elapsedMinutes.
-bool haltingSprayPhase(SimulationState& s, int k, Canvas* canvas);
+bool haltingSprayPhase(SimulationState& s, int k, Canvas* canvas,
+                       const FieldNoticing* noticing = nullptr);
 
 // Halt count: how long the line still has to stand. One countdown that leads all the others
 // sets it alone; when none leads (a tie for the highest, or nobody spraying) it is the sum

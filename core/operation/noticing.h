@@ -90,6 +90,17 @@ inline bool noticedPatch(const FieldNoticing* n, int i) {
     return n == nullptr || n->noticed[static_cast<std::size_t>(i)] != 0;
 }
 
+// The lowest-numbered patch in searcher k's sight square that may be drawn (noticed, or
+// any under Sure), or 0: what a searcher can treat is what it has noticed.
+inline int firstNoticedPatchInSight(const SimulationState& s, int k, const FieldNoticing* n) {
+    for (int i = 1; i <= s.patchCount; ++i) {
+        if (inSight(s, k, s.patchX[i], s.patchY[i] - s.scrollY) && noticedPatch(n, i)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 // Notes in log which patches n has noticed so far, and that the run plays a field preset.
 void noteNoticed(const FieldNoticing& n, RunLog& log);
 

@@ -50,19 +50,20 @@ PatchSpot sprayPatch(SimulationState& s, int i, bool countOutside) {
     return spot;
 }
 
-std::optional<PatchSpot> sprayPatchInSight(SimulationState& s, int k) {
+std::optional<PatchSpot> sprayPatchInSight(SimulationState& s, int k,
+                                           const FieldNoticing* noticing) {
     if (s.sprayBusy[k] == 1) {
         return std::nullopt;
     }
-    const int i = firstPatchInSight(s, k);
+    const int i = firstNoticedPatchInSight(s, k, noticing);
     if (i == 0) {
         return std::nullopt;
     }
     return sprayPatch(s, i, true);
 }
 
-bool takePatchInSight(SimulationState& s, int k) {
-    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k);
+bool takePatchInSight(SimulationState& s, int k, const FieldNoticing* noticing) {
+    const std::optional<PatchSpot> spot = sprayPatchInSight(s, k, noticing);
     if (!spot) {
         return false;
     }
@@ -73,9 +74,10 @@ bool takePatchInSight(SimulationState& s, int k) {
     return true;
 }
 
-bool sprayPhase(SimulationState& s, int k, Canvas* canvas, SprayMarks& marks) {
+bool sprayPhase(SimulationState& s, int k, Canvas* canvas, SprayMarks& marks,
+                const FieldNoticing* noticing) {
     ageSprayAction(s, k, kLookOutTicks);
-    takePatchInSight(s, k);
+    takePatchInSight(s, k, noticing);
     s.sprayTicks[k] = static_cast<i16>(s.sprayTicks[k] - 1);
     if (s.sprayMarkY[k] > 0) {
         // The mark moves down the view with the ground it lies on.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/base/canvas.h"
+#include "core/operation/noticing.h"
 #include "core/state/simulation_state.h"
 
 namespace vornell {
@@ -42,18 +43,20 @@ struct PatchSpot {
 PatchSpot sprayPatch(SimulationState& s, int i, bool countOutside);
 
 // The patch in sight of every spray action on foot: the lowest-numbered patch in searcher
-// k's sight square is sprayed (outside the strip counted), unless k is already at a patch.
-// Returns where it lay, or nothing when no patch was taken. Reads: sprayBusy[k], the
-// patches, scrollY, searcher k's position, sightPx, the strip. Writes what sprayPatch
-// writes.
-std::optional<PatchSpot> sprayPatchInSight(SimulationState& s, int k);
+// k's sight square (under a field preset, the lowest of those noticed) is sprayed (outside the
+// strip counted), unless k is already at a patch. Returns where it lay, or nothing when no patch
+// was taken. Reads: sprayBusy[k], the patches, scrollY, searcher k's position, sightPx, the strip.
+// Writes what sprayPatch writes.
+std::optional<PatchSpot> sprayPatchInSight(SimulationState& s, int k,
+                                           const FieldNoticing* noticing = nullptr);
 
-// Takes the lowest-numbered patch in searcher k's sight square, when k is not already
+// Takes the lowest-numbered patch in searcher k's sight square (noticed, under a field
+// preset), when k is not already
 // treating one: the patch leaves the field and is counted (outside the strip too, where
 // it lies there), and a treatment of 120 ticks starts. Returns whether a patch was taken.
 // Reads: patches, scrollY, searcher k's position, sightPx, the strip. Writes: patchX,
 // patchesSprayed, patchesOutside, sprayTicks[k], sprayBusy[k], sprayMarkX/Y[k].
-bool takePatchInSight(SimulationState& s, int k);
+bool takePatchInSight(SimulationState& s, int k, const FieldNoticing* noticing = nullptr);
 
 // Counts a sprayed patch at screen x against the strip: patchesOutside + 1 when it lies
 // left or right of the search strip. Writes: patchesOutside.
@@ -67,7 +70,8 @@ void countIfOutsideStrip(SimulationState& s, int x);
 // Returns true when the action has ended and k's Spray box must be unchecked.
 // Reads and writes: sprayCheckTicks[k], sprayTicks[k], sprayBusy[k], sprayMarkX/Y[k],
 // searcherY[k], and what takePatchInSight writes.
-bool sprayPhase(SimulationState& s, int k, Canvas* canvas, SprayMarks& marks);
+bool sprayPhase(SimulationState& s, int k, Canvas* canvas, SprayMarks& marks,
+                const FieldNoticing* noticing = nullptr);
 
 // Draws the spray marks of this tick again, after the view has been cleared, so that the
 // trainee sees where a searcher is treating.

@@ -57,7 +57,8 @@ std::vector<ChoiceRow> choiceRows(const std::vector<StudyRunKey>& keys,
     std::map<std::tuple<const StudyOrganisation*, int>, std::size_t> index;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const StudyRunKey& k = keys[i];
-        if (k.crew != scope.crew || (scope.sight && k.cell.sight != *scope.sight) ||
+        if (k.crew != scope.crew || k.cell.detection != scope.detection ||
+            (scope.sight && k.cell.sight != *scope.sight) ||
             (scope.classFieldOnly && k.field != 1)) {
             continue;
         }

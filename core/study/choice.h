@@ -27,6 +27,8 @@ struct ChoiceScope {
     CrewKind crew = CrewKind::Typical;
     std::optional<int> sight;     // one sight, or every sight of the study
     bool classFieldOnly = false;  // field 1, the master's own, alone
+    // One detection: the shares of different detections are not one choice's.
+    Detection detection = Detection::Sure;
 };
 
 // The rows of the finished runs (none for a run not finished) in scope, in the order of

@@ -13,10 +13,10 @@ namespace vornell {
 
 namespace {
 
-using GroupId = std::tuple<const StudyOrganisation*, int, int>;
+using GroupId = std::tuple<const StudyOrganisation*, int, Detection, int>;
 
 GroupId idOf(const StudyRunKey& k) {
-    return {k.cell.organisation, k.cell.sight, static_cast<int>(k.crew)};
+    return {k.cell.organisation, k.cell.sight, k.cell.detection, static_cast<int>(k.crew)};
 }
 
 constexpr qint64 kCopyChunk = 1 << 20;
@@ -25,7 +25,7 @@ constexpr qint64 kCopyChunk = 1 << 20;
 
 KeptStudy::KeptStudy(std::vector<StudyRunKey> keys, const QString& spoolFolder,
                      std::size_t largeAbove)
-    : keys_(std::move(keys)) {
+    : keys_(std::move(keys)), detection_(namesDetection(keys_)) {
     // The groups in the order of their first rows, as summarise() has them.
     std::map<GroupId, std::size_t> index;
     std::map<GroupId, std::size_t> classIndex;
@@ -47,7 +47,7 @@ KeptStudy::KeptStudy(std::vector<StudyRunKey> keys, const QString& spoolFolder,
         }
         classOf_.push_back(static_cast<std::ptrdiff_t>(c->second));
     }
-    const QByteArray head = QByteArray(kUtf8Bom) + csvRow(studyRunColumns());
+    const QByteArray head = QByteArray(kUtf8Bom) + csvRow(studyRunColumns(detection_));
     if (keys_.size() > largeAbove) {
         spool_ = std::make_unique<QTemporaryFile>(
             QDir(spoolFolder).filePath(QStringLiteral("vornell-study-runs-XXXXXX.csv")));
@@ -96,7 +96,7 @@ void KeptStudy::take(const RunFigures& r) {
     if (classOf_[i] >= 0) {
         add(classGroups_[static_cast<std::size_t>(classOf_[i])]);
     }
-    keep(csvRow(runRow(keys_[i], r)));
+    keep(csvRow(runRow(keys_[i], r, detection_)));
 }
 
 std::size_t KeptStudy::takeFinished(const StudyRunner& runner) {
@@ -149,7 +149,8 @@ std::vector<CellSummary> KeptStudy::classFieldSummaries() const {
 std::vector<ChoiceRow> KeptStudy::choiceRows(const ChoiceScope& scope) const {
     std::vector<ChoiceRow> out;
     for (const Group& g : scope.classFieldOnly ? classGroups_ : groups_) {
-        if (g.crew != scope.crew || g.runs == 0 || (scope.sight && g.cell.sight != *scope.sight)) {
+        if (g.crew != scope.crew || g.runs == 0 || g.cell.detection != scope.detection ||
+            (scope.sight && g.cell.sight != *scope.sight)) {
             continue;
         }
         const auto spread = [&g](SummaryFigure f) { return g.spread(static_cast<int>(f)); };

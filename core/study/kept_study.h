@@ -78,6 +78,7 @@ class KeptStudy {
     void keep(const QByteArray& row);
 
     std::vector<StudyRunKey> keys_;
+    bool detection_ = false;               // the rows name their detection
     std::vector<std::size_t> groupOf_;     // by run
     std::vector<std::ptrdiff_t> classOf_;  // by run: its group of field 1, or -1
     std::vector<Group> groups_;

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -190,6 +191,23 @@ Problem takeCrews(const std::string& value, Reading& r) {
     return std::nullopt;
 }
 
+Problem takeDetection(const std::string& value, Reading& r) {
+    std::vector<Detection>& chosen = r.arguments.plan.detections;
+    chosen.clear();
+    for (std::string_view item : items(value)) {
+        const std::optional<Detection> d = detectionFromKey(item);
+        if (!d) {
+            return "--detection: unknown detection '" + std::string(item) +
+                   "' (sure, easy, average or hard)";
+        }
+        if (std::find(chosen.begin(), chosen.end(), *d) != chosen.end()) {
+            return "--detection names '" + std::string(detectionKey(*d)) + "' twice";
+        }
+        chosen.push_back(*d);
+    }
+    return std::nullopt;
+}
+
 // The options, each with what it does to the arguments read so far, given once.
 struct Option {
     const char* name;
@@ -207,6 +225,7 @@ constexpr std::array kOptions{
     Option{"organisations", "LIST", takeOrganisations},
     Option{"sights", "LIST", takeSights},
     Option{"crews", "LIST", takeCrews},
+    Option{"detection", "LIST", takeDetection},
     Option{"threads", "N", takeThreads},
     Option{"shard", "I/N", takeShard},
     Option{"output", "FILE", takeOutput},
@@ -396,6 +415,11 @@ std::string planUsage() {
         "                        vehicle in steps of 5 (default all, each within the range\n"
         "                        of its organisation)\n"
         "  --crews LIST          perfect,typical (default both)\n"
+        "  --detection LIST      how a patch in sight is noticed, comma-separated: sure\n"
+        "                        (the rules), easy, average, hard (the field presets);\n"
+        "                        default sure. A study with a field preset ends each row\n"
+        "                        with a Detection column (the summary: detection, after\n"
+        "                        sight_m)\n"
         "  --threads N           threads to play on (default every CPU this process may\n"
         "                        use); the figures are the same whatever the number\n"
         "  --shard I/N           play only the I-th of N equal parts of the runs, in their\n"

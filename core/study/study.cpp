@@ -38,15 +38,22 @@ std::uint32_t studyFieldSeed(std::uint32_t masterSeed, int k) {
     return static_cast<std::uint32_t>(z >> 32U);
 }
 
+bool namesDetection(const StudyPlan& plan) {
+    return std::any_of(plan.detections.begin(), plan.detections.end(),
+                       [](Detection d) { return d != Detection::Sure; });
+}
+
 std::vector<StudyCell> studyCells(const StudyPlan& plan) {
     std::vector<int> sights = plan.sights;
     std::sort(sights.begin(), sights.end());
     sights.erase(std::unique(sights.begin(), sights.end()), sights.end());
     std::vector<StudyCell> cells;
     for (const StudyOrganisation* o : plan.organisations) {
-        for (int sight : sights) {
-            if (sight >= kSightMin && sight <= o->sightMax) {
-                cells.push_back({o, sight});
+        for (Detection d : plan.detections) {
+            for (int sight : sights) {
+                if (sight >= kSightMin && sight <= o->sightMax) {
+                    cells.push_back({o, sight, d});
+                }
             }
         }
     }
@@ -139,6 +146,7 @@ RunFigures runFigures(const CrewRun& run, int people) {
 RunFigures playStudyRun(const StudyRunKey& key) {
     Selection selection = key.cell.organisation->selection;
     selection.sight = key.cell.sight;
+    selection.detection = key.cell.detection;
     return runFigures(playCrewRun(key.seed, selection, key.crew), key.cell.organisation->people);
 }
 

@@ -11,12 +11,14 @@
 
 #include "core/crews/crew.h"
 #include "core/crews/crew_run.h"
+#include "core/operation/noticing.h"
 #include "core/study/organisations.h"
 
 namespace vornell {
 
-// What a study plays: every chosen organisation at every chosen sight within its range,
-// on fields firstField..firstField+fields-1 of the master field, by every chosen crew.
+// What a study plays: every chosen organisation at every chosen sight within its range and
+// every chosen detection, on fields firstField..firstField+fields-1 of the master field, by
+// every chosen crew.
 struct StudyPlan {
     std::uint32_t masterSeed = 0;
     int fields = 100;
@@ -24,21 +26,28 @@ struct StudyPlan {
     std::vector<const StudyOrganisation*> organisations;
     std::vector<int> sights;  // metres
     std::vector<CrewKind> crews{CrewKind::Perfect, CrewKind::Typical};
+    std::vector<Detection> detections{Detection::Sure};
 };
+
+// Whether a study's files name the detection of each row: only a study that plays some
+// field preset, so that a study of the rules alone writes the files it always wrote.
+bool namesDetection(const StudyPlan& plan);
 
 // The field numbered k (from 1) of a study on master: field 1 is the master's own field,
 // so the master's code plays it on the title screen; every later field's seed is mixed
 // from the master and k, so that fields of one master share nothing but their origin.
 std::uint32_t studyFieldSeed(std::uint32_t masterSeed, int k);
 
-// One organisation at one sight: a point of the charts.
+// One organisation at one sight under one detection: a point of the charts.
 struct StudyCell {
     const StudyOrganisation* organisation = nullptr;
     int sight = 0;
+    Detection detection = Detection::Sure;
 };
 
 // The cells of plan in the order their rows come: organisations in the plan's order, then
-// the sights ascending; sights outside an organisation's range are left out.
+// the detections in the plan's order, then the sights ascending; sights outside an
+// organisation's range are left out.
 std::vector<StudyCell> studyCells(const StudyPlan& plan);
 
 // One run of a study.

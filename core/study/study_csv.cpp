@@ -1,5 +1,6 @@
 #include "core/study/study_csv.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/result_texts.h"
@@ -23,48 +24,57 @@ QString optional(const std::optional<double>& v) {
     return v ? decimal(*v) : QString();
 }
 
+QString detectionText(Detection d) {
+    const std::string_view key = detectionKey(d);
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
 }  // namespace
 
 // The figures the class file also holds stand under its names and in its forms: the
 // organisation by its name, team and sprayer, the results' captions, whole numbers bare,
 // the pesticide as the screen shows it, and the share swept floored as the debrief floors
 // it. The organisation's key, as vornell-plan takes it, stands beside its name.
-QStringList studyRunColumns() {
-    return {QStringLiteral("Organisation"),
-            QStringLiteral("Organisation key"),
-            QStringLiteral("Team"),
-            QStringLiteral("Dedicated sprayer"),
-            QStringLiteral("Sight - m"),
-            QStringLiteral("Field"),
-            QStringLiteral("Field code"),
-            QStringLiteral("Crew"),
-            QStringLiteral("Area searched - ha"),
-            QStringLiteral("Number of patches in searched area"),
-            QStringLiteral("Time taken - min"),
-            QStringLiteral("Patches found/sprayed"),
-            QStringLiteral("Patches sprayed outside search strip"),
-            QStringLiteral("Patches in search area found/sprayed %"),
-            QStringLiteral("Share found %"),
-            QStringLiteral("Time to search/spray 1 sq km - min"),
-            QStringLiteral("Time taken repositioning - min"),
-            QStringLiteral("Total time - min"),
-            QStringLiteral("Patch density - no/sq km"),
-            QStringLiteral("Pesticide required - l"),
-            QStringLiteral("Pesticide sprayed - l/sq km"),
-            QStringLiteral("Person-hours/sq km"),
-            QStringLiteral("Strip reached %"),
-            QStringLiteral("Strip swept %"),
-            QStringLiteral("Missed though seen"),
-            QStringLiteral("Missed though asked"),
-            QStringLiteral("Missed never seen"),
-            QStringLiteral("Seen"),
-            QStringLiteral("Ticks"),
-            QStringLiteral("Held"),
-            QStringLiteral("Clicks")};
+QStringList studyRunColumns(bool detection) {
+    QStringList columns{QStringLiteral("Organisation"),
+                        QStringLiteral("Organisation key"),
+                        QStringLiteral("Team"),
+                        QStringLiteral("Dedicated sprayer"),
+                        QStringLiteral("Sight - m"),
+                        QStringLiteral("Field"),
+                        QStringLiteral("Field code"),
+                        QStringLiteral("Crew"),
+                        QStringLiteral("Area searched - ha"),
+                        QStringLiteral("Number of patches in searched area"),
+                        QStringLiteral("Time taken - min"),
+                        QStringLiteral("Patches found/sprayed"),
+                        QStringLiteral("Patches sprayed outside search strip"),
+                        QStringLiteral("Patches in search area found/sprayed %"),
+                        QStringLiteral("Share found %"),
+                        QStringLiteral("Time to search/spray 1 sq km - min"),
+                        QStringLiteral("Time taken repositioning - min"),
+                        QStringLiteral("Total time - min"),
+                        QStringLiteral("Patch density - no/sq km"),
+                        QStringLiteral("Pesticide required - l"),
+                        QStringLiteral("Pesticide sprayed - l/sq km"),
+                        QStringLiteral("Person-hours/sq km"),
+                        QStringLiteral("Strip reached %"),
+                        QStringLiteral("Strip swept %"),
+                        QStringLiteral("Missed though seen"),
+                        QStringLiteral("Missed though asked"),
+                        QStringLiteral("Missed never seen"),
+                        QStringLiteral("Seen"),
+                        QStringLiteral("Ticks"),
+                        QStringLiteral("Held"),
+                        QStringLiteral("Clicks")};
+    if (detection) {
+        columns << QStringLiteral("Detection");
+    }
+    return columns;
 }
 
-QStringList runRow(const StudyRunKey& key, const RunFigures& r) {
-    return {
+QStringList runRow(const StudyRunKey& key, const RunFigures& r, bool detection) {
+    QStringList row{
         QString::fromLatin1(key.cell.organisation->name),
         QString::fromLatin1(key.cell.organisation->key),
         QString::number(key.cell.organisation->selection.team),
@@ -96,11 +106,28 @@ QStringList runRow(const StudyRunKey& key, const RunFigures& r) {
         QString::number(r.ticks),
         QString::number(r.held ? 1 : 0),
         QString::number(r.clicks)};
+    if (detection) {
+        row << detectionText(key.cell.detection);
+    }
+    return row;
 }
 
-QStringList summaryColumns() {
-    QStringList c{QStringLiteral("organisation"), QStringLiteral("sight_m"), QStringLiteral("crew"),
-                  QStringLiteral("runs")};
+bool namesDetection(const std::vector<StudyRunKey>& keys) {
+    return std::any_of(keys.begin(), keys.end(),
+                       [](const StudyRunKey& k) { return k.cell.detection != Detection::Sure; });
+}
+
+bool namesDetection(const std::vector<CellSummary>& cells) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const CellSummary& c) { return c.cell.detection != Detection::Sure; });
+}
+
+QStringList summaryColumns(bool detection) {
+    QStringList c{QStringLiteral("organisation"), QStringLiteral("sight_m")};
+    if (detection) {
+        c << QStringLiteral("detection");
+    }
+    c << QStringLiteral("crew") << QStringLiteral("runs");
     for (int f = 0; f < kSummaryFigures; ++f) {
         const QString stem = QString::fromLatin1(summaryKey(static_cast<SummaryFigure>(f)));
         c << stem + QStringLiteral("_mean") << stem + QStringLiteral("_p10")
@@ -109,9 +136,12 @@ QStringList summaryColumns() {
     return c;
 }
 
-QStringList summaryRow(const CellSummary& s) {
-    QStringList row{QString::fromLatin1(s.cell.organisation->key), QString::number(s.cell.sight),
-                    crewName(s.crew), QString::number(s.runs)};
+QStringList summaryRow(const CellSummary& s, bool detection) {
+    QStringList row{QString::fromLatin1(s.cell.organisation->key), QString::number(s.cell.sight)};
+    if (detection) {
+        row << detectionText(s.cell.detection);
+    }
+    row << crewName(s.crew) << QString::number(s.runs);
     for (const Spread& f : s.figures) {
         if (f.count > 0) {
             row << decimal(f.mean) << decimal(f.p10) << decimal(f.p90);
@@ -125,19 +155,24 @@ QStringList summaryRow(const CellSummary& s) {
 
 QByteArray runsCsv(const std::vector<StudyRunKey>& keys,
                    const std::vector<const RunFigures*>& figures) {
-    QByteArray out = QByteArray(kUtf8Bom) + csvRow(studyRunColumns());
+    const bool detection = namesDetection(keys);
+    QByteArray out = QByteArray(kUtf8Bom) + csvRow(studyRunColumns(detection));
     for (std::size_t i = 0; i < keys.size() && i < figures.size(); ++i) {
         if (figures[i] != nullptr) {
-            out += csvRow(runRow(keys[i], *figures[i]));
+            out += csvRow(runRow(keys[i], *figures[i], detection));
         }
     }
     return out;
 }
 
 QByteArray summaryCsv(const std::vector<CellSummary>& cells) {
-    QByteArray out = QByteArray(kUtf8Bom) + csvRow(summaryColumns());
+    return summaryCsv(cells, namesDetection(cells));
+}
+
+QByteArray summaryCsv(const std::vector<CellSummary>& cells, bool detection) {
+    QByteArray out = QByteArray(kUtf8Bom) + csvRow(summaryColumns(detection));
     for (const CellSummary& s : cells) {
-        out += csvRow(summaryRow(s));
+        out += csvRow(summaryRow(s, detection));
     }
     return out;
 }

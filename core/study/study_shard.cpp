@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "core/base/csv.h"
 #include "core/field/field_code.h"
@@ -28,9 +29,8 @@ constexpr const char* kFormat = "vornell-plan runs 1";
 // The columns a file of --output has past those of the runs CSV.
 constexpr int kExtraColumns = 2;
 
-qsizetype outputColumnCount() {
-    static const qsizetype n = outputColumns().size();
-    return n;
+qsizetype outputColumnCount(bool detection) {
+    return outputColumns(detection).size();
 }
 
 QString joined(const std::vector<std::string>& parts) {
@@ -42,18 +42,26 @@ QString joined(const std::vector<std::string>& parts) {
 }
 
 std::string describe(const StudyRunKey& k) {
-    return std::string(k.cell.organisation->key) + " at " + std::to_string(k.cell.sight) +
-           " m, field " + std::to_string(k.field) + ", " + crewName(k.crew).toStdString() + " crew";
+    std::string detection;
+    if (k.cell.detection != Detection::Sure) {
+        detection = " (" + std::string(detectionKey(k.cell.detection)) + ")";
+    }
+    return std::string(k.cell.organisation->key) + " at " + std::to_string(k.cell.sight) + " m" +
+           detection + ", field " + std::to_string(k.field) + ", " +
+           crewName(k.crew).toStdString() + " crew";
 }
 
 // Where the runs of a study stand in its order, found from a row's own columns.
 class RunIndex {
   public:
-    explicit RunIndex(const StudyPlan& plan) : plan_(plan), cells_(studyCells(plan)) {
+    explicit RunIndex(const StudyPlan& plan)
+        : plan_(plan), cells_(studyCells(plan)), detection_(namesDetection(plan)) {
         for (std::size_t c = 0; c < cells_.size(); ++c) {
-            cellOf_[{cells_[c].organisation->key, cells_[c].sight}] = c;
+            cellOf_[{cells_[c].organisation->key, cells_[c].sight, cells_[c].detection}] = c;
         }
     }
+    // The rows name their detection (in the last column of the runs CSV's).
+    bool detection() const { return detection_; }
     std::size_t total() const { return studyRunCount(plan_, cells_); }
     StudyRunKey key(std::size_t i) const { return studyRunAt(plan_, cells_, i); }
     const std::vector<StudyCell>& cells() const { return cells_; }
@@ -64,7 +72,12 @@ class RunIndex {
         bool fieldOk = false;
         const int sight = row[4].toInt(&sightOk);
         const int field = row[5].toInt(&fieldOk);
-        const auto cell = cellOf_.find({row[1].toStdString(), sight});
+        std::optional<Detection> detection = Detection::Sure;
+        if (detection_) {
+            detection = detectionFromKey(row[detectionColumn()].toStdString());
+        }
+        const auto cell =
+            detection ? cellOf_.find({row[1].toStdString(), sight, *detection}) : cellOf_.end();
         if (!sightOk || !fieldOk || cell == cellOf_.end() || field < plan_.firstField ||
             field - plan_.firstField >= plan_.fields) {
             return std::nullopt;
@@ -84,16 +97,19 @@ class RunIndex {
         return i;
     }
 
+    qsizetype detectionColumn() const { return studyRunColumns(true).size() - 1; }
+
   private:
     StudyPlan plan_;
     std::vector<StudyCell> cells_;
-    std::map<std::pair<std::string, int>, std::size_t> cellOf_;
+    bool detection_ = false;
+    std::map<std::tuple<std::string, int, Detection>, std::size_t> cellOf_;
 };
 
 // The figures a summary spreads, read back from a row of a file of --output: the results'
 // whole numbers as the results have them, through the same sums as a played run, and the
 // unrounded share swept. The pesticide required is not read back.
-RunFigures figuresOfRow(const QStringList& row, int people) {
+RunFigures figuresOfRow(const QStringList& row, int people, bool detection) {
     const auto number = [&](int column) { return row[column].toInt(); };
     const auto optionalNumber = [&](int column) {
         return row[column].isEmpty() ? std::nullopt : std::optional<int>(row[column].toInt());
@@ -111,7 +127,7 @@ RunFigures figuresOfRow(const QStringList& row, int people) {
     r.densityPerSqKm = optionalNumber(18);
     RunFigures f = resultFigures(r, people);
     f.reachedPercent = number(22);
-    const int unrounded = static_cast<int>(studyRunColumns().size());
+    const int unrounded = static_cast<int>(studyRunColumns(detection).size());
     if (!row[unrounded].isEmpty()) {
         f.sweptPercent = row[unrounded].toDouble();
     }
@@ -125,8 +141,8 @@ RunFigures figuresOfRow(const QStringList& row, int people) {
     return f;
 }
 
-QByteArray outputHeader() {
-    return QByteArray(kUtf8Bom) + csvRow(outputColumns());
+QByteArray outputHeader(bool detection) {
+    return QByteArray(kUtf8Bom) + csvRow(outputColumns(detection));
 }
 
 QJsonObject metadata(const StudyPlan& plan, StudyShard s, RunRange range, std::size_t total) {
@@ -210,12 +226,22 @@ std::vector<std::string> studyArguments(const StudyPlan& plan) {
     for (CrewKind k : plan.crews) {
         crews.push_back(crewName(k).toStdString());
     }
-    return {"--seed",          std::to_string(plan.masterSeed),
-            "--fields",        std::to_string(plan.fields),
-            "--first-field",   std::to_string(plan.firstField),
-            "--organisations", joined(organisations).toStdString(),
-            "--sights",        joined(sightTexts).toStdString(),
-            "--crews",         joined(crews).toStdString()};
+    std::vector<std::string> arguments{"--seed",          std::to_string(plan.masterSeed),
+                                       "--fields",        std::to_string(plan.fields),
+                                       "--first-field",   std::to_string(plan.firstField),
+                                       "--organisations", joined(organisations).toStdString(),
+                                       "--sights",        joined(sightTexts).toStdString(),
+                                       "--crews",         joined(crews).toStdString()};
+    // Left out at the rules alone, so that such a study keeps the identity it always had.
+    if (namesDetection(plan)) {
+        std::vector<std::string> detections;
+        for (Detection d : plan.detections) {
+            detections.emplace_back(detectionKey(d));
+        }
+        arguments.emplace_back("--detection");
+        arguments.push_back(joined(detections).toStdString());
+    }
+    return arguments;
 }
 
 std::string studyIdentity(const StudyPlan& plan) {
@@ -229,16 +255,16 @@ std::string studyIdentity(const StudyPlan& plan) {
         .toStdString();
 }
 
-QStringList outputColumns() {
-    return studyRunColumns() << QStringLiteral("Strip swept unrounded %")
-                             << QStringLiteral("Study");
+QStringList outputColumns(bool detection) {
+    return studyRunColumns(detection)
+           << QStringLiteral("Strip swept unrounded %") << QStringLiteral("Study");
 }
 
-QByteArray outputRow(const StudyRunKey& key, const RunFigures& figures,
-                     const std::string& identity) {
+QByteArray outputRow(const StudyRunKey& key, const RunFigures& figures, const std::string& identity,
+                     bool detection) {
     // Seventeen significant digits give back the very double they were written from.
     constexpr int kRoundTripDigits = 17;
-    return csvRow(runRow(key, figures)
+    return csvRow(runRow(key, figures, detection)
                   << (figures.sweptPercent
                           ? QString::number(*figures.sweptPercent, 'g', kRoundTripDigits)
                           : QString())
@@ -279,7 +305,7 @@ StudyFileOutcome writeStudyOutput(const StudyPlan& plan, StudyShard s, const std
     if (!part.open(QIODevice::ReadWrite)) {
         return {1, "could not open " + partPath};
     }
-    const QByteArray header = outputHeader();
+    const QByteArray header = outputHeader(index.detection());
     qint64 kept = 0;
     std::size_t next = range.first;
     if (part.read(header.size()) == header) {
@@ -289,7 +315,7 @@ StudyFileOutcome writeStudyOutput(const StudyPlan& plan, StudyShard s, const std
         while (readRow(part, row, torn) && !torn) {
             const QStringList fields = fieldsOf(row);
             const std::optional<std::size_t> i =
-                fields.size() == outputColumnCount() &&
+                fields.size() == outputColumnCount(index.detection()) &&
                         fields.back() == QString::fromStdString(identity)
                     ? index.of(fields)
                     : std::nullopt;
@@ -313,7 +339,7 @@ StudyFileOutcome writeStudyOutput(const StudyPlan& plan, StudyShard s, const std
     while (stream.next(key, figures)) {
         // Each row reaches the file as it is written, so that a shard stopped at any moment
         // keeps every run it wrote.
-        if (part.write(outputRow(key, figures, identity)) < 0 || !part.flush()) {
+        if (part.write(outputRow(key, figures, identity, index.detection())) < 0 || !part.flush()) {
             return {1, "could not write " + partPath};
         }
         if (progress) {
@@ -367,7 +393,7 @@ StudyFileOutcome mergeStudyOutputs(const std::vector<std::string>& paths, bool s
 
     // First every row's run, each once; then the files in the order of their runs.
     const RunIndex index(*plan);
-    const QByteArray header = outputHeader();
+    const QByteArray header = outputHeader(index.detection());
     std::vector<int> fileOf(index.total(), -1);
     struct Span {
         std::size_t first = 0;
@@ -393,7 +419,8 @@ StudyFileOutcome mergeStudyOutputs(const std::vector<std::string>& paths, bool s
         while (readRow(file, row, torn)) {
             const QStringList fields = fieldsOf(row);
             const std::optional<std::size_t> i =
-                !torn && fields.size() == outputColumnCount() && fields.back() == identity
+                !torn && fields.size() == outputColumnCount(index.detection()) &&
+                        fields.back() == identity
                     ? index.of(fields)
                     : std::nullopt;
             if (!i) {
@@ -434,7 +461,7 @@ StudyFileOutcome mergeStudyOutputs(const std::vector<std::string>& paths, bool s
                static_cast<std::size_t>(bytes.size());
     };
     SummaryAccumulator summaries;
-    if (!summary && !write(QByteArray(kUtf8Bom) + csvRow(studyRunColumns()))) {
+    if (!summary && !write(QByteArray(kUtf8Bom) + csvRow(studyRunColumns(index.detection())))) {
         return {1, "could not write the CSV to standard output"};
     }
     for (const Span& span : spans) {
@@ -448,7 +475,7 @@ StudyFileOutcome mergeStudyOutputs(const std::vector<std::string>& paths, bool s
             if (summary) {
                 const StudyRunKey key = index.key(span.first + r);
                 const RunFigures figures =
-                    figuresOfRow(fieldsOf(row), key.cell.organisation->people);
+                    figuresOfRow(fieldsOf(row), key.cell.organisation->people, index.detection());
                 summaries.add(key, &figures);
                 continue;
             }
@@ -463,7 +490,7 @@ StudyFileOutcome mergeStudyOutputs(const std::vector<std::string>& paths, bool s
             }
         }
     }
-    if (summary && !write(summaryCsv(summaries.summaries()))) {
+    if (summary && !write(summaryCsv(summaries.summaries(), index.detection()))) {
         return {1, "could not write the CSV to standard output"};
     }
     if (std::fflush(out) != 0) {

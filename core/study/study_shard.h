@@ -37,9 +37,10 @@ std::string studyIdentity(const StudyPlan& plan);
 // made again from the runs needs the figure itself) and the study's identity. Beside it,
 // FILE.json names the study, its arguments and the shard. The file grows in FILE.part and
 // takes its name once every run is in it.
-QStringList outputColumns();
-QByteArray outputRow(const StudyRunKey& key, const RunFigures& figures,
-                     const std::string& identity);
+// With detection (namesDetection of the study) the runs CSV's columns end with Detection.
+QStringList outputColumns(bool detection = false);
+QByteArray outputRow(const StudyRunKey& key, const RunFigures& figures, const std::string& identity,
+                     bool detection = false);
 
 // What writing or merging came to: the exit status (0 done, 1 could not write, 2 refused)
 // and, unless done, why.

@@ -104,8 +104,8 @@ std::optional<double> summaryValue(const RunFigures& r, SummaryFigure f) {
 }
 
 void SummaryAccumulator::add(const StudyRunKey& key, const RunFigures* figures) {
-    const auto id =
-        std::make_tuple(key.cell.organisation, key.cell.sight, static_cast<int>(key.crew));
+    const auto id = std::make_tuple(key.cell.organisation, key.cell.sight, key.cell.detection,
+                                    static_cast<int>(key.crew));
     auto [it, added] = index_.try_emplace(id, groups_.size());
     if (added) {
         groups_.push_back({});

@@ -71,7 +71,7 @@ class SummaryAccumulator {
         std::array<std::vector<double>, kSummaryFigures> values;
     };
     std::vector<Group> groups_;
-    std::map<std::tuple<const StudyOrganisation*, int, int>, std::size_t> index_;
+    std::map<std::tuple<const StudyOrganisation*, int, Detection, int>, std::size_t> index_;
 };
 
 // The summary of every cell and crew of the runs given (keys with their figures, none for

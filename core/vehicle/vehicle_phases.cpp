@@ -69,12 +69,13 @@ void reanchorPhase(SimulationState& s) {
     }
 }
 
-bool stopPhase(SimulationState& s, int k, const PatchRows* rows) {
+bool stopPhase(SimulationState& s, int k, const PatchRows* rows, const FieldNoticing* noticing) {
     ageSprayAction(s, k, kLookOutWindow);
     // Every patch in the square is treated in this one stop; a find restarts the stop's
     // remaining time rather than adding to it, so the finds come to the same in any order.
-    const auto find = [&s, k](int p) {
-        if (inSight(s, k, s.patchX[p], s.patchY[p] - s.scrollY)) {
+    // Under a field preset only the patches the vehicle has noticed are treated.
+    const auto find = [&s, k, noticing](int p) {
+        if (inSight(s, k, s.patchX[p], s.patchY[p] - s.scrollY) && noticedPatch(noticing, p)) {
             // A vehicle's finds are not counted against the strip.
             sprayPatch(s, p, false);
             s.sprayTicks[k] = kStopPerFind;

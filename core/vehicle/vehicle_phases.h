@@ -56,7 +56,8 @@ void reanchorPhase(SimulationState& s);
 // Reads and writes: sprayCheckTicks[k], sprayTicks[k], sprayBusy[k], searcherY[k],
 // patchX, patchesSprayed. With rows that fit the record only the patches on the rows of the
 // sight square are looked at; the stop is the same.
-bool stopPhase(SimulationState& s, int k, const PatchRows* rows = nullptr);
+bool stopPhase(SimulationState& s, int k, const PatchRows* rows = nullptr,
+               const FieldNoticing* noticing = nullptr);
 
 // End notice: due once the view is near the top of the patch band (scrollY <= 50) while a
 // vehicle in use has come as far up the field as one that never stopped, scrollY +

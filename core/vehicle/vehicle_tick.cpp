@@ -16,7 +16,7 @@ void stopIfAsked(TickContext& t, int k) {
     if (k > vehiclesInUse(t.s) || !spray.checked) {
         return;
     }
-    if (stopPhase(t.s, k, t.rows)) {
+    if (stopPhase(t.s, k, t.rows, t.noticing)) {
         spray.checked = false;
     }
 }

@@ -94,8 +94,10 @@ int printStudy(const vornell::PlanArguments& a, vornell::RunRange range, int thr
                static_cast<std::size_t>(bytes.size());
     };
     const std::string unwritten = "could not write the CSV to standard output";
-    if (!a.summary &&
-        !write(QByteArray(vornell::kUtf8Bom) + vornell::csvRow(vornell::studyRunColumns()))) {
+    // A shard's rows have the columns of the whole study, whichever runs it holds.
+    const bool detection = vornell::namesDetection(a.plan);
+    if (!a.summary && !write(QByteArray(vornell::kUtf8Bom) +
+                             vornell::csvRow(vornell::studyRunColumns(detection)))) {
         return fail(unwritten, 1);
     }
     Progress progress;
@@ -106,7 +108,7 @@ int printStudy(const vornell::PlanArguments& a, vornell::RunRange range, int thr
     while (stream.next(key, figures)) {
         if (a.summary) {
             summaries.add(key, &figures);
-        } else if (!write(vornell::csvRow(vornell::runRow(key, figures)))) {
+        } else if (!write(vornell::csvRow(vornell::runRow(key, figures, detection)))) {
             // A reader that went away: nothing more to play for.
             return fail(unwritten, 1);
         }
@@ -114,7 +116,7 @@ int printStudy(const vornell::PlanArguments& a, vornell::RunRange range, int thr
     }
     progress.finish(stream.total());
     // A full disk or a closed pipe must not pass for a study written.
-    if ((a.summary && !write(vornell::summaryCsv(summaries.summaries()))) ||
+    if ((a.summary && !write(vornell::summaryCsv(summaries.summaries(), detection))) ||
         std::fflush(stdout) != 0) {
         return fail(unwritten, 1);
     }

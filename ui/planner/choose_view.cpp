@@ -124,7 +124,7 @@ double ChooseView::target() const {
 }
 
 void ChooseView::setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind shown,
-                          std::optional<int> sight) {
+                          std::optional<int> sight, Detection detection) {
     for (std::size_t i = 0; i < sides_.size(); ++i) {
         Side& s = sides_[i];
         const bool classField = i == 0;
@@ -135,12 +135,12 @@ void ChooseView::setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind
             s.sentences->setText(tr("Run a study to see what it recommends."));
             continue;
         }
-        fill(s, *plan, *kept, shown, sight, classField);
+        fill(s, *plan, *kept, shown, sight, detection, classField);
     }
 }
 
 void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, CrewKind shown,
-                      std::optional<int> sight, bool classField) {
+                      std::optional<int> sight, Detection detection, bool classField) {
     const int fields = classField ? 1 : plan.fields;
     // The locale's digits with its thousands separator, which the C locale leaves out.
     QLocale locale;
@@ -158,8 +158,8 @@ void ChooseView::fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, 
     side.table->setRowCount(0);
     QStringList sentences;
     for (CrewKind crew : plan.crews) {
-        const std::vector<ChoiceRow> rows =
-            kept.choiceRows({.crew = crew, .sight = sight, .classFieldOnly = classField});
+        const std::vector<ChoiceRow> rows = kept.choiceRows(
+            {.crew = crew, .sight = sight, .classFieldOnly = classField, .detection = detection});
         const Choice choice = chooseCheapest(rows, target());
         sentences << choiceSentence(rows, choice, target(), crew, fields);
         if (crew != shown) {

@@ -29,9 +29,10 @@ class ChooseView : public QWidget {
     double target() const;
 
     // The study's plan and the runs kept of it (none before the first study), the crew
-    // whose rows the tables show, and the sight they are limited to (none: every sight).
+    // whose rows the tables show, the sight they are limited to (none: every sight) and
+    // the one detection they weigh.
     void setStudy(const StudyPlan* plan, const KeptStudy* kept, CrewKind shown,
-                  std::optional<int> sight);
+                  std::optional<int> sight, Detection detection = Detection::Sure);
 
   signals:
     void targetChanged();
@@ -43,7 +44,7 @@ class ChooseView : public QWidget {
         QLabel* sentences = nullptr;
     };
     void fill(Side& side, const StudyPlan& plan, const KeptStudy& kept, CrewKind shown,
-              std::optional<int> sight, bool classField);
+              std::optional<int> sight, Detection detection, bool classField);
 
     QDoubleSpinBox* spnTarget_ = nullptr;
     std::array<Side, 2> sides_{};  // the class's field, every field

@@ -188,6 +188,13 @@ QWidget* Planner::makeResults() {
     cboSight_ = new QComboBox;
     cboSight_->setObjectName(QStringLiteral("cboSight"));
     row->addWidget(cboSight_);
+    // Shown only for a study that plays a field preset: each detection is charted alone.
+    lblDetection_ = new QLabel(tr("Detection"));
+    row->addSpacing(24);
+    row->addWidget(lblDetection_);
+    cboDetection_ = new QComboBox;
+    cboDetection_->setObjectName(QStringLiteral("cboDetection"));
+    row->addWidget(cboDetection_);
     row->addStretch(1);
     v->addLayout(row);
     auto* second = new QHBoxLayout;
@@ -208,6 +215,7 @@ QWidget* Planner::makeResults() {
     connect(cboCrew_, &QComboBox::currentIndexChanged, this, &Planner::redrawCharts);
     connect(spnSweepWidth_, &QDoubleSpinBox::valueChanged, this, &Planner::redrawCharts);
     connect(cboSight_, &QComboBox::currentIndexChanged, this, &Planner::redrawCharts);
+    connect(cboDetection_, &QComboBox::currentIndexChanged, this, &Planner::redrawCharts);
     connect(chkSessionRuns_, &QCheckBox::toggled, this, &Planner::redrawCharts);
 
     tabs_ = new QTabWidget;
@@ -286,6 +294,27 @@ void Planner::fillSights() {
     }
     const int again = cboSight_->findData(kept);
     cboSight_->setCurrentIndex(again >= 0 ? again : 0);
+
+    std::vector<Detection> detections{Detection::Sure};
+    if (stream_) {
+        detections = stream_->plan().detections;
+    } else if (const std::optional<StudyPlan> plan = chosenPlan()) {
+        detections = plan->detections;
+    }
+    const QVariant keptDetection = cboDetection_->currentData();
+    const QSignalBlocker quietDetection(cboDetection_);
+    cboDetection_->clear();
+    for (Detection d : detections) {
+        cboDetection_->addItem(QString::fromLatin1(detectionName(d).data(),
+                                                   static_cast<qsizetype>(detectionName(d).size())),
+                               static_cast<int>(d));
+    }
+    const int detectionAgain = cboDetection_->findData(keptDetection);
+    cboDetection_->setCurrentIndex(detectionAgain >= 0 ? detectionAgain : 0);
+    const bool several = std::any_of(detections.begin(), detections.end(),
+                                     [](Detection d) { return d != Detection::Sure; });
+    lblDetection_->setVisible(several);
+    cboDetection_->setVisible(several);
 }
 
 QString Planner::studyCaption() const {
@@ -302,10 +331,19 @@ QString Planner::studyCaption() const {
     for (CrewKind c : plan->crews) {
         crews << crewNameShown(c);
     }
-    return tr("Master field %1 · %2 fields from field %3 · crews %4 · W = %5 m")
+    // Under a field preset the charts show that preset, and its own W is the curves'.
+    QString width = tr("W = %1 m").arg(QLocale().toString(spnSweepWidth_->value(), 'g', 3));
+    const auto detection = cboDetection_->count() > 0
+                               ? static_cast<Detection>(cboDetection_->currentData().toInt())
+                               : Detection::Sure;
+    if (detection != Detection::Sure) {
+        width = tr("%1, W = %2 x sight")
+                    .arg(cboDetection_->currentText(),
+                         QLocale().toString(sweepWidthShare(detection), 'g', 2));
+    }
+    return tr("Master field %1 · %2 fields from field %3 · crews %4 · %5")
         .arg(QString::fromStdString(encodeFieldCode(plan->masterSeed)), withThousands(plan->fields),
-             QString::number(plan->firstField), crews.join(QStringLiteral(", ")),
-             QLocale().toString(spnSweepWidth_->value(), 'g', 3));
+             QString::number(plan->firstField), crews.join(QStringLiteral(", ")), width);
 }
 
 void Planner::showFields() {
@@ -457,17 +495,27 @@ void Planner::refresh() {
 void Planner::redrawCharts() {
     const auto crew = static_cast<CrewKind>(cboCrew_->currentData().toInt());
     const int sight = cboSight_->currentData().toInt();
-    const auto shown = [sight](std::vector<CellSummary> cells) {
-        if (sight > 0) {
-            std::erase_if(cells, [sight](const CellSummary& c) { return c.cell.sight != sight; });
-        }
+    const auto detection = cboDetection_->count() > 0
+                               ? static_cast<Detection>(cboDetection_->currentData().toInt())
+                               : Detection::Sure;
+    const auto shown = [sight, detection](std::vector<CellSummary> cells) {
+        std::erase_if(cells, [sight, detection](const CellSummary& c) {
+            return (sight > 0 && c.cell.sight != sight) || c.cell.detection != detection;
+        });
         return cells;
     };
+    if (cboDetection_->isVisibleTo(this)) {
+        // The table too lists one detection at a time: its rows name none.
+        std::vector<CellSummary> listed = cells_;
+        std::erase_if(listed,
+                      [detection](const CellSummary& c) { return c.cell.detection != detection; });
+        model_->setCells(listed);
+    }
     charts_->draw(shown(cells_),
                   chkSessionRuns_->isChecked() ? trainee_ : std::vector<TraineePoint>{}, crew,
-                  spnSweepWidth_->value(), shown(classFieldCells_));
+                  spnSweepWidth_->value(), shown(classFieldCells_), detection);
     choose_->setStudy(stream_ ? &stream_->plan() : nullptr, kept_.get(), crew,
-                      sight > 0 ? std::optional<int>(sight) : std::nullopt);
+                      sight > 0 ? std::optional<int>(sight) : std::nullopt, detection);
     if (stream_) {
         lblStudy_->setText(studyCaption());
     }
@@ -557,7 +605,12 @@ bool Planner::saveStudyNote(const QString& csvPath) {
     for (int s : plan.sights) {
         sights.append(s);
     }
-    const QJsonObject note{
+    QJsonArray detections;
+    for (Detection d : plan.detections) {
+        detections.append(QString::fromLatin1(detectionKey(d).data(),
+                                              static_cast<qsizetype>(detectionKey(d).size())));
+    }
+    QJsonObject note{
         {QStringLiteral("file"), csv.fileName()},
         {QStringLiteral("master_code"), QString::fromStdString(encodeFieldCode(plan.masterSeed))},
         {QStringLiteral("master_seed"), static_cast<qint64>(plan.masterSeed)},
@@ -571,6 +624,10 @@ bool Planner::saveStudyNote(const QString& csvPath) {
         {QStringLiteral("runs_in_study"), stream_->total()},
         {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {QStringLiteral("vornell_version"), QStringLiteral(VORNELL_VERSION)}};
+    // A study of the rules alone keeps the note it always had.
+    if (namesDetection(plan)) {
+        note.insert(QStringLiteral("detections"), detections);
+    }
     if (const std::optional<SaveProblem> problem =
             saveReplacing(path, bytesWriter(QJsonDocument(note).toJson()))) {
         // The CSV itself is saved: say so, and what is missing beside it.

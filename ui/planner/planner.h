@@ -133,6 +133,8 @@ class Planner : public Window {
     QComboBox* cboCrew_ = nullptr;
     QDoubleSpinBox* spnSweepWidth_ = nullptr;
     QComboBox* cboSight_ = nullptr;
+    QLabel* lblDetection_ = nullptr;
+    QComboBox* cboDetection_ = nullptr;
     QCheckBox* chkSessionRuns_ = nullptr;
     QPushButton* cmdResetZoom_ = nullptr;
     QLabel* lblStudy_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QtCharts/QChartView>
 #include <algorithm>
 
+#include "core/session/run_record.h"
 #include "core/study/field_curves.h"
 #include "ui/planner/band_chart_view.h"
 
@@ -235,7 +236,7 @@ void StudyCharts::addTabsTo(QTabWidget& tabs) {
 
 void StudyCharts::draw(const std::vector<CellSummary>& cells,
                        const std::vector<TraineePoint>& trainee, CrewKind crew, double sweepWidth,
-                       const std::vector<CellSummary>& classField) {
+                       const std::vector<CellSummary>& classField, Detection detection) {
     tips_.clear();
     std::vector<Band> bands;
     std::vector<PointLabel> labels;
@@ -248,7 +249,7 @@ void StudyCharts::draw(const std::vector<CellSummary>& cells,
     views_[1]->setBands(std::move(bands));
     views_[1]->setLabels(std::move(labels));
     labels.clear();
-    drawField(*views_[2]->chart(), cells, crew, sweepWidth, labels);
+    drawField(*views_[2]->chart(), cells, crew, sweepWidth, detection, labels);
     views_[2]->setLabels(std::move(labels));
 }
 
@@ -450,12 +451,28 @@ void StudyCharts::drawCost(QChart& chart, const std::vector<CellSummary>& cells,
 }
 
 void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
-                            double sweepWidth, std::vector<PointLabel>& labels) {
+                            double sweepWidth, Detection detection,
+                            std::vector<PointLabel>& labels) {
     clearChart(chart);
-    chart.setTitle(tr("Share found by the line's spacing: expected in the field "
-                      "(sweep width W = %1 m) against in this simulation (%2 crew)")
-                       .arg(QLocale().toString(sweepWidth, 'g', 3))
-                       .arg(crewNameShown(crew)));
+    // Under a field preset the simulation's own W grows with the sight, W = share x sight at
+    // spacing 2 x sight: the curves at each spacing are those of the preset's W there.
+    const bool preset = detection != Detection::Sure;
+    const double widthShare = sweepWidthShare(detection);
+    const auto widthAt = [&](double spacing) {
+        return preset ? widthShare * spacing / 2.0 : sweepWidth;
+    };
+    if (preset) {
+        chart.setTitle(tr("Share found by the line's spacing: expected in the field (%1, sweep "
+                          "width W = %2 x sight) against in this simulation (%3 crew)")
+                           .arg(detectionNameShown(detection))
+                           .arg(QLocale().toString(widthShare, 'g', 2))
+                           .arg(crewNameShown(crew)));
+    } else {
+        chart.setTitle(tr("Share found by the line's spacing: expected in the field "
+                          "(sweep width W = %1 m) against in this simulation (%2 crew)")
+                           .arg(QLocale().toString(sweepWidth, 'g', 3))
+                           .arg(crewNameShown(crew)));
+    }
     constexpr double kMaxSpacing = 2.0 * kSightMaxVehicle;
     auto* parallel = new QLineSeries;
     parallel->setName(tr("Expected in the field (sweep width W), parallel sweeps"));
@@ -469,8 +486,8 @@ void StudyCharts::drawField(QChart& chart, const std::vector<CellSummary>& cells
     dashed.setStyle(Qt::DashDotLine);
     random->setPen(dashed);
     for (int s = 2 * kSightMin; s <= static_cast<int>(kMaxSpacing); ++s) {
-        parallel->append(s, 100 * parallelSweepDetection(sweepWidth, s));
-        random->append(s, 100 * randomSearchDetection(sweepWidth, s));
+        parallel->append(s, 100 * parallelSweepDetection(widthAt(s), s));
+        random->append(s, 100 * randomSearchDetection(widthAt(s), s));
     }
     chart.addSeries(parallel);
     chart.addSeries(random);

@@ -54,11 +54,13 @@ class StudyCharts : public QObject {
 
     // Draws every chart again from the cells, the trainee's runs and the class's field's own
     // cells (field 1 alone, drawn apart from the spread of the many fields). sweepWidth:
-    // the field's sweep width W for the curves of the spacing chart, in metres. The axes
+    // the field's sweep width W for the curves of the spacing chart, in metres, under Sure;
+    // under a field preset (detection, the cells' own) the preset's W at each spacing. The axes
     // fit the cells' points and bands and the trainee's whole runs; a run that ended short
     // does not stretch them.
     void draw(const std::vector<CellSummary>& cells, const std::vector<TraineePoint>& trainee,
-              CrewKind crew, double sweepWidth, const std::vector<CellSummary>& classField = {});
+              CrewKind crew, double sweepWidth, const std::vector<CellSummary>& classField = {},
+              Detection detection = Detection::Sure);
 
     // The line every saved picture and page carries below its chart: the study it shows.
     void setCaption(const QString& caption) { caption_ = caption; }
@@ -89,7 +91,7 @@ class StudyCharts : public QObject {
                   const std::vector<TraineePoint>& trainee, CrewKind crew, std::vector<Band>& bands,
                   std::vector<PointLabel>& labels);
     void drawField(QChart& chart, const std::vector<CellSummary>& cells, CrewKind crew,
-                   double sweepWidth, std::vector<PointLabel>& labels);
+                   double sweepWidth, Detection detection, std::vector<PointLabel>& labels);
     // Adds the series to the chart, its points' tips in order.
     void addWithTips(QChart& chart, QScatterSeries* series, const QStringList& tips);
     void addMarks(QChart& chart, const TraineeMarks& marks);

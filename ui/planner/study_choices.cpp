@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/field/field_code.h"
 
@@ -97,6 +98,24 @@ StudyChoices::StudyChoices(std::uint32_t masterSeed, QVBoxLayout& column, QObjec
     crewRow->addWidget(chkPerfect_);
     v->addWidget(crews);
 
+    // The rules alone unless asked: a field preset is a study of its own beside them.
+    auto* detections = new QGroupBox(tr("Detection"));
+    auto* detectionGrid = new QGridLayout(detections);
+    const std::array<std::pair<const char*, QString>, 4> detectionBoxes{{
+        {"chkDetectSure", tr("Sure (the rules)")},
+        {"chkDetectEasy", tr("Field: easy")},
+        {"chkDetectAverage", tr("Field: average")},
+        {"chkDetectHard", tr("Field: hard")},
+    }};
+    for (std::size_t i = 0; i < detectionBoxes.size(); ++i) {
+        auto* c = named(new QCheckBox(detectionBoxes[i].second), detectionBoxes[i].first);
+        c->setChecked(i == 0);
+        connect(c, &QCheckBox::toggled, this, &StudyChoices::changed);
+        detectionGrid->addWidget(c, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        chkDetections_[i] = c;
+    }
+    v->addWidget(detections);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+
     auto* runForm = new QFormLayout;
     spnThreads_ = named(new QSpinBox, "spnThreads");
     spnThreads_->setRange(1, std::max(64, defaultStudyThreads()));
@@ -145,6 +164,12 @@ std::optional<StudyPlan> StudyChoices::plan() const {
     if (chkTypical_->isChecked()) {
         p.crews.push_back(CrewKind::Typical);
     }
+    p.detections.clear();
+    for (std::size_t i = 0; i < chkDetections_.size(); ++i) {
+        if (chkDetections_[i]->isChecked()) {
+            p.detections.push_back(kDetections[i]);
+        }
+    }
     return p;
 }
 
@@ -155,6 +180,9 @@ QString StudyChoices::whyNotPlayable() const {
     }
     if (p->crews.empty()) {
         return tr("Choose a crew.");
+    }
+    if (p->detections.empty()) {
+        return tr("Choose a detection.");
     }
     if (studyCells(*p).empty()) {
         return tr("Choose an organisation and a sight it can have.");

@@ -19,10 +19,10 @@ class QWidget;
 namespace vornell {
 
 // The Planner's choices of a study: the master field and how many of its fields, the
-// organisations, the sights, the crews, and the threads to play them on; read into the
-// study they describe. The master code is checked as it is typed. The controls stand in
-// the window's own column, not in a widget of their own, so that the column lays them out
-// with what follows them in one pass.
+// organisations, the sights, the crews, the detections, and the threads to play them on; read into
+// the study they describe. The master code is checked as it is typed. The controls stand in the
+// window's own column, not in a widget of their own, so that the column lays them out with what
+// follows them in one pass.
 class StudyChoices : public QObject {
     Q_OBJECT
 
@@ -60,6 +60,7 @@ class StudyChoices : public QObject {
     std::vector<QCheckBox*> chkSights_;
     QCheckBox* chkTypical_ = nullptr;
     QCheckBox* chkPerfect_ = nullptr;
+    std::array<QCheckBox*, 4> chkDetections_{};  // in the order of kDetections
     QSpinBox* spnThreads_ = nullptr;
     std::vector<QWidget*> choiceWidgets_;
 };

@@ -1120,10 +1120,6 @@
         <translation>jede Sicht</translation>
     </message>
     <message>
-        <source>Master field %1 · %2 fields from field %3 · crews %4 · W = %5 m</source>
-        <translation>Hauptfeld %1 · %2 Felder ab Feld %3 · Teams %4 · W = %5 m</translation>
-    </message>
-    <message>
         <source>Field  Code</source>
         <translation> Feld  Code</translation>
     </message>
@@ -1198,6 +1194,22 @@
     <message>
         <source>Save the charts</source>
         <translation>Die Diagramme speichern</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>W = %1 m</source>
+        <translation>W = %1 m</translation>
+    </message>
+    <message>
+        <source>%1, W = %2 x sight</source>
+        <translation>%1, W = %2 x Sicht</translation>
+    </message>
+    <message>
+        <source>Master field %1 · %2 fields from field %3 · crews %4 · %5</source>
+        <translation>Hauptfeld %1 · %2 Felder ab Feld %3 · Teams %4 · %5</translation>
     </message>
 </context>
 <context>
@@ -2280,6 +2292,10 @@ Abstand %1 m, gefunden %2 %</translation>
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
+    <message>
+        <source>Share found by the line&apos;s spacing: expected in the field (%1, sweep width W = %2 x sight) against in this simulation (%3 crew)</source>
+        <translation>Gefundener Anteil nach dem Abstand der Linie: im Feld erwartet (%1, Suchbreite W = %2 x Sicht) gegen diese Simulation (Team %3)</translation>
+    </message>
 </context>
 <context>
     <name>vornell::StudyChoices</name>
@@ -2370,6 +2386,30 @@ Abstand %1 m, gefunden %2 %</translation>
     <message>
         <source>Perfect</source>
         <translation>Perfekt</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Sure (the rules)</source>
+        <translation>Sicher (die Regeln)</translation>
+    </message>
+    <message>
+        <source>Field: easy</source>
+        <translation>Feld: leicht</translation>
+    </message>
+    <message>
+        <source>Field: average</source>
+        <translation>Feld: mittel</translation>
+    </message>
+    <message>
+        <source>Field: hard</source>
+        <translation>Feld: schwer</translation>
+    </message>
+    <message>
+        <source>Choose a detection.</source>
+        <translation>Wählen Sie eine Erkennung.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include "core/engine/headless_run.h"
 #include "core/operation/noticing.h"
 #include "core/operation/phases.h"
+#include "core/operation/spray_phase.h"
+#include "core/vehicle/vehicle_phases.h"
 #include "support/fixture.h"
 #include "support/record_hash.h"
 
@@ -123,6 +125,55 @@ TEST(Noticing, DrawingAndSightingShowOnlyNoticedPatches) {
     ASSERT_EQ(seen.size(), 1U);
     EXPECT_EQ(seen[0].patch, near);
     EXPECT_FALSE(noticedPatch(&n, far));
+}
+
+// A searcher treats what it has noticed: with the lower-numbered patch of its square
+// unnoticed, the spray (on foot) and a vehicle's stop leave it and take the noticed one;
+// with nothing noticed nothing is taken; under Sure the lowest-numbered goes, as ever.
+TEST(Noticing, SprayAndStopTakeOnlyNoticedPatches) {
+    Fixture f(3, 15);
+    const int unseen = f.patchAt(150, 229);  // searcher 2's square, nearer its corner
+    const int shown = f.patchAt(120, 200);   // under searcher 2
+    FieldNoticing n = startNoticing(f.s, Detection::Hard, 1);
+    {
+        SimulationState s = f.s;
+        EXPECT_FALSE(sprayPatchInSight(s, 2, &n));
+        EXPECT_EQ(s.patchesSprayed, 0);
+    }
+    n.noticed[static_cast<std::size_t>(shown)] = 1;
+    {
+        SimulationState s = f.s;
+        ASSERT_TRUE(takePatchInSight(s, 2, &n));
+        EXPECT_EQ(s.patchX[shown], kSprayedX);
+        EXPECT_EQ(s.patchX[unseen], 150);
+        EXPECT_EQ(s.sprayMarkX[2], 120);
+    }
+    {
+        SimulationState s = f.s;
+        ASSERT_TRUE(takePatchInSight(s, 2, nullptr));
+        EXPECT_EQ(s.patchX[unseen], kSprayedX);
+        EXPECT_EQ(s.patchX[shown], 120);
+    }
+
+    // A vehicle of half-width 40 at (150, 120): two patches in its square, the second noticed.
+    SimulationState v;
+    v.searcherCount = 1;
+    v.sightPx = 40;
+    v.searcherX[1] = 150;
+    v.searcherY[1] = 120;
+    v.scrollY = 2050;
+    v.patchX = {0, 130, 170};
+    v.patchY = {0, 2050 + 100, 2050 + 140};
+    v.patchCount = 2;
+    FieldNoticing vn;
+    vn.noticed = {0, 0, 1};
+    SimulationState stop = v;
+    stopPhase(stop, 1, nullptr, &vn);
+    EXPECT_EQ(stop.patchX[1], 130);
+    EXPECT_EQ(stop.patchX[2], kSprayedX);
+    EXPECT_EQ(stop.patchesSprayed, 1);
+    stopPhase(v, 1, nullptr, nullptr);
+    EXPECT_EQ(v.patchesSprayed, 2);
 }
 
 TEST(Noticing, KeysAndNames) {

@@ -176,6 +176,8 @@ TEST(StudyCommandLine, HelpAndBadArguments) {
         {{"--seed", "1", "--organisations", "foot4-halt", "--sights", "30"},
          "no organisation of --organisations can see from any sight of --sights"},
         {{"--seed", "1", "--crews", "lazy"}, "unknown crew 'lazy'"},
+        {{"--seed", "1", "--detection", "keen"}, "unknown detection 'keen'"},
+        {{"--seed", "1", "--detection", "easy,hard,Easy"}, "'easy' twice"},
         {{"--seed", "1", "--summary=yes"}, "--summary takes no value"},
         {{"--seed", "1", "--speed"}, "unknown argument '--speed'"},
     };
@@ -194,6 +196,51 @@ TEST(StudyCommandLine, HelpAndBadArguments) {
     EXPECT_EQ(equals.exitCode, 0);
     EXPECT_EQ(equals.out, spaced.out);
     EXPECT_EQ(lines(equals.out).size(), 2);
+}
+
+// A study of the rules alone names no detection anywhere: its files are those it always
+// was. With a field preset each row ends with its detection's key and the summary names it
+// after the sight; the cells run by organisation, then detection, then sight.
+TEST(StudyCommandLine, DetectionIsOneMoreDimensionNamedOnlyWhenAPresetIsPlayed) {
+    const QStringList one{"--seed",     "7",        "--fields", "2",       "--organisations",
+                          "foot5-halt", "--sights", "10,20",    "--crews", "perfect"};
+    const Output sure = plan(one);
+    const Output sureNamed = plan(one + QStringList{"--detection", "sure"});
+    ASSERT_EQ(sure.exitCode, 0) << sure.err.toStdString();
+    EXPECT_EQ(sureNamed.out, sure.out);
+    EXPECT_FALSE(sure.out.contains("Detection"));
+
+    const Output both = plan(one + QStringList{"--detection", "sure,hard"});
+    ASSERT_EQ(both.exitCode, 0) << both.err.toStdString();
+    const QList<QByteArray> rows = lines(both.out);
+    ASSERT_EQ(rows.size(), 1 + 8);
+    EXPECT_TRUE(rows[0].endsWith(",Clicks,Detection"));
+    const QList<QByteArray> sureRows = lines(sure.out);
+    // sure at 10 and 20 m (runs 1 to 4), then hard at 10 and 20 m: the sure rows are the
+    // rules' rows with the key added.
+    const std::vector<QStringList> records = csvRecords(both.out);
+    ASSERT_EQ(records.size(), 9U);
+    const auto sight = records[0].indexOf(QStringLiteral("Sight - m"));
+    const auto found = records[0].indexOf(QStringLiteral("Patches found/sprayed"));
+    ASSERT_GE(found, 0);
+    int sureFound = 0;
+    int hardFound = 0;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(rows[static_cast<qsizetype>(i)], sureRows[static_cast<qsizetype>(i)] + ",sure");
+        EXPECT_EQ(records[4 + i].back(), QStringLiteral("hard")) << i;
+        EXPECT_EQ(records[4 + i][sight], records[i][sight]) << "same sight";
+        sureFound += records[i][found].toInt();
+        hardFound += records[4 + i][found].toInt();
+    }
+    EXPECT_LT(hardFound, sureFound);
+
+    const QList<QByteArray> summary =
+        lines(plan(one + QStringList{"--detection", "sure,hard", "--summary"}).out);
+    ASSERT_EQ(summary.size(), 5);
+    EXPECT_TRUE(summary[0].startsWith("\xEF\xBB\xBForganisation,sight_m,detection,crew,runs,"));
+    EXPECT_TRUE(summary[1].startsWith("foot5-halt,10,sure,perfect,2,"));
+    EXPECT_TRUE(summary[4].startsWith("foot5-halt,20,hard,perfect,2,"));
+    EXPECT_FALSE(lines(plan(one + QStringList{"--summary"}).out)[0].contains("detection"));
 }
 
 TEST(StudyPlan, TheDefaultStudyIsEveryOrganisationAndSightOnAHundredFieldsByBothCrews) {

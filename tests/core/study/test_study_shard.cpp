@@ -82,6 +82,37 @@ TEST(StudyShards, MergedShardsAreTheWholeStudyByteForByte) {
     }
 }
 
+// A study with a field preset: shards of it merge to its whole CSV, and it is another
+// study than the same without (its identity holds the detections); the rules alone keep
+// the identity they always had.
+TEST(StudyShards, AStudyOfDetectionsMergesAndIsAStudyOfItsOwn) {
+    const QStringList study =
+        kSmall + QStringList{QStringLiteral("--detection"), QStringLiteral("easy,sure"),
+                             QStringLiteral("--fields"), QStringLiteral("2")};
+    const Output whole = plan(study);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    ASSERT_EQ(whole.out.count('\n'), 33);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList files = shardFiles(study, 3, dir.path());
+    const Output merged = plan(merge(files));
+    EXPECT_EQ(merged.exitCode, 0) << merged.err.toStdString();
+    EXPECT_EQ(merged.out, whole.out);
+    EXPECT_EQ(plan(QStringList{QStringLiteral("merge"), QStringLiteral("--summary")} + files).out,
+              plan(study + QStringList{QStringLiteral("--summary")}).out);
+
+    const auto planOf = [](std::vector<std::string> args) {
+        return readPlanArguments(args).arguments->plan;
+    };
+    const StudyPlan rules = planOf({"--seed", "7"});
+    EXPECT_EQ(studyIdentity(planOf({"--seed", "7", "--detection", "sure"})), studyIdentity(rules));
+    EXPECT_EQ(studyArguments(rules).size(), 12U);
+    const StudyPlan easy = planOf({"--seed", "7", "--detection", "sure,easy"});
+    EXPECT_NE(studyIdentity(easy), studyIdentity(rules));
+    EXPECT_NE(studyIdentity(easy), studyIdentity(planOf({"--seed", "7", "--detection", "easy"})));
+    EXPECT_EQ(studyArguments(easy).back(), "sure,easy");
+}
+
 TEST(StudyShards, AShardPrintedOnStandardOutputIsItsPartOfTheRows) {
     const QList<QByteArray> whole = plan(kSmall).out.split('\n');
     const Output third =

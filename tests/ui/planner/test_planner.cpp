@@ -61,9 +61,15 @@ void waitForStudy(Planner& p) {
 }
 
 // Only the choices a test names: one organisation, one or two sights, few fields.
+// The boxes of keep checked and every other unchecked; the rules' detection, Sure, unless
+// keep names a detection.
 void choose(Planner& p, int fields, const std::set<std::string>& keep) {
+    const bool detection = std::any_of(keep.begin(), keep.end(), [](const std::string& name) {
+        return name.starts_with("chkDetect");
+    });
     for (QCheckBox* c : p.findChildren<QCheckBox*>()) {
-        c->setChecked(keep.contains(c->objectName().toStdString()));
+        const std::string name = c->objectName().toStdString();
+        c->setChecked(keep.contains(name) || (!detection && name == "chkDetectSure"));
     }
     p.findChild<QSpinBox*>(QStringLiteral("spnFields"))->setValue(fields);
 }
@@ -262,6 +268,68 @@ QString spreadText(const Spread& s, int decimals) {
         .arg(s.mean, 0, 'f', decimals)
         .arg(s.p10, 0, 'f', decimals)
         .arg(s.p90, 0, 'f', decimals);
+}
+
+// A study of the rules and a field preset: the Detection filter shows one at a time in the
+// table, the Choose tab and the charts; the spacing chart draws the preset's own curves
+// (hard: W = 0.7 x sight, W / S = 0.35 at every spacing: 1 - exp(-0.35) = 29.53 %,
+// erf(0.35 x sqrt(pi) / 2) = 33.91 %). A study of the rules alone shows no filter.
+TEST(Planner, TheDetectionFilterShowsOneDetectionAtATime) {
+    Planner p(77);
+    p.show();
+    auto* detection = p.findChild<QComboBox*>(QStringLiteral("cboDetection"));
+    ASSERT_NE(detection, nullptr);
+    choose(p, 3, {"chkFive", "chkAllSpray", "chkHalt", "chkSight15", "chkPerfect"});
+    EXPECT_FALSE(detection->isVisibleTo(&p));
+    choose(p, 3,
+           {"chkFive", "chkAllSpray", "chkHalt", "chkSight15", "chkPerfect", "chkDetectSure",
+            "chkDetectHard"});
+    EXPECT_EQ(test::text(&p, "lblRuns"), "6 runs");
+    p.startStudy();
+    waitForStudy(p);
+    ASSERT_TRUE(detection->isVisibleTo(&p));
+    ASSERT_EQ(detection->count(), 2);
+    ASSERT_EQ(p.cells().size(), 2U);
+    auto* table = p.findChild<QTableView*>(QStringLiteral("tblCells"));
+    auto* crew = p.findChild<QComboBox*>(QStringLiteral("cboCrew"));
+    crew->setCurrentIndex(crew->findData(static_cast<int>(CrewKind::Perfect)));
+    auto* all = p.findChild<QTableWidget*>(QStringLiteral("tblChoiceAll"));
+    const auto pointsOf = [&p] {
+        std::vector<double> ys;
+        for (QScatterSeries* s : scatters(p.fieldChart())) {
+            for (const QPointF& pt : s->points()) {
+                ys.push_back(pt.y());
+            }
+        }
+        return ys;
+    };
+    for (const Detection d : {Detection::Sure, Detection::Hard}) {
+        detection->setCurrentIndex(detection->findData(static_cast<int>(d)));
+        const CellSummary* cell = nullptr;
+        for (const CellSummary& c : p.cells()) {
+            cell = c.cell.detection == d ? &c : cell;
+        }
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(table->model()->rowCount(), 1);
+        EXPECT_EQ(all->rowCount(), 1);
+        EXPECT_EQ(pointsOf(), std::vector<double>{cell->of(SummaryFigure::Share).mean});
+    }
+    EXPECT_TRUE(p.fieldChart()->chart()->title().contains("Field: hard targets"));
+    EXPECT_TRUE(test::text(&p, "lblStudy").ends_with("Field: hard targets, W = 0.7 x sight"));
+    int checked = 0;
+    for (QAbstractSeries* s : p.fieldChart()->chart()->series()) {
+        auto* l = qobject_cast<QLineSeries*>(s);
+        if (l == nullptr || s->type() != QAbstractSeries::SeriesTypeLine) {
+            continue;
+        }
+        for (const QPointF& pt : l->points()) {
+            if (pt.x() == 20 || pt.x() == 60) {
+                EXPECT_NEAR(pt.y(), s->name().contains("parallel") ? 33.91 : 29.53, 0.01);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 // The Choose tab comes first and answers from the summary's own figures: the row it marks
