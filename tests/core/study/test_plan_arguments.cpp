@@ -9,25 +9,13 @@
 
 #include "core/study/plan_arguments.h"
 
+#include "support/plan_process.h"
+
 namespace vornell {
 namespace {
 
-struct Output {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Output plan(const QStringList& args, const QString& outputFile = {}) {
-    QProcess p;
-    if (!outputFile.isEmpty()) {
-        p.setStandardOutputFile(outputFile);
-    }
-    p.start(QStringLiteral(VORNELL_PLAN_BINARY), args);
-    p.waitForFinished(600000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using test::Output;
+using test::plan;
 
 struct Row {
     QStringList args;

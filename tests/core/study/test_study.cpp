@@ -16,22 +16,13 @@
 #include "core/study/study_csv.h"
 #include "core/study/summary.h"
 
+#include "support/plan_process.h"
+
 namespace vornell {
 namespace {
 
-struct Output {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Output plan(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(VORNELL_PLAN_BINARY), args);
-    p.waitForFinished(600000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using test::Output;
+using test::plan;
 
 // Lines of a CSV, the header first, each without its CR LF.
 QList<QByteArray> lines(const QByteArray& csv) {

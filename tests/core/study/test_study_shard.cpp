@@ -17,22 +17,13 @@
 #include "core/study/study_csv.h"
 #include "core/study/study_shard.h"
 
+#include "support/plan_process.h"
+
 namespace vornell {
 namespace {
 
-struct Output {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Output plan(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(VORNELL_PLAN_BINARY), args);
-    p.waitForFinished(600000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using test::Output;
+using test::plan;
 
 // Four cells, four fields, both crews: 32 runs, in this order: foot4-halt at 10 m (runs 1
 // to 8), at 20 m (9 to 16), vehicle2 at 10 m (17 to 24), at 20 m (25 to 32).
