@@ -119,6 +119,24 @@ std::optional<QByteArray> withRowsAdded(const QByteArray& old,
     return text;
 }
 
+std::optional<QByteArray> widenedRunsFile(const QByteArray& old) {
+    const std::vector<QStringList> records = csvRecords(old);
+    const QStringList now = runColumns();
+    if (records.empty() || records.front().size() >= now.size() ||
+        now.mid(0, records.front().size()) != records.front()) {
+        return std::nullopt;
+    }
+    QByteArray text = QByteArray(kUtf8Bom) + csvHeader();
+    for (auto row = records.begin() + 1; row != records.end(); ++row) {
+        QStringList fields = *row;
+        while (fields.size() < now.size()) {
+            fields.push_back(QString());
+        }
+        text += csvRow(fields);
+    }
+    return text;
+}
+
 bool isEarlierRunsFile(const QByteArray& text) {
     const QByteArray first = firstLine(text);
     return first + "\r\n" != csvHeader() &&

@@ -35,6 +35,12 @@ QStringList runFields(const RunRecord& r, const QString& trainee);
 // header: it is some other file, and rows are not mixed into it.
 std::optional<QByteArray> withRowsAdded(const QByteArray& old, const std::vector<QByteArray>& rows);
 
+// A runs file an earlier Vornell wrote with fewer columns, the first of today's in today's
+// order (the class file's columns only ever grow at the end): its rows under today's
+// header, each padded with empty fields, so that nothing it kept is set aside. None for any
+// other text.
+std::optional<QByteArray> widenedRunsFile(const QByteArray& old);
+
 // True for a file whose header is that of runs saved by an earlier Vornell, with other
 // columns or forms: rows of today's columns cannot be added to it.
 bool isEarlierRunsFile(const QByteArray& text);

@@ -61,7 +61,13 @@ std::optional<SaveProblem> keepRow(const QString& folder, const QByteArray& row,
         text.replace(at, replacing.size(), row);
         return saveReplacing(path, text);
     }
-    const std::optional<QByteArray> text = withRowsAdded(old.text, {row});
+    std::optional<QByteArray> text = withRowsAdded(old.text, {row});
+    if (!text) {
+        // An earlier Vornell's rows, fewer columns, carried on under today's header.
+        if (const std::optional<QByteArray> widened = widenedRunsFile(old.text)) {
+            text = withRowsAdded(*widened, {row});
+        }
+    }
     if (!text) {
         // Rows of another shape (an older program's columns) are kept as they are, beside,
         // and the file starts again under the header of now.

@@ -125,6 +125,48 @@ TEST(SessionRecord, EveryRunIsKeptAtOnceAndMarkedUntilSaved) {
     EXPECT_TRUE(label(runs, "lblSaved")->text().contains(QDir::toNativeSeparators(exported)));
 }
 
+// The kept runs of an earlier Vornell, whose columns stop short of today's, carry on under
+// today's header, padded; a file of any other shape is set aside whole, not mixed into.
+TEST(SessionRecord, AnEarlierVornellsKeptRunsCarryOn) {
+    const QStringList now = runColumns();
+    QStringList today(now.size(), QStringLiteral("7"));
+    struct Case {
+        const char* what;
+        QStringList header;
+        int keptAfter;  // rows the kept file then holds
+        bool setAside;  // the old file was moved to runs-older-1.csv
+    };
+    const std::vector<Case> cases{
+        {"two columns fewer", now.mid(0, now.size() - 2), 2, false},
+        {"one column fewer", now.mid(0, now.size() - 1), 2, false},
+        {"another file", {QStringLiteral("Name"), QStringLiteral("Score")}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QStringList earlier(c.header.size(), QStringLiteral("3"));
+        earlier[0] = QStringLiteral("a, b");  // a quoted field comes through as it was
+        QFile f(dir.filePath(QStringLiteral("runs.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(kUtf8Bom) + csvRow(c.header) + csvRow(earlier));
+        f.close();
+
+        ASSERT_FALSE(keepRow(dir.path(), csvRow(today), {}));
+        const KeptRuns kept = readKeptRuns(dir.path());
+        EXPECT_EQ(kept.header, now);
+        ASSERT_EQ(static_cast<int>(kept.rows.size()), c.keptAfter);
+        EXPECT_EQ(kept.rows.back(), today);
+        if (c.keptAfter == 2) {
+            QStringList padded = earlier;
+            while (padded.size() < now.size()) {
+                padded.push_back(QString());
+            }
+            EXPECT_EQ(kept.rows.front(), padded);
+        }
+        EXPECT_EQ(QFile::exists(dir.filePath(QStringLiteral("runs-older-1.csv"))), c.setAside);
+    }
+}
+
 // A record folder that cannot be made: the run is still played and shown, and the results
 // say it was not kept, in words, without a box in the way.
 TEST(SessionRecord, ARecordThatCannotBeWrittenIsSaidOnTheResults) {
