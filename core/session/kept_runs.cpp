@@ -30,6 +30,22 @@ std::optional<SaveProblem> lockFolder(const QString& folder, QLockFile& lock, co
     return std::nullopt;
 }
 
+// Reads the file at path under the folder's lock and hands its text to change, which saves
+// what it makes of it: every change of the kept files goes so, so that two programs at once
+// never write over each other's rows.
+template <typename Change>
+std::optional<SaveProblem> changeLocked(const QString& folder, const QString& path, Change change) {
+    QLockFile lock(QDir(folder).filePath(QStringLiteral("runs.lock")));
+    if (std::optional<SaveProblem> problem = lockFolder(folder, lock, path)) {
+        return problem;
+    }
+    const ReadResult old = readExisting(path);
+    if (old.problem) {
+        return old.problem;
+    }
+    return change(old.text);
+}
+
 int columnOf(const QStringList& header, const char* name) {
     return static_cast<int>(header.indexOf(QLatin1String(name)));
 }
@@ -47,44 +63,39 @@ QString savedMarksFile(const QString& folder) {
 std::optional<SaveProblem> keepRow(const QString& folder, const QByteArray& row,
                                    const QByteArray& replacing) {
     const QString path = keptRunsFile(folder);
-    QLockFile lock(QDir(folder).filePath(QStringLiteral("runs.lock")));
-    if (std::optional<SaveProblem> problem = lockFolder(folder, lock, path)) {
-        return problem;
-    }
-    const ReadResult old = readExisting(path);
-    if (old.problem) {
-        return old.problem;
-    }
-    const qsizetype at = replacing.isEmpty() ? -1 : old.text.lastIndexOf(replacing);
-    if (at >= 0) {
-        QByteArray text = old.text;
-        text.replace(at, replacing.size(), row);
-        return saveReplacing(path, text);
-    }
-    std::optional<QByteArray> text = withRowsAdded(old.text, {row});
-    if (!text) {
-        // An earlier Vornell's rows, fewer columns, carried on under today's header.
-        if (const std::optional<QByteArray> widened = widenedRunsFile(old.text)) {
-            text = withRowsAdded(*widened, {row});
+    return changeLocked(folder, path, [&](const QByteArray& old) -> std::optional<SaveProblem> {
+        const qsizetype at = replacing.isEmpty() ? -1 : old.lastIndexOf(replacing);
+        if (at >= 0) {
+            QByteArray text = old;
+            text.replace(at, replacing.size(), row);
+            return saveReplacing(path, text);
         }
-    }
-    if (!text) {
-        // Rows of another shape (an older program's columns) are kept as they are, beside,
-        // and the file starts again under the header of now.
-        for (int n = 1; n < 1000; ++n) {
-            const QString aside = QDir(folder).filePath(QStringLiteral("runs-older-%1.csv").arg(n));
-            if (!QFile::exists(aside)) {
-                if (!QFile::rename(path, aside)) {
-                    break;
-                }
-                return saveReplacing(path, *withRowsAdded({}, {row}));
+        std::optional<QByteArray> text = withRowsAdded(old, {row});
+        if (!text) {
+            // An earlier Vornell's rows, fewer columns, carried on under today's header.
+            if (const std::optional<QByteArray> widened = widenedRunsFile(old)) {
+                text = withRowsAdded(*widened, {row});
             }
         }
-        return SaveProblem{path,
-                           QCoreApplication::translate("vornell::SaveProblem",
-                                                       "it does not start with the runs' header")};
-    }
-    return saveReplacing(path, *text);
+        if (!text) {
+            // Rows of another shape (an older program's columns) are kept as they are, beside,
+            // and the file starts again under the header of now.
+            for (int n = 1; n < 1000; ++n) {
+                const QString aside =
+                    QDir(folder).filePath(QStringLiteral("runs-older-%1.csv").arg(n));
+                if (!QFile::exists(aside)) {
+                    if (!QFile::rename(path, aside)) {
+                        break;
+                    }
+                    return saveReplacing(path, *withRowsAdded({}, {row}));
+                }
+            }
+            return SaveProblem{
+                path, QCoreApplication::translate("vornell::SaveProblem",
+                                                  "it does not start with the runs' header")};
+        }
+        return saveReplacing(path, *text);
+    });
 }
 
 QString runKey(const QStringList& header, const QStringList& fields) {
@@ -98,19 +109,13 @@ QString runKey(const QStringList& header, const QStringList& fields) {
 
 std::optional<SaveProblem> markSaved(const QString& folder, const std::vector<QString>& keys) {
     const QString path = savedMarksFile(folder);
-    QLockFile lock(QDir(folder).filePath(QStringLiteral("runs.lock")));
-    if (std::optional<SaveProblem> problem = lockFolder(folder, lock, path)) {
-        return problem;
-    }
-    const ReadResult old = readExisting(path);
-    if (old.problem) {
-        return old.problem;
-    }
-    QByteArray text = old.text;
-    for (const QString& key : keys) {
-        text += key.toUtf8() + '\n';
-    }
-    return saveReplacing(path, text);
+    return changeLocked(folder, path, [&](const QByteArray& old) -> std::optional<SaveProblem> {
+        QByteArray text = old;
+        for (const QString& key : keys) {
+            text += key.toUtf8() + '\n';
+        }
+        return saveReplacing(path, text);
+    });
 }
 
 QString keptScriptsFile(const QString& folder) {
@@ -121,25 +126,19 @@ QString keptScriptsFile(const QString& folder) {
 std::optional<SaveProblem> keepScript(const QString& folder, const QString& key,
                                       const QByteArray& script) {
     const QString path = keptScriptsFile(folder);
-    QLockFile lock(QDir(folder).filePath(QStringLiteral("runs.lock")));
-    if (std::optional<SaveProblem> problem = lockFolder(folder, lock, path)) {
-        return problem;
-    }
-    const ReadResult old = readExisting(path);
-    if (old.problem) {
-        return old.problem;
-    }
-    const QByteArray head = key.toUtf8() + '\t';
-    QByteArray text;
-    for (const QByteArray& line : old.text.split('\n')) {
-        if (!line.isEmpty() && !line.startsWith(head)) {
-            text += line + '\n';
+    return changeLocked(folder, path, [&](const QByteArray& old) -> std::optional<SaveProblem> {
+        const QByteArray head = key.toUtf8() + '\t';
+        QByteArray text;
+        for (const QByteArray& line : old.split('\n')) {
+            if (!line.isEmpty() && !line.startsWith(head)) {
+                text += line + '\n';
+            }
         }
-    }
-    QByteArray one = script;
-    one.replace('\n', ' ');
-    text += head + one + '\n';
-    return saveReplacing(path, text);
+        QByteArray one = script;
+        one.replace('\n', ' ');
+        text += head + one + '\n';
+        return saveReplacing(path, text);
+    });
 }
 
 std::map<QString, QByteArray> readKeptScripts(const QString& folder) {

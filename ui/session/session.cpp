@@ -649,26 +649,34 @@ bool Session::saveCsv(QWidget* from) {
         rows.push_back(csvRow(runFields(runs_[i], trainee_)));
     }
     const std::optional<QByteArray> text = withRowsAdded(old.text, rows);
-    if (!text && isEarlierRunsFile(old.text)) {
-        tellProblem(from, {*path, tr("it holds runs saved by an earlier Vornell, "
-                                     "whose columns differ, so no rows were added "
-                                     "to it: save this session's runs to a new "
-                                     "file")});
-        return false;
-    }
-    if (!text) {
-        tellProblem(from, {*path, tr("it is not a file of Vornell runs (its first "
-                                     "line is not their header), so no rows were "
-                                     "added to it")});
-        return false;
-    }
-    if (const std::optional<SaveProblem> problem = saveReplacing(*path, *text)) {
-        tellProblem(from, *problem);
+    if (!writeClassFile(from, *path, old.text, text)) {
         return false;
     }
     rowsWritten_[key] = runs_.size();
-    tellSaved(from, *path);
     noteSaved(first, runs_.size());
+    return true;
+}
+
+bool Session::writeClassFile(QWidget* from, const QString& path, const QByteArray& old,
+                             const std::optional<QByteArray>& text) {
+    if (!text && isEarlierRunsFile(old)) {
+        tellProblem(from, {path, tr("it holds runs saved by an earlier Vornell, "
+                                    "whose columns differ, so no rows were added "
+                                    "to it: save this session's runs to a new "
+                                    "file")});
+        return false;
+    }
+    if (!text) {
+        tellProblem(from, {path, tr("it is not a file of Vornell runs (its first "
+                                    "line is not their header), so no rows were "
+                                    "added to it")});
+        return false;
+    }
+    if (const std::optional<SaveProblem> problem = saveReplacing(path, *text)) {
+        tellProblem(from, *problem);
+        return false;
+    }
+    tellSaved(from, path);
     return true;
 }
 
@@ -710,24 +718,9 @@ bool Session::exportKept(const std::vector<int>& rows) {
     // Rows of another program's columns cannot go under today's header.
     const std::optional<QByteArray> text =
         kept.header == runColumns() ? withRowsAdded(old.text, lines) : std::nullopt;
-    if (!text && isEarlierRunsFile(old.text)) {
-        tellProblem(from, {*path, tr("it holds runs saved by an earlier Vornell, "
-                                     "whose columns differ, so no rows were added "
-                                     "to it: save this session's runs to a new "
-                                     "file")});
+    if (!writeClassFile(from, *path, old.text, text)) {
         return false;
     }
-    if (!text) {
-        tellProblem(from, {*path, tr("it is not a file of Vornell runs (its first "
-                                     "line is not their header), so no rows were "
-                                     "added to it")});
-        return false;
-    }
-    if (const std::optional<SaveProblem> problem = saveReplacing(*path, *text)) {
-        tellProblem(from, *problem);
-        return false;
-    }
-    tellSaved(from, *path);
     markSaved(dialogs_.recordFolder, keys);
     refreshKept();
     return true;

@@ -146,6 +146,11 @@ class Session : public QObject {
     void tellProblem(QWidget* from, const SaveProblem& problem);
     // The window saved from says the file written, with a link that opens its folder.
     void tellSaved(QWidget* from, const QString& path);
+    // Writes the class file at path as text, the rows added to its old text, and says so;
+    // where there is no text says why (a file of an earlier Vornell's columns, or no runs
+    // file at all). True once written.
+    bool writeClassFile(QWidget* from, const QString& path, const QByteArray& old,
+                        const std::optional<QByteArray>& text);
     // Writes the run's row into the kept runs (in place of what was kept for it before).
     void keep(std::size_t run);
     // Notes in the kept runs that these runs are in a file of the trainee's choosing now.
