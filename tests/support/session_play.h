@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QProcess>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,16 @@ inline void playSessionRun(Session& session, const Choice& choice, int ticks) {
 inline QString boxText(QWidget* window, const char* name) {
     auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
     return box ? box->text() : QString();
+}
+
+// The text of the report the session saves, as pdftotext reads it from the page.
+inline QString reportText(Session& session, ScriptedDialogs& answers, const QString& pdf) {
+    answers.paths = {pdf};
+    EXPECT_TRUE(session.saveReport(session.top()));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(300000));
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace vornell::test

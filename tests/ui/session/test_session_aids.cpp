@@ -10,14 +10,7 @@
 namespace vornell {
 namespace {
 
-QString reportText(Session& session, test::ScriptedDialogs& answers, const QString& pdf) {
-    answers.paths = {pdf};
-    EXPECT_TRUE(session.saveReport(session.top()));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(300000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::reportText;
 
 TEST(SessionAids, TheReportNamesTheAidsARunUsed) {
     QTemporaryDir dir;
