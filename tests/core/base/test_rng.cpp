@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/base/rng.h"
 
 namespace vornell {
@@ -18,6 +20,29 @@ TEST(Rng, SameSeedGivesSameDraws) {
         same += c.next() == d.next() ? 1 : 0;
     }
     EXPECT_LT(same, 5);
+}
+
+// The generator's own twister must be the standard one word for word: through several
+// refills, from seeds at both ends of the range and the default, and after a reseed in
+// the middle of a block.
+TEST(Rng, DrawsWhatTheStandardTwisterDraws) {
+    for (const std::uint32_t seed : {0U, 1U, 5489U, 2024U, 0x7fffffffU, 0xffffffffU}) {
+        Rng rng(seed);
+        std::mt19937 standard(seed);
+        for (int i = 0; i < 5 * 624 + 7; ++i) {
+            ASSERT_EQ(rng.draw(), standard()) << "seed " << seed << ", draw " << i;
+        }
+        rng.seed(seed + 1);
+        standard.seed(seed + 1);
+        for (int i = 0; i < 2 * 624; ++i) {
+            ASSERT_EQ(rng.draw(), standard()) << "reseeded " << seed + 1 << ", draw " << i;
+        }
+    }
+    Rng byDefault;
+    std::mt19937 standard;
+    for (int i = 0; i < 700; ++i) {
+        ASSERT_EQ(byDefault.draw(), standard());
+    }
 }
 
 TEST(Rng, StaysInsideTheHalfOpenUnitInterval) {
