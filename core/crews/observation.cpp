@@ -19,13 +19,21 @@ bool onView(int x, int y) {
     return x >= 0 && x <= kFieldViewRight && y >= 0 && y <= kFieldViewBottom;
 }
 
+// Whether a cover holds (x, y), edges included. Worked out here rather than by
+// QRect::contains, which is not inline and is asked for every dot of every tick; a cover
+// is never empty, so its corners need no sorting.
+bool covered(const QRect& r, int x, int y) {
+    return x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom();
+}
+
 // The dots of a cluster at (x, y) that the window shows: on the view, under no cover.
 int dotsShown(int x, int y, Cluster cluster, const ViewCovers& covers) {
     int shown = 0;
     for (int d = 0; d < dotsOf(cluster); ++d) {
-        const QPoint dot(x + kClusterDx[d], y + kClusterDy[d]);
-        if (onView(dot.x(), dot.y()) &&
-            std::ranges::none_of(covers, [&dot](const QRect& r) { return r.contains(dot); })) {
+        const int dx = x + kClusterDx[d];
+        const int dy = y + kClusterDy[d];
+        if (onView(dx, dy) &&
+            std::ranges::none_of(covers, [dx, dy](const QRect& r) { return covered(r, dx, dy); })) {
             ++shown;
         }
     }
