@@ -1,6 +1,7 @@
 #include "core/debrief/swept.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vornell {
 
@@ -35,6 +36,19 @@ std::vector<FieldRect> sweptRects(const RunLog& log) {
 
 namespace {
 
+// Four counts side by side, as the compiler's vector extension lays them in one register.
+using Four = int __attribute__((vector_size(16)));
+
+Four load(const int* at) {
+    Four v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+void store(int* at, Four v) {
+    std::memcpy(at, &v, sizeof v);
+}
+
 // A clipped rectangle's rows as the sweep meets them: at row y the columns from..to-1 gain
 // (delta +1) or lose (delta -1) one rectangle that holds them.
 struct RowEdge {
@@ -66,18 +80,30 @@ class ColumnCover {
         holders_.assign(widths_.size(), 0);
     }
 
-    // Columns from..to-1, both of them rectangle edges, gain or lose one rectangle.
+    // Columns from..to-1, both of them rectangle edges, gain (delta +1) or lose (-1) one
+    // rectangle. A piece is held from its first rectangle until its last has gone: it
+    // changes hands when it had none before a gain or one before a loss. A wide sight
+    // square spans dozens of pieces, so they are counted four at a time.
     void change(int from, int to, int delta) {
-        const int first = pieceAt_[static_cast<std::size_t>(from - left_)];
-        const int last = pieceAt_[static_cast<std::size_t>(to - left_)];
-        for (auto p = static_cast<std::size_t>(first); p < static_cast<std::size_t>(last); ++p) {
-            // A piece is held from its first rectangle until its last has gone.
-            const int before = holders_[p];
-            const int after = before + delta;
-            holders_[p] = after;
-            const int change = static_cast<int>(after > 0) - static_cast<int>(before > 0);
-            held_ += static_cast<long long>(widths_[p]) * change;
+        const auto first =
+            static_cast<std::size_t>(pieceAt_[static_cast<std::size_t>(from - left_)]);
+        const auto last = static_cast<std::size_t>(pieceAt_[static_cast<std::size_t>(to - left_)]);
+        const int turning = delta > 0 ? 0 : 1;
+        const Four turns = {turning, turning, turning, turning};
+        const Four step = {delta, delta, delta, delta};
+        Four turned = {0, 0, 0, 0};
+        std::size_t p = first;
+        for (; p + 4 <= last; p += 4) {
+            const Four holders = load(&holders_[p]);
+            turned += (holders == turns) & load(&widths_[p]);
+            store(&holders_[p], holders + step);
         }
+        int width = turned[0] + turned[1] + turned[2] + turned[3];
+        for (; p < last; ++p) {
+            width += holders_[p] == turning ? widths_[p] : 0;
+            holders_[p] += delta;
+        }
+        held_ += static_cast<long long>(delta) * width;
     }
 
     long long held() const { return held_; }
