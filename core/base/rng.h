@@ -41,10 +41,14 @@ class Rng {
     int index_ = kWords;
 };
 
-// floor(Rnd x n), the product kept in single precision as the rules compute it.
+// floor(Rnd x n), the product kept in single precision as the rules compute it. The floor
+// is taken by truncating and stepping down where that went up: exact for any product in
+// int's range, and without std::floor's path for huge values, which cost a field's
+// thousands of draws more than the draws themselves.
 inline int floorRnd(Rng& rng, int n) {
     const float product = rng.next() * static_cast<float>(n);
-    return static_cast<int>(std::floor(product));
+    const int towardZero = static_cast<int>(product);
+    return towardZero - static_cast<int>(product < static_cast<float>(towardZero));
 }
 
 // rounded(Rnd x n): to nearest, ties to even, the product in single precision.

@@ -69,6 +69,20 @@ TEST(Rng, TopDrawStaysBelowOne) {
     EXPECT_EQ(static_cast<int>(std::floor(top * 73.0f)), 72);
 }
 
+// floorRnd must be floor(Rnd x n) in single precision for every n the rules use and beyond:
+// negative n (products of -0 and below), and products far past the field's sizes.
+TEST(Rng, FloorRndIsTheFloorOfTheSinglePrecisionProduct) {
+    for (const int n : {1, 7, 73, 650, 2000, 2500, -1, -7, -650, 1 << 20, 1 << 30}) {
+        Rng rng(77);
+        Rng mirror(77);
+        for (int i = 0; i < 20000; ++i) {
+            const float product = mirror.next() * static_cast<float>(n);
+            ASSERT_EQ(floorRnd(rng, n), static_cast<int>(std::floor(product)))
+                << "n " << n << ", draw " << i;
+        }
+    }
+}
+
 TEST(Rng, ReseedingRestartsTheSequence) {
     Rng rng(9);
     const float first = rng.next();
