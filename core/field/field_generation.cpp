@@ -1,6 +1,8 @@
 #include "core/field/field_generation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -49,11 +51,25 @@ void selectionStep(SimulationState& s, Rng& rng) {
     }
 }
 
-// Scanning in index order, a present clump survives exactly when no earlier survivor
-// crowds it; that is what the double loop leaves, since a clump that survives its own
-// pass removes every later one it crowds. Survivors are kept in 8 px cells, so a clump
-// needs to look only at the 3 x 3 cells around its own.
-void thinClumps(std::span<i16> x, std::span<i16> y) {
+namespace {
+
+// The 8 px cells over a set of clumps, with a border of empty cells all round so that every
+// clump's 3 x 3 cells lie inside: the clump at x, y lies in cell (x - minX) / 8 + 1 of row
+// (y - minY) / 8 + 1, the cells stored row by row.
+struct ClumpCells {
+    int minX = 0;
+    int minY = 0;
+    std::size_t stride = 0;  // cells in a row, the border included
+    std::size_t rows = 0;
+
+    std::size_t count() const { return stride * rows; }
+    std::size_t of(int x, int y) const {
+        return static_cast<std::size_t>((y - minY) / kThinning + 1) * stride +
+               static_cast<std::size_t>((x - minX) / kThinning + 1);
+    }
+};
+
+ClumpCells clumpCells(std::span<const i16> x, std::span<const i16> y) {
     int maxX = 0;
     int maxY = 0;
     int minX = 0;
@@ -64,29 +80,28 @@ void thinClumps(std::span<i16> x, std::span<i16> y) {
         minX = std::min<int>(minX, x[i]);
         minY = std::min<int>(minY, y[i]);
     }
-    const int columns = (maxX - minX) / kThinning + 1;
-    const int rows = (maxY - minY) / kThinning + 1;
-    // Each cell lists its survivors as indices into a shared pool, newest first.
-    std::vector<int> cellHead(static_cast<std::size_t>(columns) * rows, -1);
-    std::vector<int> next(x.size(), -1);
+    return {.minX = minX,
+            .minY = minY,
+            .stride = static_cast<std::size_t>((maxX - minX) / kThinning + 3),
+            .rows = static_cast<std::size_t>((maxY - minY) / kThinning + 3)};
+}
 
+// survivor holds one entry per cell, all 0 (no clump has index 0).
+template <typename Index>
+void thinInCells(std::span<i16> x, std::span<i16> y, const ClumpCells& cells,
+                 std::span<Index> survivor) {
     for (std::size_t i = 1; i < x.size(); ++i) {
         if (!clumpPresent(x[i], y[i])) {
             continue;
         }
-        const int column = (x[i] - minX) / kThinning;
-        const int row = (y[i] - minY) / kThinning;
+        const std::size_t at = cells.of(x[i], y[i]);
         bool crowded = false;
-        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1) && !crowded; ++r) {
-            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c) {
-                for (int j = cellHead[static_cast<std::size_t>(r) * columns + c]; j >= 0;
-                     j = next[j]) {
-                    if (crowds(x[i] - x[j], y[i] - y[j])) {
-                        crowded = true;
-                        break;
-                    }
-                }
-                if (crowded) {
+        for (std::size_t row = at - cells.stride; row <= at + cells.stride && !crowded;
+             row += cells.stride) {
+            for (std::size_t cell = row - 1; cell <= row + 1; ++cell) {
+                const Index j = survivor[cell];
+                if (j != 0 && crowds(x[i] - x[j], y[i] - y[j])) {
+                    crowded = true;
                     break;
                 }
             }
@@ -95,10 +110,31 @@ void thinClumps(std::span<i16> x, std::span<i16> y) {
             x[i] = 0;
             y[i] = 0;
         } else {
-            int& head = cellHead[static_cast<std::size_t>(row) * columns + column];
-            next[i] = head;
-            head = static_cast<int>(i);
+            survivor[at] = static_cast<Index>(i);
         }
+    }
+}
+
+// The cells of a generated field, x 0..649 and y 0..2499, with their border.
+constexpr std::size_t kFieldCells = std::size_t{649 / kThinning + 3} * (2499 / kThinning + 3);
+
+}  // namespace
+
+// Scanning in index order, a present clump survives exactly when no earlier survivor
+// crowds it; that is what the double loop leaves, since a clump that survives its own
+// pass removes every later one it crowds. Survivors are kept in 8 px cells, so a clump
+// needs to look only at the 3 x 3 cells around its own. Two clumps of one cell are less
+// than 8 px apart both ways, so they crowd each other unless they lie on the same spot:
+// every survivor of a cell lies where the first one does, and one of them stands for all.
+void thinClumps(std::span<i16> x, std::span<i16> y) {
+    const ClumpCells cells = clumpCells(x, y);
+    if (x.size() <= std::size_t{UINT16_MAX} + 1 && cells.count() <= kFieldCells) {
+        // A generated field's cells fit on the stack, its clumps' indices in 16 bits.
+        std::array<std::uint16_t, kFieldCells> survivor{};
+        thinInCells<std::uint16_t>(x, y, cells, survivor);
+    } else {
+        std::vector<std::uint32_t> survivor(cells.count(), 0);
+        thinInCells<std::uint32_t>(x, y, cells, survivor);
     }
 }
 
