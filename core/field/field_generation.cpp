@@ -63,10 +63,6 @@ struct ClumpCells {
     std::size_t rows = 0;
 
     std::size_t count() const { return stride * rows; }
-    std::size_t of(int x, int y) const {
-        return static_cast<std::size_t>((y - minY) / kThinning + 1) * stride +
-               static_cast<std::size_t>((x - minX) / kThinning + 1);
-    }
 };
 
 ClumpCells clumpCells(std::span<const i16> x, std::span<const i16> y) {
@@ -86,21 +82,29 @@ ClumpCells clumpCells(std::span<const i16> x, std::span<const i16> y) {
             .rows = static_cast<std::size_t>((maxY - minY) / kThinning + 3)};
 }
 
-// survivor holds one entry per cell, all 0 (no clump has index 0).
-template <typename Index>
+// survivor holds an entry per cell, 0 for none, as it comes. A cell's survivor is kept as
+// its spot in the cell, 1 + its x within the cell + 8 times its y within it: that says
+// where it lies without a look back at the clumps, and a cell takes a byte.
 void thinInCells(std::span<i16> x, std::span<i16> y, const ClumpCells& cells,
-                 std::span<Index> survivor) {
+                 std::span<std::uint8_t> survivor) {
     for (std::size_t i = 1; i < x.size(); ++i) {
         if (!clumpPresent(x[i], y[i])) {
             continue;
         }
-        const std::size_t at = cells.of(x[i], y[i]);
+        // Every clump lies at or right of minX and at or below minY.
+        const auto fromLeft = static_cast<unsigned>(x[i] - cells.minX);
+        const auto fromTop = static_cast<unsigned>(y[i] - cells.minY);
+        const auto inX = static_cast<int>(fromLeft % kThinning);
+        const auto inY = static_cast<int>(fromTop % kThinning);
+        const std::size_t at = (fromTop / kThinning + 1) * cells.stride + fromLeft / kThinning + 1;
         bool crowded = false;
-        for (std::size_t row = at - cells.stride; row <= at + cells.stride && !crowded;
-             row += cells.stride) {
-            for (std::size_t cell = row - 1; cell <= row + 1; ++cell) {
-                const Index j = survivor[cell];
-                if (j != 0 && crowds(x[i] - x[j], y[i] - y[j])) {
+        for (int r = -1; r <= 1 && !crowded; ++r) {
+            const std::size_t row =
+                at - cells.stride + static_cast<std::size_t>(r + 1) * cells.stride;
+            for (int c = -1; c <= 1; ++c) {
+                const int spot = survivor[row - 1 + static_cast<std::size_t>(c + 1)];
+                if (spot != 0 && crowds(inX - (spot - 1) % kThinning - kThinning * c,
+                                        inY - (spot - 1) / kThinning - kThinning * r)) {
                     crowded = true;
                     break;
                 }
@@ -110,7 +114,7 @@ void thinInCells(std::span<i16> x, std::span<i16> y, const ClumpCells& cells,
             x[i] = 0;
             y[i] = 0;
         } else {
-            survivor[at] = static_cast<Index>(i);
+            survivor[at] = static_cast<std::uint8_t>(1 + inX + kThinning * inY);
         }
     }
 }
@@ -125,16 +129,17 @@ constexpr std::size_t kFieldCells = std::size_t{649 / kThinning + 3} * (2499 / k
 // pass removes every later one it crowds. Survivors are kept in 8 px cells, so a clump
 // needs to look only at the 3 x 3 cells around its own. Two clumps of one cell are less
 // than 8 px apart both ways, so they crowd each other unless they lie on the same spot:
-// every survivor of a cell lies where the first one does, and one of them stands for all.
+// every survivor of a cell lies where the first one does, and the cell need keep only
+// that spot.
 void thinClumps(std::span<i16> x, std::span<i16> y) {
     const ClumpCells cells = clumpCells(x, y);
-    if (x.size() <= std::size_t{UINT16_MAX} + 1 && cells.count() <= kFieldCells) {
-        // A generated field's cells fit on the stack, its clumps' indices in 16 bits.
-        std::array<std::uint16_t, kFieldCells> survivor{};
-        thinInCells<std::uint16_t>(x, y, cells, survivor);
+    if (cells.count() <= kFieldCells) {
+        // A generated field's cells fit on the stack.
+        std::array<std::uint8_t, kFieldCells> survivor{};
+        thinInCells(x, y, cells, survivor);
     } else {
-        std::vector<std::uint32_t> survivor(cells.count(), 0);
-        thinInCells<std::uint32_t>(x, y, cells, survivor);
+        std::vector<std::uint8_t> survivor(cells.count(), 0);
+        thinInCells(x, y, cells, survivor);
     }
 }
 
