@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "core/study/study.h"
@@ -38,16 +39,30 @@ double secondsToPlay(const StudyPlan& plan, int threads) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One study run in one thread: items per second are runs per second.
-void BM_StudyRunOneThread(benchmark::State& state) {
-    const std::vector<StudyRunKey> keys = studyRuns(benchPlan());
+// Each iteration plays the next of keys (whole cells and fields of a study's order) as the
+// study plays it: the first crew of a cell and field loads it, and every crew plays on
+// from that loading. The time of an iteration is that of a study run, its share of the
+// loading included.
+void playRunsAsTheStudyDoes(benchmark::State& state, const std::vector<StudyRunKey>& keys,
+                            std::size_t crews) {
     std::size_t i = 0;
+    std::optional<LoadedCrewRun> loaded;
     for (auto _ : state) {
-        const RunFigures f = playStudyRun(keys[i]);
+        if (i % crews == 0) {
+            loaded.emplace(loadStudyRun(keys[i]));
+        }
+        const RunFigures f = i % crews + 1 == crews ? playStudyRun(std::move(*loaded), keys[i])
+                                                    : playStudyRun(*loaded, keys[i]);
         benchmark::DoNotOptimize(f.found);
         i = (i + 1) % keys.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
+// One study run in one thread: items per second are runs per second.
+void BM_StudyRunOneThread(benchmark::State& state) {
+    const StudyPlan plan = benchPlan();
+    playRunsAsTheStudyDoes(state, studyRuns(plan), plan.crews.size());
 }
 BENCHMARK(BM_StudyRunOneThread)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -57,20 +72,15 @@ BENCHMARK(BM_StudyRunOneThread)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_StudyRunOfOrganisation(benchmark::State& state) {
     const StudyOrganisation& organisation =
         studyOrganisations()[static_cast<std::size_t>(state.range(0))];
+    const StudyPlan plan = benchPlan();
     std::vector<StudyRunKey> keys;
-    for (const StudyRunKey& key : studyRuns(benchPlan())) {
+    for (const StudyRunKey& key : studyRuns(plan)) {
         if (key.cell.organisation == &organisation) {
             keys.push_back(key);
         }
     }
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const RunFigures f = playStudyRun(keys[i]);
-        benchmark::DoNotOptimize(f.found);
-        i = (i + 1) % keys.size();
-    }
+    playRunsAsTheStudyDoes(state, keys, plan.crews.size());
     state.SetLabel(std::string(organisation.key));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_StudyRunOfOrganisation)
     ->ArgName("organisation")

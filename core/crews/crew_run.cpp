@@ -39,12 +39,21 @@ bool crewStripDone(const HeadlessRun& run) {
     }
 }
 
+LoadedCrewRun loadCrewRun(std::uint32_t seed, const Selection& selection) {
+    LoadedCrewRun loaded{.seed = seed, .run = HeadlessRun(seed, selection)};
+    loaded.run.keepLog();
+    return loaded;
+}
+
 CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kind,
                     std::optional<int> endTick) {
-    HeadlessRun run(seed, selection);
-    run.keepLog();
+    return playCrewRun(loadCrewRun(seed, selection), kind, endTick);
+}
+
+CrewRun playCrewRun(LoadedCrewRun loaded, CrewKind kind, std::optional<int> endTick) {
+    HeadlessRun& run = loaded.run;
     const Organisation o = run.organisation();
-    std::unique_ptr<Crew> crew = makeCrew(kind, seed);
+    std::unique_ptr<Crew> crew = makeCrew(kind, loaded.seed);
     ViewWatch watch(o);
     watch.afterLoad(run.record(), run.controls());
     CrewRun out;

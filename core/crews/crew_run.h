@@ -45,6 +45,20 @@ struct CrewRun {
 CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kind,
                     std::optional<int> endTick = {});
 
+// A run as every crew starts it: the field of seed loaded with the choices of a selection,
+// its log kept, no tick played. The crews of one field and selection differ only in their
+// clicks, so each may play on from its own copy of one loading.
+struct LoadedCrewRun {
+    std::uint32_t seed = 0;
+    HeadlessRun run;
+};
+
+LoadedCrewRun loadCrewRun(std::uint32_t seed, const Selection& selection);
+
+// Plays loaded on as playCrewRun plays the run of its seed and selection: the same run,
+// click for click and figure for figure. Pass a copy to play the same loading again.
+CrewRun playCrewRun(LoadedCrewRun loaded, CrewKind kind, std::optional<int> endTick = {});
+
 // Whether a crew playing run has done its strip: the results have opened, the run has
 // stopped, or the strip is ending as far as the trainee would be told to go on.
 bool crewStripDone(const HeadlessRun& run);

@@ -1,6 +1,8 @@
 #include "core/field/field_generation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -49,11 +51,21 @@ void selectionStep(SimulationState& s, Rng& rng) {
     }
 }
 
-// Scanning in index order, a present clump survives exactly when no earlier survivor
-// crowds it; that is what the double loop leaves, since a clump that survives its own
-// pass removes every later one it crowds. Survivors are kept in 8 px cells, so a clump
-// needs to look only at the 3 x 3 cells around its own.
-void thinClumps(std::span<i16> x, std::span<i16> y) {
+namespace {
+
+// The 8 px cells over a set of clumps, with a border of empty cells all round so that every
+// clump's 3 x 3 cells lie inside: the clump at x, y lies in cell (x - minX) / 8 + 1 of row
+// (y - minY) / 8 + 1, the cells stored row by row.
+struct ClumpCells {
+    int minX = 0;
+    int minY = 0;
+    std::size_t stride = 0;  // cells in a row, the border included
+    std::size_t rows = 0;
+
+    std::size_t count() const { return stride * rows; }
+};
+
+ClumpCells clumpCells(std::span<const i16> x, std::span<const i16> y) {
     int maxX = 0;
     int maxY = 0;
     int minX = 0;
@@ -64,29 +76,36 @@ void thinClumps(std::span<i16> x, std::span<i16> y) {
         minX = std::min<int>(minX, x[i]);
         minY = std::min<int>(minY, y[i]);
     }
-    const int columns = (maxX - minX) / kThinning + 1;
-    const int rows = (maxY - minY) / kThinning + 1;
-    // Each cell lists its survivors as indices into a shared pool, newest first.
-    std::vector<int> cellHead(static_cast<std::size_t>(columns) * rows, -1);
-    std::vector<int> next(x.size(), -1);
+    return {.minX = minX,
+            .minY = minY,
+            .stride = static_cast<std::size_t>((maxX - minX) / kThinning + 3),
+            .rows = static_cast<std::size_t>((maxY - minY) / kThinning + 3)};
+}
 
+// survivor holds an entry per cell, 0 for none, as it comes. A cell's survivor is kept as
+// its spot in the cell, 1 + its x within the cell + 8 times its y within it: that says
+// where it lies without a look back at the clumps, and a cell takes a byte.
+void thinInCells(std::span<i16> x, std::span<i16> y, const ClumpCells& cells,
+                 std::span<std::uint8_t> survivor) {
     for (std::size_t i = 1; i < x.size(); ++i) {
         if (!clumpPresent(x[i], y[i])) {
             continue;
         }
-        const int column = (x[i] - minX) / kThinning;
-        const int row = (y[i] - minY) / kThinning;
+        // Every clump lies at or right of minX and at or below minY.
+        const auto fromLeft = static_cast<unsigned>(x[i] - cells.minX);
+        const auto fromTop = static_cast<unsigned>(y[i] - cells.minY);
+        const auto inX = static_cast<int>(fromLeft % kThinning);
+        const auto inY = static_cast<int>(fromTop % kThinning);
+        const std::size_t at = (fromTop / kThinning + 1) * cells.stride + fromLeft / kThinning + 1;
         bool crowded = false;
-        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1) && !crowded; ++r) {
-            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c) {
-                for (int j = cellHead[static_cast<std::size_t>(r) * columns + c]; j >= 0;
-                     j = next[j]) {
-                    if (crowds(x[i] - x[j], y[i] - y[j])) {
-                        crowded = true;
-                        break;
-                    }
-                }
-                if (crowded) {
+        for (int r = -1; r <= 1 && !crowded; ++r) {
+            const std::size_t row =
+                at - cells.stride + static_cast<std::size_t>(r + 1) * cells.stride;
+            for (int c = -1; c <= 1; ++c) {
+                const int spot = survivor[row - 1 + static_cast<std::size_t>(c + 1)];
+                if (spot != 0 && crowds(inX - (spot - 1) % kThinning - kThinning * c,
+                                        inY - (spot - 1) / kThinning - kThinning * r)) {
+                    crowded = true;
                     break;
                 }
             }
@@ -95,10 +114,32 @@ void thinClumps(std::span<i16> x, std::span<i16> y) {
             x[i] = 0;
             y[i] = 0;
         } else {
-            int& head = cellHead[static_cast<std::size_t>(row) * columns + column];
-            next[i] = head;
-            head = static_cast<int>(i);
+            survivor[at] = static_cast<std::uint8_t>(1 + inX + kThinning * inY);
         }
+    }
+}
+
+// The cells of a generated field, x 0..649 and y 0..2499, with their border.
+constexpr std::size_t kFieldCells = std::size_t{649 / kThinning + 3} * (2499 / kThinning + 3);
+
+}  // namespace
+
+// Scanning in index order, a present clump survives exactly when no earlier survivor
+// crowds it; that is what the double loop leaves, since a clump that survives its own
+// pass removes every later one it crowds. Survivors are kept in 8 px cells, so a clump
+// needs to look only at the 3 x 3 cells around its own. Two clumps of one cell are less
+// than 8 px apart both ways, so they crowd each other unless they lie on the same spot:
+// every survivor of a cell lies where the first one does, and the cell need keep only
+// that spot.
+void thinClumps(std::span<i16> x, std::span<i16> y) {
+    const ClumpCells cells = clumpCells(x, y);
+    if (cells.count() <= kFieldCells) {
+        // A generated field's cells fit on the stack.
+        std::array<std::uint8_t, kFieldCells> survivor{};
+        thinInCells(x, y, cells, survivor);
+    } else {
+        std::vector<std::uint8_t> survivor(cells.count(), 0);
+        thinInCells(x, y, cells, survivor);
     }
 }
 

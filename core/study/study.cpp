@@ -143,11 +143,33 @@ RunFigures runFigures(const CrewRun& run, int people) {
     return f;
 }
 
+namespace {
+
+Selection selectionOf(const StudyCell& cell) {
+    Selection selection = cell.organisation->selection;
+    selection.sight = cell.sight;
+    selection.detection = cell.detection;
+    return selection;
+}
+
+// How many runs of a study's order play from one loading: one per crew.
+std::size_t runsPerLoading(const StudyPlan& plan) {
+    return std::max<std::size_t>(plan.crews.size(), 1);
+}
+
+}  // namespace
+
 RunFigures playStudyRun(const StudyRunKey& key) {
-    Selection selection = key.cell.organisation->selection;
-    selection.sight = key.cell.sight;
-    selection.detection = key.cell.detection;
-    return runFigures(playCrewRun(key.seed, selection, key.crew), key.cell.organisation->people);
+    return runFigures(playCrewRun(key.seed, selectionOf(key.cell), key.crew),
+                      key.cell.organisation->people);
+}
+
+LoadedCrewRun loadStudyRun(const StudyRunKey& key) {
+    return loadCrewRun(key.seed, selectionOf(key.cell));
+}
+
+RunFigures playStudyRun(LoadedCrewRun loaded, const StudyRunKey& key) {
+    return runFigures(playCrewRun(std::move(loaded), key.crew), key.cell.organisation->people);
 }
 
 StudyRunner::StudyRunner(StudyPlan plan, int threads)
@@ -182,20 +204,30 @@ const RunFigures* StudyRunner::figures(std::size_t i) const {
     return &slots_[i].figures;
 }
 
+// A thread takes the runs of one cell and field together and loads them once; a cancel
+// stops it between any two runs.
 void StudyRunner::work() {
+    const std::size_t group = runsPerLoading(plan_);
     while (!cancel_.load()) {
-        const std::size_t i = next_.fetch_add(1);
-        if (i >= keys_.size()) {
+        const std::size_t first = next_.fetch_add(group);
+        if (first >= keys_.size()) {
             break;
         }
-        slots_[i].figures = playStudyRun(keys_[i]);
-        slots_[i].ready.store(true, std::memory_order_release);
-        done_.fetch_add(1, std::memory_order_acq_rel);
+        const std::size_t last = std::min(first + group, keys_.size());
+        std::optional<LoadedCrewRun> loaded;
+        for (std::size_t i = first; i < last && !cancel_.load(); ++i) {
+            if (!loaded) {
+                loaded.emplace(loadStudyRun(keys_[i]));
+            }
+            // The group's last run plays on from the loading itself.
+            slots_[i].figures = i + 1 == last ? playStudyRun(std::move(*loaded), keys_[i])
+                                              : playStudyRun(*loaded, keys_[i]);
+            slots_[i].ready.store(true, std::memory_order_release);
+            done_.fetch_add(1, std::memory_order_acq_rel);
+        }
     }
     stopped_.fetch_add(1, std::memory_order_acq_rel);
 }
-
-namespace {}  // namespace
 
 StudyStream::StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int threads,
                          int windowPerThread, bool inBackground)
@@ -203,6 +235,9 @@ StudyStream::StudyStream(StudyPlan plan, std::size_t begin, std::size_t end, int
     const std::size_t last = std::min(end, studyRunCount(plan_, cells_));
     begin_ = std::min(begin, last);
     count_ = static_cast<int>(last - begin_);
+    // The runs of one cell and field are taken together, counted from the first of the
+    // group begin_ lies in; the runs of that group before begin_ are not the stream's.
+    next_.store(-static_cast<int>(begin_ % runsPerLoading(plan_)));
     const int n = std::max(1, threads);
     window_ = std::max(1, std::min(count_, n * std::max(1, windowPerThread)));
     slots_.reset(new Slot[static_cast<std::size_t>(window_)]);
@@ -262,29 +297,47 @@ bool StudyStream::next(StudyRunKey& key, RunFigures& figures) {
     return true;
 }
 
+bool StudyStream::waitForRoom(int i) {
+    // Run i goes where run i - window was: wait until the reader has taken that one.
+    while (true) {
+        const int handed = handedOver_.load(std::memory_order_acquire);
+        if (stop_.load()) {
+            return false;
+        }
+        if (i < handed + window_) {
+            return true;
+        }
+        handedOver_.wait(handed, std::memory_order_acquire);
+    }
+}
+
+// A thread takes the runs of one cell and field together (those of them in the range) and
+// loads them once. It waits for room before each run, not for the whole group, so a window
+// smaller than a group still moves.
 void StudyStream::work() {
+    const int group = static_cast<int>(runsPerLoading(plan_));
     while (!stop_.load()) {
-        const int i = next_.fetch_add(1);
-        if (i >= count_) {
+        const int start = next_.fetch_add(group);
+        if (start >= count_) {
             return;
         }
-        // Run i goes where run i - window was: wait until the reader has taken that one.
-        while (true) {
-            const int handed = handedOver_.load(std::memory_order_acquire);
-            if (stop_.load()) {
+        const int last = std::min(start + group, count_);
+        std::optional<LoadedCrewRun> loaded;
+        for (int i = std::max(start, 0); i < last; ++i) {
+            if (!waitForRoom(i)) {
                 return;
             }
-            if (i < handed + window_) {
-                break;
+            const StudyRunKey key = studyRunAt(plan_, cells_, begin_ + static_cast<std::size_t>(i));
+            if (!loaded) {
+                loaded.emplace(loadStudyRun(key));
             }
-            handedOver_.wait(handed, std::memory_order_acquire);
+            Slot& slot = slots_[static_cast<std::size_t>(i % window_)];
+            slot.figures =
+                i + 1 == last ? playStudyRun(std::move(*loaded), key) : playStudyRun(*loaded, key);
+            slot.stamp.store(i + 1, std::memory_order_release);
+            slot.stamp.notify_all();
+            done_.fetch_add(1, std::memory_order_acq_rel);
         }
-        Slot& slot = slots_[static_cast<std::size_t>(i % window_)];
-        slot.figures =
-            playStudyRun(studyRunAt(plan_, cells_, begin_ + static_cast<std::size_t>(i)));
-        slot.stamp.store(i + 1, std::memory_order_release);
-        slot.stamp.notify_all();
-        done_.fetch_add(1, std::memory_order_acq_rel);
     }
 }
 

@@ -113,6 +113,13 @@ int peopleOf(const Selection& selection);
 // Plays one run of a study.
 RunFigures playStudyRun(const StudyRunKey& key);
 
+// The runs of one cell and field (side by side in a study's order) differ only in their
+// crews: they play from one loading. loadStudyRun loads the run of key's cell and field
+// (its crew aside); playStudyRun plays key's crew on from a loading of it (a copy, to play
+// the loading again), with the figures playStudyRun(key) gives.
+LoadedCrewRun loadStudyRun(const StudyRunKey& key);
+RunFigures playStudyRun(LoadedCrewRun loaded, const StudyRunKey& key);
+
 // A study playing in a pool of threads. Every run has its own slot, filled by whichever
 // thread plays it, so the figures depend on the plan alone, never on the threads or their
 // timing. Cancel stops the threads taking new runs; the runs already playing finish and
@@ -201,6 +208,8 @@ class StudyStream {
 
   private:
     void work();
+    // Waits until run i (counted from begin) has a free slot; false once stopped.
+    bool waitForRoom(int i);
 
     struct Slot {
         RunFigures figures;

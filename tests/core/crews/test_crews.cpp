@@ -412,6 +412,31 @@ TEST(CrewRun, TheSameChoicesGiveTheSameRunInAnyThread) {
     }
 }
 
+// The crews of one field and selection play from one loading, each from a copy of it (the
+// last from the loading itself), as each plays its own run: the first to play leaves the
+// loading as it was, a preset's noticing included.
+TEST(CrewRun, EveryCrewPlaysFromOneLoadingAsFromItsOwn) {
+    for (const Selection& selection :
+         {kMovingLine, Selection{.team = 5, .sprayer = true, .sight = 20},
+          Selection{.vehicle = true, .team = 2, .sight = 25, .detection = Detection::Hard},
+          Selection{.team = 6, .cont = true, .sight = 15, .detection = Detection::Easy}}) {
+        LoadedCrewRun loaded = loadCrewRun(2468, selection);
+        const CrewRun typical = playCrewRun(loaded, CrewKind::Typical);
+        const CrewRun perfect = playCrewRun(std::move(loaded), CrewKind::Perfect);
+        for (const auto& [shared, own] :
+             {std::pair{&typical, playCrewRun(2468, selection, CrewKind::Typical)},
+              std::pair{&perfect, playCrewRun(2468, selection, CrewKind::Perfect)}}) {
+            EXPECT_TRUE(sameRun(*shared, own)) << selection.team << " " << selection.sight;
+            EXPECT_EQ(shared->reachedPercent, own.reachedPercent);
+            EXPECT_EQ(shared->debrief.cover.sweptPx, own.debrief.cover.sweptPx);
+            EXPECT_EQ(shared->debrief.seen, own.debrief.seen);
+            EXPECT_EQ(shared->debrief.missedSeen, own.debrief.missedSeen);
+            EXPECT_EQ(shared->debrief.missedUnnoticed, own.debrief.missedUnnoticed);
+        }
+        EXPECT_FALSE(sameRun(typical, perfect));  // the crews did differ
+    }
+}
+
 // A crew acts only through its clicks: the same clicks made by hand before the same ticks
 // give the same record, and the typical crew's chances never draw on the run's generator.
 TEST(CrewRun, IsTheRunOfItsClicks) {

@@ -201,5 +201,21 @@ TEST(Thinning, FastMatchesDoubleLoopOnACrowdedPatch) {
     EXPECT_EQ(fast.y, literal.y);
 }
 
+// Clumps spread far wider than a field, on both sides of 0, where the cells no longer fit
+// those of a field.
+TEST(Thinning, FastMatchesDoubleLoopBeyondAField) {
+    Rng rng(5);
+    Clumps fast;
+    for (int i = 0; i < 4000; ++i) {
+        fast.add(floorRnd(rng, 600) - 300, floorRnd(rng, 6000) - 3000);
+    }
+    Clumps literal = fast;
+    thinClumps(fast.x, fast.y);
+    thinClumpsByDoubleLoop(literal.x, literal.y);
+    EXPECT_EQ(fast.x, literal.x);
+    EXPECT_EQ(fast.y, literal.y);
+    EXPECT_GT(std::count(fast.x.begin(), fast.x.end(), 0), 100);  // many were thinned out
+}
+
 }  // namespace
 }  // namespace vornell

@@ -334,6 +334,60 @@ TEST(StudyStream, HandsOverARangeOfRunsInOrderAsTheRunnerPlaysThem) {
     EXPECT_TRUE(left.next(key, figures));
 }
 
+// The crews of one cell and field are played together from one loading: a range may begin
+// or end between them, a window may be smaller than their runs, and a study of one crew
+// plays each run alone. Every run is the run as it plays by itself.
+TEST(StudyStream, RangesAndWindowsThatSplitTheCrewsOfAFieldChangeNoRun) {
+    StudyPlan p;
+    p.masterSeed = 11;
+    p.fields = 5;
+    p.organisations = {organisationByKey("foot4-halt"), organisationByKey("vehicle2")};
+    p.sights = {10};
+    std::vector<RunFigures> alone;
+    for (const StudyRunKey& key : studyRuns(p)) {
+        alone.push_back(playStudyRun(key));
+    }
+    ASSERT_EQ(alone.size(), 20U);
+    struct Range {
+        std::size_t begin;
+        std::size_t end;
+        int threads;
+        int windowPerThread;
+    };
+    for (const Range r : {Range{7, 8, 1, 1}, Range{5, 12, 1, 1}, Range{3, 20, 3, 1},
+                          Range{0, 19, 2, 64}, Range{9, 30, 4, 2}}) {
+        StudyStream stream(p, r.begin, r.end, r.threads, r.windowPerThread);
+        std::size_t i = r.begin;
+        StudyRunKey key;
+        RunFigures figures;
+        while (stream.next(key, figures)) {
+            EXPECT_EQ(runRow(key, figures), runRow(studyRunAt(p, studyCells(p), i), alone[i]))
+                << "run " << i << " of " << r.begin << ".." << r.end;
+            ++i;
+        }
+        EXPECT_EQ(i, std::min<std::size_t>(r.end, 20)) << r.begin << ".." << r.end;
+    }
+    StudyPlan typicalOnly = p;
+    typicalOnly.crews = {CrewKind::Typical};
+    StudyStream stream(typicalOnly, 3, 9, 2, 1);
+    StudyRunKey key;
+    RunFigures figures;
+    for (std::size_t i = 3; i < 9; ++i) {
+        ASSERT_TRUE(stream.next(key, figures));
+        EXPECT_EQ(key.crew, CrewKind::Typical);
+        EXPECT_EQ(runRow(key, figures), runRow(key, playStudyRun(key))) << i;
+    }
+    EXPECT_FALSE(stream.next(key, figures));
+
+    StudyRunner runner(p, 3);
+    runner.wait();
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        ASSERT_NE(runner.figures(i), nullptr);
+        EXPECT_EQ(runRow(runner.runs()[i], *runner.figures(i)), runRow(runner.runs()[i], alone[i]))
+            << i;
+    }
+}
+
 TEST(StudyStream, ReadWithoutWaitingGivesTheSameRunsAndACancelledOneStops) {
     StudyPlan p;
     p.masterSeed = 7;
