@@ -88,36 +88,46 @@ BENCHMARK(BM_StudyRunOfOrganisation)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
-// The whole plan in one thread and in N, each iteration timing both.
-void BM_StudyThreads(benchmark::State& state) {
-    const int threads = static_cast<int>(state.range(0));
-    const StudyPlan plan = benchPlan();
-    const auto runs = static_cast<double>(studyRuns(plan).size());
-    double one = 0;
-    double many = 0;
-    for (auto _ : state) {
-        one += secondsToPlay(plan, 1);
-        const double t = secondsToPlay(plan, threads);
-        many += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["runs_per_s"] = runs * static_cast<double>(state.iterations()) / many;
-    state.counters["scaling"] = one / (threads * many);
-}
-BENCHMARK(BM_StudyThreads)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(15)
-    ->UseManualTime()
-    ->Iterations(2)
-    ->Unit(benchmark::kSecond);
-
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+// The whole plan in one thread and in N, each iteration timing both, with the heap kept as
+// vornell-plan keeps it. Counter "cpu_per_run": the CPU time of a run in N threads over
+// that in one (1 for a pool whose threads cost each other nothing).
+void BM_StudyThreads(benchmark::State& state) {
+    keepFreedMemoryForNextRuns();
+    const int threads = static_cast<int>(state.range(0));
+    const StudyPlan plan = benchPlan();
+    const auto runs = static_cast<double>(studyRuns(plan).size());
+    double one = 0;
+    double many = 0;
+    double cpuOne = 0;
+    double cpuMany = 0;
+    for (auto _ : state) {
+        double start = cpuSeconds();
+        one += secondsToPlay(plan, 1);
+        cpuOne += cpuSeconds() - start;
+        start = cpuSeconds();
+        const double t = secondsToPlay(plan, threads);
+        cpuMany += cpuSeconds() - start;
+        many += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["runs_per_s"] = runs * static_cast<double>(state.iterations()) / many;
+    state.counters["scaling"] = one / (threads * many);
+    state.counters["cpu_per_run"] = cpuMany / cpuOne;
+}
+BENCHMARK(BM_StudyThreads)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(14)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kSecond);
 
 // The plan played whole, its rows streamed as vornell-plan prints them, against the same
 // plan played as 8 shards into files of --output and merged: the counter "cpu_ratio" is the

@@ -1,5 +1,6 @@
 #include "core/study/study.h"
 
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -406,6 +407,14 @@ int usableCpus() {
 
 int defaultStudyThreads() {
     return usableCpus();
+}
+
+void keepFreedMemoryForNextRuns() {
+#ifdef __GLIBC__
+    // Far above a study's peak, so the top of the heap is never trimmed while it plays.
+    constexpr int kKeptBytes = 256 << 20;
+    (void)mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
 }
 
 void lowerThisThreadsPriority() {

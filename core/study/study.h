@@ -242,6 +242,13 @@ std::optional<int> cpusOfCpuMax(const std::string& text);
 // The threads a study uses when none are asked for: every usable CPU.
 int defaultStudyThreads();
 
+// From now on the process's heap keeps what a study run frees for the runs after it,
+// rather than handing its top back to the system after nearly every run and faulting it in
+// again for the next: on many threads those faults queue on the process's one memory map.
+// Process-wide, for a program that plays studies and little else (vornell-plan); the heap
+// then stays at its peak, which a study's streamed runs keep to some MB.
+void keepFreedMemoryForNextRuns();
+
 // The calling thread's scheduling priority lowered (its nice value raised by some steps),
 // so that the thread of a window that plays a study in the background stays responsive.
 void lowerThisThreadsPriority();

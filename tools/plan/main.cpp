@@ -147,6 +147,7 @@ int main(int argc, char* argv[]) {
 
     // A reader that goes away must give a failed write, reported, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
+    vornell::keepFreedMemoryForNextRuns();
     const int threads = a.threads > 0 ? a.threads : vornell::defaultStudyThreads();
     vornell::StudyShard shard;
     if (a.shard) {
