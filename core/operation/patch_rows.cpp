@@ -1,6 +1,7 @@
 #include "core/operation/patch_rows.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace vornell {
@@ -54,6 +55,43 @@ SightRows sightRows(const SimulationState& s, int members) {
         } else {
             rows.bands[static_cast<std::size_t>(rows.count++)] = {y - s.sightPx, y + s.sightPx};
         }
+    }
+    return rows;
+}
+
+SightSquares sightSquares(const SimulationState& s, int members) {
+    SightSquares q;
+    q.members = std::min(members, kSearchers);
+    q.side = static_cast<unsigned>(2 * s.sightPx);
+    int rightmost = INT_MIN;
+    q.leftmost = INT_MAX;
+    q.highest = INT_MAX;
+    q.lowest = INT_MIN;
+    for (int k = 1; k <= q.members; ++k) {
+        const auto m = static_cast<std::size_t>(k - 1);
+        q.left[m] = s.searcherX[k] - s.sightPx;
+        q.top[m] = s.searcherY[k] + s.scrollY - s.sightPx;
+        q.leftmost = std::min(q.leftmost, q.left[m]);
+        rightmost = std::max(rightmost, q.left[m]);
+        q.highest = std::min(q.highest, q.top[m]);
+        q.lowest = std::max(q.lowest, q.top[m]);
+    }
+    q.across = static_cast<unsigned>(rightmost - q.leftmost) + q.side;
+    return q;
+}
+
+SightRows fieldRowsInSight(const SimulationState& s, const SightSquares& q) {
+    SightRows rows;
+    // sightRows' test for a line, on the same rows.
+    if (q.lowest - q.highest <= static_cast<int>(q.side) + 1) {
+        rows.bands[0] = {q.highest, q.lowest + static_cast<int>(q.side)};
+        rows.count = 1;
+        return rows;
+    }
+    rows = sightRows(s, q.members);
+    for (int b = 0; b < rows.count; ++b) {
+        SightBand& band = rows.bands[static_cast<std::size_t>(b)];
+        band = {band.top + s.scrollY, band.bottom + s.scrollY};
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <span>
 #include <vector>
@@ -41,6 +42,46 @@ struct SightRows {
 };
 // Reads: searcherY, sightPx. Members past kSearchers are taken in one band with the rest.
 SightRows sightRows(const SimulationState& s, int members);
+
+// The sight squares of members 1..members (at most kSearchers) as a pass over the patches
+// tests a patch against them, in field rows: a point lies in a square when its offsets
+// from the square's left column and top row are both 0..side.
+struct SightSquares {
+    int members = 0;
+    unsigned side = 0;
+    std::array<int, kSearchers> left{};
+    std::array<int, kSearchers> top{};
+    int leftmost = 0;     // the left column of the leftmost square
+    unsigned across = 0;  // columns from there to the right edge of the rightmost one
+    int highest = 0;      // the top row of the highest square
+    int lowest = 0;       // the top row of the lowest one
+};
+
+// Needs at least one member and a sight of 0 or more.
+// Reads: searcherX, searcherY, scrollY, sightPx.
+SightSquares sightSquares(const SimulationState& s, int members);
+
+// The members whose squares hold the point (x, y) of the field, bit k for member k, as
+// inSight tells them: every square tested, without a branch, once the point lies within
+// the columns of some square. Inline: it runs for every patch in the rows in sight.
+inline unsigned seersOf(const SightSquares& q, int x, int y) {
+    if (static_cast<unsigned>(x - q.leftmost) > q.across) {
+        return 0;
+    }
+    unsigned seers = 0;
+    for (int k = 1; k <= q.members; ++k) {
+        const auto m = static_cast<std::size_t>(k - 1);
+        const bool holds = (static_cast<unsigned>(x - q.left[m]) <= q.side) &
+                           (static_cast<unsigned>(y - q.top[m]) <= q.side);
+        seers |= static_cast<unsigned>(holds) << static_cast<unsigned>(k);
+    }
+    return seers;
+}
+
+// The stretches of field rows that the squares cover, as sightRows gives them in screen
+// rows: for a line, whose squares overlap or touch, the one band taken from the squares
+// alone. Reads: searcherY, scrollY, sightPx.
+SightRows fieldRowsInSight(const SimulationState& s, const SightSquares& q);
 
 // The rows of s's patches 1..patchCount as the load left them.
 // Reads: patchCount, patchY.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 #include <span>
 
 #include "core/operation/patch_rows.h"
@@ -22,17 +21,6 @@ int patchesHeld(const SimulationState& s) {
 
 constexpr unsigned bit(int k) {
     return 1U << static_cast<unsigned>(k);
-}
-
-// The members whose sight squares hold the screen point (x, y), bit k for member k.
-unsigned seersOf(const SimulationState& s, int members, int x, int y) {
-    unsigned seers = 0;
-    for (int k = 1; k <= members; ++k) {
-        if (inSight(s, k, x, y)) {
-            seers |= bit(k);
-        }
-    }
-    return seers;
 }
 
 // A late Spray box still counts this long after its patch left every sight square: the
@@ -137,7 +125,7 @@ void followTeam(RunLog& log, const SimulationState& s) {
 }
 
 // The finds since the last observation: a patch whose x has become kSprayedX was sprayed
-// where it lay.
+// where it lay. Every x that changed is kept, in lastX and in byRow.
 // Reads: patchX, patchY.
 void noteFinds(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n) {
     if (n < 1 ||
@@ -154,6 +142,7 @@ void noteFinds(RunLog& log, const SimulationState& s, const SprayAsked& asked, i
             p.foundBy = finder(log, s, asked, i);
         }
         log.lastX[i] = static_cast<i16>(x);
+        log.byRow[static_cast<std::size_t>(log.rowOf[i])].x = x;
     }
 }
 
@@ -183,47 +172,61 @@ void noteAsks(RunLog& log, const SimulationState& s, const SprayAsked& asked) {
             (busy ? p.askedBusy : p.askedFree) |= bit(k);
         }
     }
+    // The last observation showed exactly the patches it marked as last shown then.
     for (const PatchGone& g : log.gone) {
         LoggedPatch& p = log.patches[g.patch];
-        if (!p.found && shownAt(log.inSight, g.patch) == nullptr) {
+        if (!p.found && p.lastShownTick != tick - 1) {
             p.askedLate |= checked;
         }
     }
 }
 
+// The first place in rows at or past field row y, walked to from place `from`: as the band
+// moves a few rows a tick, a step or two at most.
+std::size_t firstFrom(std::span<const RowPatch> rows, std::size_t from, int y) {
+    from = std::min(from, rows.size());
+    while (from > 0 && rows[from - 1].y >= y) {
+        --from;
+    }
+    while (from < rows.size() && rows[from].y < y) {
+        ++from;
+    }
+    return from;
+}
+
 // The patches that now lie in some member's sight square, and whether a Spray box asked
 // for them in vain; only the stretches of patches in the rows the sight squares cover can.
-// Reads: searcherX, searcherY, scrollY, sightPx, patchX, patchY, sprayBusy.
+// Reads: searcherX, searcherY, scrollY, sightPx, patchX (as noteFinds keeps it).
 void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n,
                    std::vector<PatchInSight>& shown) {
     const int members = log.team.members;
-    const SightRows rows = sightRows(s, members);
-    if (n < 1 || rows.count == 0) {
+    if (n < 1 || members < 1 || s.sightPx < 0) {
         return;
     }
+    const SightSquares q = sightSquares(s, members);
+    const SightRows rows = fieldRowsInSight(s, q);
     const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
     const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
-    // Taken once: the compiler cannot know that noting a sighting leaves the index alone.
-    const std::span<const int> fieldY = log.fieldYSorted;
-    const std::span<const int> byFieldY = log.byFieldY;
+    // Taken once: the compiler cannot know that noting a sighting leaves the rows alone.
+    const std::span<const RowPatch> byRow = log.byRow;
+    std::size_t j = log.bandStart;
     for (int b = 0; b < rows.count; ++b) {
         const SightBand& band = rows.bands[static_cast<std::size_t>(b)];
-        const int bottom = band.bottom + s.scrollY;
-        auto j = static_cast<std::size_t>(std::ranges::lower_bound(fieldY, band.top + s.scrollY) -
-                                          fieldY.begin());
-        for (; j < fieldY.size() && fieldY[j] <= bottom; ++j) {
-            const int patch = byFieldY[j];
-            LoggedPatch& p = log.patches[patch];
-            const int x = s.patchX[patch];
-            const int y = s.patchY[patch] - s.scrollY;
-            if (patch > n || x == kSprayedX) {
+        j = firstFrom(byRow, j, band.top);
+        if (b == 0) {
+            log.bandStart = j;
+        }
+        for (; j < byRow.size() && byRow[j].y <= band.bottom; ++j) {
+            const RowPatch& r = byRow[j];
+            if (r.patch > n || r.x == kSprayedX) {
                 continue;
             }
-            const unsigned seers = seersOf(s, members, x, y);
+            const unsigned seers = seersOf(q, r.x, r.y);
             if (seers == 0) {
                 continue;
             }
-            shown.push_back({patch, seers});
+            LoggedPatch& p = log.patches[r.patch];
+            shown.push_back({r.patch, seers});
             p.seers |= seers;
             if (!p.seen) {
                 p.firstShownTick = log.observations;
@@ -237,11 +240,14 @@ void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& aske
     }
 }
 
-// Keeps the patches now in sight, and watches the ones that have just left every square.
+// Keeps the patches now in sight, and watches the ones that have just left every square:
+// those this observation did not mark as last shown now.
 void noteShown(RunLog& log, std::vector<PatchInSight>& shown) {
-    const int until = log.observations + kLateSeconds * log.ticksPerSecond;
+    const int tick = log.observations;
+    const int until = tick + kLateSeconds * log.ticksPerSecond;
     for (const PatchInSight& was : log.inSight) {
-        if (!log.patches[was.patch].found && shownAt(shown, was.patch) == nullptr) {
+        const LoggedPatch& p = log.patches[was.patch];
+        if (!p.found && p.lastShownTick != tick) {
             log.gone.push_back({was.patch, until});
         }
     }
@@ -320,12 +326,16 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
         p.placed = s.patchX[i] != 0 || s.patchY[i] != 0;
         log.lastX[i] = s.patchX[i];
     }
-    log.byFieldY.resize(static_cast<std::size_t>(n));
-    std::iota(log.byFieldY.begin(), log.byFieldY.end(), 1);
-    std::ranges::stable_sort(log.byFieldY, {}, [&log](int i) { return log.patches[i].at.y; });
-    log.fieldYSorted.resize(log.byFieldY.size());
-    std::ranges::transform(log.byFieldY, log.fieldYSorted.begin(),
-                           [&log](int i) { return log.patches[i].at.y; });
+    log.byRow.resize(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        log.byRow[static_cast<std::size_t>(i - 1)] = {
+            .y = s.patchY[i], .x = s.patchX[i], .patch = i};
+    }
+    std::ranges::stable_sort(log.byRow, {}, &RowPatch::y);
+    log.rowOf.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (std::size_t j = 0; j < log.byRow.size(); ++j) {
+        log.rowOf[static_cast<std::size_t>(log.byRow[j].patch)] = static_cast<int>(j);
+    }
     observeRun(log, s);
 }
 
