@@ -21,77 +21,62 @@ std::span<const int> PatchRows::between(int top, int bottom) const {
                                                  static_cast<std::size_t>(to - from));
 }
 
-SightRows sightRows(const SimulationState& s, int members) {
-    SightRows rows;
-    if (members < 1 || s.sightPx < 0) {
-        return rows;
-    }
-    // A line: every square overlaps or touches the next, and the rows are one band.
-    const SightBand band = sightBand(s, members);
-    if (band.bottom - band.top <= 4 * s.sightPx + 1 || members > kSearchers) {
-        rows.bands[0] = band;
-        rows.count = 1;
-        return rows;
-    }
-    std::array<int, kSearchers> ys{};
-    for (int k = 1; k <= members; ++k) {
-        ys[static_cast<std::size_t>(k - 1)] = s.searcherY[k];
-    }
-    // A handful of places: sorted in place, as a general sort costs more to set up.
-    for (int k = 1; k < members; ++k) {
-        const int y = ys[static_cast<std::size_t>(k)];
-        int j = k;
-        for (; j > 0 && ys[static_cast<std::size_t>(j - 1)] > y; --j) {
-            ys[static_cast<std::size_t>(j)] = ys[static_cast<std::size_t>(j - 1)];
-        }
-        ys[static_cast<std::size_t>(j)] = y;
-    }
-    for (int k = 0; k < members; ++k) {
-        const int y = ys[static_cast<std::size_t>(k)];
-        SightBand* last =
-            rows.count > 0 ? &rows.bands[static_cast<std::size_t>(rows.count - 1)] : nullptr;
-        if (last != nullptr && y - s.sightPx <= last->bottom + 1) {
-            last->bottom = std::max(last->bottom, y + s.sightPx);
-        } else {
-            rows.bands[static_cast<std::size_t>(rows.count++)] = {y - s.sightPx, y + s.sightPx};
-        }
-    }
-    return rows;
-}
-
 SightSquares sightSquares(const SimulationState& s, int members) {
     SightSquares q;
     q.members = std::min(members, kSearchers);
     q.side = static_cast<unsigned>(2 * s.sightPx);
+    // Kept in locals: the compiler cannot know that the squares' stores leave them alone.
+    int leftmost = INT_MAX;
     int rightmost = INT_MIN;
-    q.leftmost = INT_MAX;
-    q.highest = INT_MAX;
-    q.lowest = INT_MIN;
+    int highest = INT_MAX;
+    int lowest = INT_MIN;
     for (int k = 1; k <= q.members; ++k) {
         const auto m = static_cast<std::size_t>(k - 1);
-        q.left[m] = s.searcherX[k] - s.sightPx;
-        q.top[m] = s.searcherY[k] + s.scrollY - s.sightPx;
-        q.leftmost = std::min(q.leftmost, q.left[m]);
-        rightmost = std::max(rightmost, q.left[m]);
-        q.highest = std::min(q.highest, q.top[m]);
-        q.lowest = std::max(q.lowest, q.top[m]);
+        const int left = s.searcherX[k] - s.sightPx;
+        const int top = s.searcherY[k] + s.scrollY - s.sightPx;
+        q.left[m] = left;
+        q.top[m] = top;
+        leftmost = std::min(leftmost, left);
+        rightmost = std::max(rightmost, left);
+        highest = std::min(highest, top);
+        lowest = std::max(lowest, top);
     }
-    q.across = static_cast<unsigned>(rightmost - q.leftmost) + q.side;
+    q.leftmost = leftmost;
+    q.across = static_cast<unsigned>(rightmost - leftmost) + q.side;
+    q.highest = highest;
+    q.lowest = lowest;
     return q;
 }
 
-SightRows fieldRowsInSight(const SimulationState& s, const SightSquares& q) {
+SightRows sightRows(const SightSquares& q) {
     SightRows rows;
-    // sightRows' test for a line, on the same rows.
-    if (q.lowest - q.highest <= static_cast<int>(q.side) + 1) {
-        rows.bands[0] = {q.highest, q.lowest + static_cast<int>(q.side)};
+    const int side = static_cast<int>(q.side);
+    // A line: every square overlaps or touches the next, and the rows are one band.
+    if (q.lowest - q.highest <= side + 1) {
+        rows.bands[0] = {q.highest, q.lowest + side};
         rows.count = 1;
         return rows;
     }
-    rows = sightRows(s, q.members);
-    for (int b = 0; b < rows.count; ++b) {
-        SightBand& band = rows.bands[static_cast<std::size_t>(b)];
-        band = {band.top + s.scrollY, band.bottom + s.scrollY};
+    std::array<int, kSearchers> tops = q.top;
+    // A handful of places: sorted in place, as a general sort costs more to set up.
+    for (int k = 1; k < q.members; ++k) {
+        const int top = tops[static_cast<std::size_t>(k)];
+        int j = k;
+        for (; j > 0 && tops[static_cast<std::size_t>(j - 1)] > top; --j) {
+            tops[static_cast<std::size_t>(j)] = tops[static_cast<std::size_t>(j - 1)];
+        }
+        tops[static_cast<std::size_t>(j)] = top;
+    }
+    rows.bands[0] = {tops[0], tops[0] + side};
+    rows.count = 1;
+    for (int k = 1; k < q.members; ++k) {
+        const int top = tops[static_cast<std::size_t>(k)];
+        SightBand& last = rows.bands[static_cast<std::size_t>(rows.count - 1)];
+        if (top <= last.bottom + 1) {
+            last.bottom = std::max(last.bottom, top + side);
+        } else {
+            rows.bands[static_cast<std::size_t>(rows.count++)] = {top, top + side};
+        }
     }
     return rows;
 }

@@ -32,17 +32,6 @@ struct PatchRows {
     std::span<const int> between(int top, int bottom) const;
 };
 
-// The stretches of screen rows that members 1..members' sight squares cover, each row
-// once, in order down the view: a square's rows with those of the squares that overlap or
-// touch them. Members far apart (a vehicle that stands while the other drives on) leave the
-// rows between alone.
-struct SightRows {
-    std::array<SightBand, kSearchers> bands;
-    int count = 0;
-};
-// Reads: searcherY, sightPx. Members past kSearchers are taken in one band with the rest.
-SightRows sightRows(const SimulationState& s, int members);
-
 // The sight squares of members 1..members (at most kSearchers) as a pass over the patches
 // tests a patch against them, in field rows: a point lies in a square when its offsets
 // from the square's left column and top row are both 0..side.
@@ -78,10 +67,14 @@ inline unsigned seersOf(const SightSquares& q, int x, int y) {
     return seers;
 }
 
-// The stretches of field rows that the squares cover, as sightRows gives them in screen
-// rows: for a line, whose squares overlap or touch, the one band taken from the squares
-// alone. Reads: searcherY, scrollY, sightPx.
-SightRows fieldRowsInSight(const SimulationState& s, const SightSquares& q);
+// The stretches of field rows that the squares cover, each row once, in order down the
+// field: a square's rows with those of the squares that overlap or touch them. Members far
+// apart (a vehicle that stands while the other drives on) leave the rows between alone.
+struct SightRows {
+    std::array<SightBand, kSearchers> bands;
+    int count = 0;
+};
+SightRows sightRows(const SightSquares& q);
 
 // The rows of s's patches 1..patchCount as the load left them.
 // Reads: patchCount, patchY.

@@ -224,7 +224,7 @@ void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& s
     }
     const SightSquares q = sightSquares(s, lastMember);
     if (rows != nullptr && rows->fits(s)) {
-        const SightRows bands = fieldRowsInSight(s, q);
+        const SightRows bands = sightRows(q);
         for (int b = 0; b < bands.count; ++b) {
             const SightBand& band = bands.bands[static_cast<std::size_t>(b)];
             for (const int i : rows->between(band.top, band.bottom)) {

@@ -94,13 +94,19 @@ int finder(const RunLog& log, const SimulationState& s, const SprayAsked& asked,
     return best;
 }
 
+// Whether the last two places of a track are both at: told without a branch, as which of
+// them differs, and how, changes from tick to tick.
+bool standsAt(FieldPoint last, FieldPoint before, FieldPoint at) {
+    return ((last.x ^ at.x) | (last.y ^ at.y) | (before.x ^ at.x) | (before.y ^ at.y)) == 0;
+}
+
 // Adds a member's place to its track. A place equal to the last two adds nothing the debrief
 // can show: a stand is any two equal places in a row, the map and the swept ground draw
 // a third the same, so it is not stored. A run frozen by hand, which shows the same places
 // tick after tick, then keeps a log of fixed size however long it is left.
 void follow(std::vector<FieldPoint>& track, FieldPoint at) {
     const std::size_t n = track.size();
-    if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+    if (n < 2 || !standsAt(track[n - 1], track[n - 2], at)) {
         track.push_back(at);
     }
 }
@@ -115,7 +121,7 @@ void followTeam(RunLog& log, const SimulationState& s) {
         std::vector<FieldPoint>& track = log.tracks[k];
         const FieldPoint at{s.searcherX[k], scrollY + s.searcherY[k]};
         const std::size_t n = track.size();
-        if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+        if (n < 2 || !standsAt(track[n - 1], track[n - 2], at)) {
             track.push_back(at);
         }
     }
@@ -196,16 +202,18 @@ std::size_t firstFrom(std::span<const RowPatch> rows, std::size_t from, int y) {
 
 // The patches that now lie in some member's sight square, and whether a Spray box asked
 // for them in vain; only the stretches of patches in the rows the sight squares cover can.
-// Reads: searcherX, searcherY, scrollY, sightPx, patchX (as noteFinds keeps it).
+// q: the members' squares, with a sight of 0 or more.
+// Reads: sprayBusy, patchX (as noteFinds keeps it).
 void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n,
-                   std::vector<PatchInSight>& shown) {
-    const int members = log.team.members;
-    if (n < 1 || members < 1 || s.sightPx < 0) {
+                   const SightSquares& q, std::vector<PatchInSight>& shown) {
+    if (n < 1) {
         return;
     }
-    const SightSquares q = sightSquares(s, members);
-    const SightRows rows = fieldRowsInSight(s, q);
-    const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
+    const SightRows rows = sightRows(q);
+    bool anyAsk = false;
+    for (int k = 1; k <= kSearchers; ++k) {
+        anyAsk |= asked[static_cast<std::size_t>(k)];
+    }
     const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
     // Taken once: the compiler cannot know that noting a sighting leaves the rows alone.
     const std::span<const RowPatch> byRow = log.byRow;
@@ -254,18 +262,11 @@ void noteShown(RunLog& log, std::vector<PatchInSight>& shown) {
     log.inSight.swap(shown);
 }
 
-// The pace of the run: the field's scroll, the clock and the sight squares' furthest reach.
-// Reads: scrollY, tickCount, searcherY, sightPx.
-void notePace(RunLog& log, const SimulationState& s) {
-    int front = log.pace.empty() ? INT_MAX : log.pace.back().reach;
-    const int members = log.team.members;
-    const int behind = s.scrollY - std::max<int>(s.sightPx, 0);
-    for (int k = 1; k <= members; ++k) {
-        front = std::min(front, behind + s.searcherY[k]);
-    }
-    if (log.team.members < 1 && !log.pace.empty()) {
-        front = log.pace.back().reach;
-    }
+// The pace of the run: the field's scroll, the clock and the sight squares' furthest reach,
+// of which reachNow is this observation's (INT_MAX without a member).
+// Reads: scrollY, tickCount.
+void notePace(RunLog& log, const SimulationState& s, int reachNow) {
+    const int front = std::min(log.pace.empty() ? INT_MAX : log.pace.back().reach, reachNow);
     const int tick = log.observations;
     if (log.pace.empty()) {
         log.pace.push_back(
@@ -347,15 +348,26 @@ void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) 
     noteAsks(log, s, asked);
     std::vector<PatchInSight>& shown = log.shownScratch;
     shown.clear();
-    noteSightings(log, s, asked, n, shown);
+    // The squares, taken once: the sightings and the pace both read them.
+    int reachNow = INT_MAX;
+    if (members >= 1) {
+        const SightSquares q = sightSquares(s, members);
+        if (s.sightPx >= 0) {
+            noteSightings(log, s, asked, n, q, shown);
+        }
+        // The squares' top row, which a sight below 0 leaves at the members' own row.
+        reachNow = q.highest + s.sightPx - std::max<int>(s.sightPx, 0);
+    }
     noteShown(log, shown);
-    notePace(log, s);
-    const bool sprayer = log.team.sprayer;
+    notePace(log, s, reachNow);
+    // Without a branch a member: which of them is busy changes from tick to tick.
+    const int requests = log.team.sprayer ? std::min(members, kSprayerRequests) : 0;
     for (int k = 1; k <= members; ++k) {
         log.busy[k] = s.sprayBusy[k] == 1;
-        log.engaged[k] =
-            sprayer && k <= kSprayerRequests &&
-            (s.sprayCheckTicks[k] != 0 || s.sprayBusy[k] == 1 || s.sprayerSprayTicks[k] > 0);
+        log.engaged[k] = false;
+    }
+    for (int k = 1; k <= requests; ++k) {
+        log.engaged[k] = (s.sprayCheckTicks[k] != 0) | log.busy[k] | (s.sprayerSprayTicks[k] > 0);
     }
     ++log.observations;
 }
