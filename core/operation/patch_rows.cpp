@@ -1,7 +1,6 @@
 #include "core/operation/patch_rows.h"
 
 #include <algorithm>
-#include <climits>
 #include <numeric>
 
 namespace vornell {
@@ -21,42 +20,9 @@ std::span<const int> PatchRows::between(int top, int bottom) const {
                                                  static_cast<std::size_t>(to - from));
 }
 
-SightSquares sightSquares(const SimulationState& s, int members) {
-    SightSquares q;
-    q.members = std::min(members, kSearchers);
-    q.side = static_cast<unsigned>(2 * s.sightPx);
-    // Kept in locals: the compiler cannot know that the squares' stores leave them alone.
-    int leftmost = INT_MAX;
-    int rightmost = INT_MIN;
-    int highest = INT_MAX;
-    int lowest = INT_MIN;
-    for (int k = 1; k <= q.members; ++k) {
-        const auto m = static_cast<std::size_t>(k - 1);
-        const int left = s.searcherX[k] - s.sightPx;
-        const int top = s.searcherY[k] + s.scrollY - s.sightPx;
-        q.left[m] = left;
-        q.top[m] = top;
-        leftmost = std::min(leftmost, left);
-        rightmost = std::max(rightmost, left);
-        highest = std::min(highest, top);
-        lowest = std::max(lowest, top);
-    }
-    q.leftmost = leftmost;
-    q.across = static_cast<unsigned>(rightmost - leftmost) + q.side;
-    q.highest = highest;
-    q.lowest = lowest;
-    return q;
-}
-
-SightRows sightRows(const SightSquares& q) {
+SightRows spreadSightRows(const SightSquares& q) {
     SightRows rows;
     const int side = static_cast<int>(q.side);
-    // A line: every square overlaps or touches the next, and the rows are one band.
-    if (q.lowest - q.highest <= side + 1) {
-        rows.bands[0] = {q.highest, q.lowest + side};
-        rows.count = 1;
-        return rows;
-    }
     std::array<int, kSearchers> tops = q.top;
     // A handful of places: sorted in place, as a general sort costs more to set up.
     for (int k = 1; k < q.members; ++k) {

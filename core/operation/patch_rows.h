@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <iterator>
 #include <span>
@@ -46,9 +48,35 @@ struct SightSquares {
     int lowest = 0;       // the top row of the lowest one
 };
 
-// Needs at least one member and a sight of 0 or more.
+// The squares' rows are good for any sight; their columns and side need one of 0 or more.
+// Inline, as both the tick and the log take them every tick.
 // Reads: searcherX, searcherY, scrollY, sightPx.
-SightSquares sightSquares(const SimulationState& s, int members);
+inline SightSquares sightSquares(const SimulationState& s, int members) {
+    SightSquares q;
+    q.members = std::min(members, kSearchers);
+    q.side = static_cast<unsigned>(2 * s.sightPx);
+    // Kept in locals: the compiler cannot know that the squares' stores leave them alone.
+    int leftmost = INT_MAX;
+    int rightmost = INT_MIN;
+    int highest = INT_MAX;
+    int lowest = INT_MIN;
+    for (int k = 1; k <= q.members; ++k) {
+        const auto m = static_cast<std::size_t>(k - 1);
+        const int left = s.searcherX[k] - s.sightPx;
+        const int top = s.searcherY[k] + s.scrollY - s.sightPx;
+        q.left[m] = left;
+        q.top[m] = top;
+        leftmost = std::min(leftmost, left);
+        rightmost = std::max(rightmost, left);
+        highest = std::min(highest, top);
+        lowest = std::max(lowest, top);
+    }
+    q.leftmost = leftmost;
+    q.across = static_cast<unsigned>(rightmost - leftmost) + q.side;
+    q.highest = highest;
+    q.lowest = lowest;
+    return q;
+}
 
 // The members whose squares hold the point (x, y) of the field, bit k for member k, as
 // inSight tells them: every square tested, without a branch, once the point lies within
@@ -74,7 +102,19 @@ struct SightRows {
     std::array<SightBand, kSearchers> bands;
     int count = 0;
 };
-SightRows sightRows(const SightSquares& q);
+// The rows of squares spread over more than one stretch: sightRows' own, apart from a line.
+SightRows spreadSightRows(const SightSquares& q);
+inline SightRows sightRows(const SightSquares& q) {
+    const int side = static_cast<int>(q.side);
+    // A line: every square overlaps or touches the next, and the rows are one band.
+    if (q.lowest - q.highest <= side + 1) {
+        SightRows rows;
+        rows.bands[0] = {q.highest, q.lowest + side};
+        rows.count = 1;
+        return rows;
+    }
+    return spreadSightRows(q);
+}
 
 // The rows of s's patches 1..patchCount as the load left them.
 // Reads: patchCount, patchY.
