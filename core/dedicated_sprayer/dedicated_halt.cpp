@@ -77,11 +77,4 @@ void tickDedicatedHalt(TickContext& t) {
     clockAndViewPhases(t);
 }
 
-ComingTick comingTickDedicatedHalt(const Controls& c) {
-    ComingTick coming = footComingTick(c);
-    coming.sprayClock = true;
-    coming.viewBack = c.motion == Motion::Stay ? 1 : 0;
-    return coming;
-}
-
 }  // namespace vornell

@@ -22,7 +22,13 @@ void loadDedicatedHalt(SimulationState& s, Controls& c);
 void tickDedicatedHalt(TickContext& t);
 
 // The coming tick: a foot screen's; each request served runs the clock a tick, and Stay
-// holds the view back by the pixel that the clock phase moves it.
-ComingTick comingTickDedicatedHalt(const Controls& c);
+// holds the view back by the pixel that the clock phase moves it. Inline, as
+// footComingTick.
+inline ComingTick comingTickDedicatedHalt(const Controls& c) {
+    ComingTick coming = footComingTick(c);
+    coming.sprayClock = true;
+    coming.viewBack = c.motion == Motion::Stay ? 1 : 0;
+    return coming;
+}
 
 }  // namespace vornell

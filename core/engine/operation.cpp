@@ -50,21 +50,6 @@ void operationTick(Organisation o, TickContext& t) {
     }
 }
 
-ComingTick comingTick(Organisation o, const Controls& c) {
-    switch (o) {
-        case Organisation::DedicatedMoveOn:
-        case Organisation::AllSprayMoveOn:
-            return footComingTick(c);
-        case Organisation::AllSprayHalt:
-            return comingTickAllSprayHalt(c);
-        case Organisation::DedicatedHalt:
-            return comingTickDedicatedHalt(c);
-        case Organisation::Vehicles:
-            return comingTickVehicles(c);
-    }
-    return footComingTick(c);
-}
-
 LogTeam logTeamFor(Organisation o, const SimulationState& s) {
     switch (o) {
         case Organisation::DedicatedMoveOn:

@@ -69,10 +69,4 @@ void tickAllSprayHalt(TickContext& t) {
     clockAndViewPhases(t);
 }
 
-ComingTick comingTickAllSprayHalt(const Controls& c) {
-    ComingTick coming = footComingTick(c);
-    coming.sprayClock = true;
-    return coming;
-}
-
 }  // namespace vornell

@@ -21,6 +21,11 @@ void loadAllSprayHalt(SimulationState& s, Controls& c);
 void tickAllSprayHalt(TickContext& t);
 
 // The coming tick: a foot screen's, and each spraying searcher runs the clock a tick.
-ComingTick comingTickAllSprayHalt(const Controls& c);
+// Inline, as footComingTick.
+inline ComingTick comingTickAllSprayHalt(const Controls& c) {
+    ComingTick coming = footComingTick(c);
+    coming.sprayClock = true;
+    return coming;
+}
 
 }  // namespace vornell

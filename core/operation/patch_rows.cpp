@@ -20,39 +20,28 @@ std::span<const int> PatchRows::between(int top, int bottom) const {
                                                  static_cast<std::size_t>(to - from));
 }
 
-SightRows sightRows(const SimulationState& s, int members) {
+SightRows spreadSightRows(const SightSquares& q) {
     SightRows rows;
-    if (members < 1 || s.sightPx < 0) {
-        return rows;
-    }
-    // A line: every square overlaps or touches the next, and the rows are one band.
-    const SightBand band = sightBand(s, members);
-    if (band.bottom - band.top <= 4 * s.sightPx + 1 || members > kSearchers) {
-        rows.bands[0] = band;
-        rows.count = 1;
-        return rows;
-    }
-    std::array<int, kSearchers> ys{};
-    for (int k = 1; k <= members; ++k) {
-        ys[static_cast<std::size_t>(k - 1)] = s.searcherY[k];
-    }
+    const int side = static_cast<int>(q.side);
+    std::array<int, kSearchers> tops = q.top;
     // A handful of places: sorted in place, as a general sort costs more to set up.
-    for (int k = 1; k < members; ++k) {
-        const int y = ys[static_cast<std::size_t>(k)];
+    for (int k = 1; k < q.members; ++k) {
+        const int top = tops[static_cast<std::size_t>(k)];
         int j = k;
-        for (; j > 0 && ys[static_cast<std::size_t>(j - 1)] > y; --j) {
-            ys[static_cast<std::size_t>(j)] = ys[static_cast<std::size_t>(j - 1)];
+        for (; j > 0 && tops[static_cast<std::size_t>(j - 1)] > top; --j) {
+            tops[static_cast<std::size_t>(j)] = tops[static_cast<std::size_t>(j - 1)];
         }
-        ys[static_cast<std::size_t>(j)] = y;
+        tops[static_cast<std::size_t>(j)] = top;
     }
-    for (int k = 0; k < members; ++k) {
-        const int y = ys[static_cast<std::size_t>(k)];
-        SightBand* last =
-            rows.count > 0 ? &rows.bands[static_cast<std::size_t>(rows.count - 1)] : nullptr;
-        if (last != nullptr && y - s.sightPx <= last->bottom + 1) {
-            last->bottom = std::max(last->bottom, y + s.sightPx);
+    rows.bands[0] = {tops[0], tops[0] + side};
+    rows.count = 1;
+    for (int k = 1; k < q.members; ++k) {
+        const int top = tops[static_cast<std::size_t>(k)];
+        SightBand& last = rows.bands[static_cast<std::size_t>(rows.count - 1)];
+        if (top <= last.bottom + 1) {
+            last.bottom = std::max(last.bottom, top + side);
         } else {
-            rows.bands[static_cast<std::size_t>(rows.count++)] = {y - s.sightPx, y + s.sightPx};
+            rows.bands[static_cast<std::size_t>(rows.count++)] = {top, top + side};
         }
     }
     return rows;

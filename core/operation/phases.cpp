@@ -1,10 +1,12 @@
 #include "core/operation/phases.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
 #include "core/operation/palette.h"
+#include "core/operation/patch_rows.h"
 #include "core/operation/setup.h"
 #include "core/operation/sight.h"
 
@@ -200,14 +202,14 @@ void patchDrawingPhase(const SimulationState& s, Canvas& canvas, bool showAll,
 
 namespace {
 
-// Every member of 1..lastMember whose sight square holds patch i, in member order.
-void sightPatch(const SimulationState& s, int i, int lastMember, SeenPatches& seen) {
+// Every member whose sight square holds patch i, in member order.
+void sightPatch(const SimulationState& s, const SightSquares& q, int i, SeenPatches& seen) {
     const int px = s.patchX[i];
-    const int py = s.patchY[i] - s.scrollY;
-    for (int k = 1; k <= lastMember; ++k) {
-        if (inSight(s, k, px, py)) {
-            seen.push_back({.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, py)});
-        }
+    const int fy = s.patchY[i];
+    for (unsigned seers = seersOf(q, px, fy); seers != 0; seers &= seers - 1) {
+        const int k = std::countr_zero(seers);
+        seen.push_back(
+            {.patch = i, .searcher = k, .cluster = clusterFor(s, k, px, fy - s.scrollY)});
     }
 }
 
@@ -216,15 +218,17 @@ void sightPatch(const SimulationState& s, int i, int lastMember, SeenPatches& se
 void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& seen,
                         const PatchRows* rows) {
     seen.clear();
-    if (lastMember < 1) {
+    // No square holds anything with a sight below 0.
+    if (lastMember < 1 || s.sightPx < 0) {
         return;
     }
+    const SightSquares q = sightSquares(s, lastMember);
     if (rows != nullptr && rows->fits(s)) {
-        const SightRows bands = sightRows(s, lastMember);
+        const SightRows bands = sightRows(q);
         for (int b = 0; b < bands.count; ++b) {
             const SightBand& band = bands.bands[static_cast<std::size_t>(b)];
-            for (const int i : rows->between(band.top + s.scrollY, band.bottom + s.scrollY)) {
-                sightPatch(s, i, lastMember, seen);
+            for (const int i : rows->between(band.top, band.bottom)) {
+                sightPatch(s, q, i, seen);
             }
         }
         // The rows come by field row; the drawing shows the patches by number.
@@ -235,14 +239,13 @@ void patchSightingPhase(const SimulationState& s, int lastMember, SeenPatches& s
         }
         return;
     }
-    const SightBand band = sightBand(s, lastMember);
-    // Taken once: the compiler cannot know that filling seen leaves the record alone.
-    const i16* const patchY = s.patchY.data();
-    const int scrollY = s.scrollY;
+    // Every patch, but only those in the rows from the highest square's top to the lowest
+    // one's bottom tested square by square.
+    const auto rowsDown = static_cast<unsigned>(q.lowest - q.highest) + q.side;
     const int patches = s.patchCount;
     for (int i = 1; i <= patches; ++i) {
-        if (band.holds(patchY[i] - scrollY)) {
-            sightPatch(s, i, lastMember, seen);
+        if (static_cast<unsigned>(s.patchY[i] - q.highest) <= rowsDown) {
+            sightPatch(s, q, i, seen);
         }
     }
 }

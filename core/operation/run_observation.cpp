@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 #include <span>
 
 #include "core/operation/patch_rows.h"
@@ -22,17 +21,6 @@ int patchesHeld(const SimulationState& s) {
 
 constexpr unsigned bit(int k) {
     return 1U << static_cast<unsigned>(k);
-}
-
-// The members whose sight squares hold the screen point (x, y), bit k for member k.
-unsigned seersOf(const SimulationState& s, int members, int x, int y) {
-    unsigned seers = 0;
-    for (int k = 1; k <= members; ++k) {
-        if (inSight(s, k, x, y)) {
-            seers |= bit(k);
-        }
-    }
-    return seers;
 }
 
 // A late Spray box still counts this long after its patch left every sight square: the
@@ -106,13 +94,19 @@ int finder(const RunLog& log, const SimulationState& s, const SprayAsked& asked,
     return best;
 }
 
+// Whether the last two places of a track are both at: told without a branch, as which of
+// them differs, and how, changes from tick to tick.
+bool standsAt(FieldPoint last, FieldPoint before, FieldPoint at) {
+    return ((last.x ^ at.x) | (last.y ^ at.y) | (before.x ^ at.x) | (before.y ^ at.y)) == 0;
+}
+
 // Adds a member's place to its track. A place equal to the last two adds nothing the debrief
 // can show: a stand is any two equal places in a row, the map and the swept ground draw
 // a third the same, so it is not stored. A run frozen by hand, which shows the same places
 // tick after tick, then keeps a log of fixed size however long it is left.
 void follow(std::vector<FieldPoint>& track, FieldPoint at) {
     const std::size_t n = track.size();
-    if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+    if (n < 2 || !standsAt(track[n - 1], track[n - 2], at)) {
         track.push_back(at);
     }
 }
@@ -127,7 +121,7 @@ void followTeam(RunLog& log, const SimulationState& s) {
         std::vector<FieldPoint>& track = log.tracks[k];
         const FieldPoint at{s.searcherX[k], scrollY + s.searcherY[k]};
         const std::size_t n = track.size();
-        if (n < 2 || track[n - 1] != at || track[n - 2] != at) {
+        if (n < 2 || !standsAt(track[n - 1], track[n - 2], at)) {
             track.push_back(at);
         }
     }
@@ -137,7 +131,7 @@ void followTeam(RunLog& log, const SimulationState& s) {
 }
 
 // The finds since the last observation: a patch whose x has become kSprayedX was sprayed
-// where it lay.
+// where it lay. Every x that changed is kept, in lastX and in byRow.
 // Reads: patchX, patchY.
 void noteFinds(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n) {
     if (n < 1 ||
@@ -154,6 +148,7 @@ void noteFinds(RunLog& log, const SimulationState& s, const SprayAsked& asked, i
             p.foundBy = finder(log, s, asked, i);
         }
         log.lastX[i] = static_cast<i16>(x);
+        log.byRow[static_cast<std::size_t>(log.rowOf[i])].x = x;
     }
 }
 
@@ -183,47 +178,63 @@ void noteAsks(RunLog& log, const SimulationState& s, const SprayAsked& asked) {
             (busy ? p.askedBusy : p.askedFree) |= bit(k);
         }
     }
+    // The last observation showed exactly the patches it marked as last shown then.
     for (const PatchGone& g : log.gone) {
         LoggedPatch& p = log.patches[g.patch];
-        if (!p.found && shownAt(log.inSight, g.patch) == nullptr) {
+        if (!p.found && p.lastShownTick != tick - 1) {
             p.askedLate |= checked;
         }
     }
 }
 
+// The first place in rows at or past field row y, walked to from place `from`: as the band
+// moves a few rows a tick, a step or two at most.
+std::size_t firstFrom(std::span<const RowPatch> rows, std::size_t from, int y) {
+    from = std::min(from, rows.size());
+    while (from > 0 && rows[from - 1].y >= y) {
+        --from;
+    }
+    while (from < rows.size() && rows[from].y < y) {
+        ++from;
+    }
+    return from;
+}
+
 // The patches that now lie in some member's sight square, and whether a Spray box asked
 // for them in vain; only the stretches of patches in the rows the sight squares cover can.
-// Reads: searcherX, searcherY, scrollY, sightPx, patchX, patchY, sprayBusy.
+// q: the members' squares, with a sight of 0 or more.
+// Reads: sprayBusy, patchX (as noteFinds keeps it).
 void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& asked, int n,
-                   std::vector<PatchInSight>& shown) {
-    const int members = log.team.members;
-    const SightRows rows = sightRows(s, members);
-    if (n < 1 || rows.count == 0) {
+                   const SightSquares& q, std::vector<PatchInSight>& shown) {
+    if (n < 1) {
         return;
     }
-    const bool anyAsk = std::find(asked.begin() + 1, asked.end(), true) != asked.end();
+    const SightRows rows = sightRows(q);
+    bool anyAsk = false;
+    for (int k = 1; k <= kSearchers; ++k) {
+        anyAsk |= asked[static_cast<std::size_t>(k)];
+    }
     const bool idleAsk = anyAsk && someAskTookNothing(log, s, asked);
-    // Taken once: the compiler cannot know that noting a sighting leaves the index alone.
-    const std::span<const int> fieldY = log.fieldYSorted;
-    const std::span<const int> byFieldY = log.byFieldY;
+    // Taken once: the compiler cannot know that noting a sighting leaves the rows alone.
+    const std::span<const RowPatch> byRow = log.byRow;
+    std::size_t j = log.bandStart;
     for (int b = 0; b < rows.count; ++b) {
         const SightBand& band = rows.bands[static_cast<std::size_t>(b)];
-        const int bottom = band.bottom + s.scrollY;
-        auto j = static_cast<std::size_t>(std::ranges::lower_bound(fieldY, band.top + s.scrollY) -
-                                          fieldY.begin());
-        for (; j < fieldY.size() && fieldY[j] <= bottom; ++j) {
-            const int patch = byFieldY[j];
-            LoggedPatch& p = log.patches[patch];
-            const int x = s.patchX[patch];
-            const int y = s.patchY[patch] - s.scrollY;
-            if (patch > n || x == kSprayedX) {
+        j = firstFrom(byRow, j, band.top);
+        if (b == 0) {
+            log.bandStart = j;
+        }
+        for (; j < byRow.size() && byRow[j].y <= band.bottom; ++j) {
+            const RowPatch& r = byRow[j];
+            if (r.patch > n || r.x == kSprayedX) {
                 continue;
             }
-            const unsigned seers = seersOf(s, members, x, y);
+            const unsigned seers = seersOf(q, r.x, r.y);
             if (seers == 0) {
                 continue;
             }
-            shown.push_back({patch, seers});
+            LoggedPatch& p = log.patches[r.patch];
+            shown.push_back({r.patch, seers});
             p.seers |= seers;
             if (!p.seen) {
                 p.firstShownTick = log.observations;
@@ -237,29 +248,25 @@ void noteSightings(RunLog& log, const SimulationState& s, const SprayAsked& aske
     }
 }
 
-// Keeps the patches now in sight, and watches the ones that have just left every square.
+// Keeps the patches now in sight, and watches the ones that have just left every square:
+// those this observation did not mark as last shown now.
 void noteShown(RunLog& log, std::vector<PatchInSight>& shown) {
-    const int until = log.observations + kLateSeconds * log.ticksPerSecond;
+    const int tick = log.observations;
+    const int until = tick + kLateSeconds * log.ticksPerSecond;
     for (const PatchInSight& was : log.inSight) {
-        if (!log.patches[was.patch].found && shownAt(shown, was.patch) == nullptr) {
+        const LoggedPatch& p = log.patches[was.patch];
+        if (!p.found && p.lastShownTick != tick) {
             log.gone.push_back({was.patch, until});
         }
     }
     log.inSight.swap(shown);
 }
 
-// The pace of the run: the field's scroll, the clock and the sight squares' furthest reach.
-// Reads: scrollY, tickCount, searcherY, sightPx.
-void notePace(RunLog& log, const SimulationState& s) {
-    int front = log.pace.empty() ? INT_MAX : log.pace.back().reach;
-    const int members = log.team.members;
-    const int behind = s.scrollY - std::max<int>(s.sightPx, 0);
-    for (int k = 1; k <= members; ++k) {
-        front = std::min(front, behind + s.searcherY[k]);
-    }
-    if (log.team.members < 1 && !log.pace.empty()) {
-        front = log.pace.back().reach;
-    }
+// The pace of the run: the field's scroll, the clock and the sight squares' furthest reach,
+// of which reachNow is this observation's (INT_MAX without a member).
+// Reads: scrollY, tickCount.
+void notePace(RunLog& log, const SimulationState& s, int reachNow) {
+    const int front = std::min(log.pace.empty() ? INT_MAX : log.pace.back().reach, reachNow);
     const int tick = log.observations;
     if (log.pace.empty()) {
         log.pace.push_back(
@@ -320,12 +327,16 @@ void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
         p.placed = s.patchX[i] != 0 || s.patchY[i] != 0;
         log.lastX[i] = s.patchX[i];
     }
-    log.byFieldY.resize(static_cast<std::size_t>(n));
-    std::iota(log.byFieldY.begin(), log.byFieldY.end(), 1);
-    std::ranges::stable_sort(log.byFieldY, {}, [&log](int i) { return log.patches[i].at.y; });
-    log.fieldYSorted.resize(log.byFieldY.size());
-    std::ranges::transform(log.byFieldY, log.fieldYSorted.begin(),
-                           [&log](int i) { return log.patches[i].at.y; });
+    log.byRow.resize(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        log.byRow[static_cast<std::size_t>(i - 1)] = {
+            .y = s.patchY[i], .x = s.patchX[i], .patch = i};
+    }
+    std::ranges::stable_sort(log.byRow, {}, &RowPatch::y);
+    log.rowOf.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (std::size_t j = 0; j < log.byRow.size(); ++j) {
+        log.rowOf[static_cast<std::size_t>(log.byRow[j].patch)] = static_cast<int>(j);
+    }
     observeRun(log, s);
 }
 
@@ -337,15 +348,26 @@ void observeRun(RunLog& log, const SimulationState& s, const SprayAsked& asked) 
     noteAsks(log, s, asked);
     std::vector<PatchInSight>& shown = log.shownScratch;
     shown.clear();
-    noteSightings(log, s, asked, n, shown);
+    // The squares, taken once: the sightings and the pace both read them.
+    int reachNow = INT_MAX;
+    if (members >= 1) {
+        const SightSquares q = sightSquares(s, members);
+        if (s.sightPx >= 0) {
+            noteSightings(log, s, asked, n, q, shown);
+        }
+        // The squares' top row, which a sight below 0 leaves at the members' own row.
+        reachNow = q.highest + s.sightPx - std::max<int>(s.sightPx, 0);
+    }
     noteShown(log, shown);
-    notePace(log, s);
-    const bool sprayer = log.team.sprayer;
+    notePace(log, s, reachNow);
+    // Without a branch a member: which of them is busy changes from tick to tick.
+    const int requests = log.team.sprayer ? std::min(members, kSprayerRequests) : 0;
     for (int k = 1; k <= members; ++k) {
         log.busy[k] = s.sprayBusy[k] == 1;
-        log.engaged[k] =
-            sprayer && k <= kSprayerRequests &&
-            (s.sprayCheckTicks[k] != 0 || s.sprayBusy[k] == 1 || s.sprayerSprayTicks[k] > 0);
+        log.engaged[k] = false;
+    }
+    for (int k = 1; k <= requests; ++k) {
+        log.engaged[k] = (s.sprayCheckTicks[k] != 0) | log.busy[k] | (s.sprayerSprayTicks[k] > 0);
     }
     ++log.observations;
 }

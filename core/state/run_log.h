@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,13 @@ struct LoggedPatch {
     unsigned askedLate = 0;
 };
 
+// A patch as the log's pass over the rows in sight reads it.
+struct RowPatch {
+    int y = 0;      // field y, as the log started
+    int x = 0;      // x at the last observation
+    int patch = 0;  // its number
+};
+
 // A patch in some sight square at the last observation, and whose squares held it.
 struct PatchInSight {
     int patch = 0;
@@ -97,11 +105,15 @@ struct RunLog {
     // The patches' x at the last observation (index 0 unused), side by side, so that an
     // observation after which nothing was sprayed is told at a glance.
     std::vector<i16> lastX;
-    // The patches' numbers in the order of their field y as the log started. Nothing moves
-    // a loaded patch in y, so the patches in the band of rows the sight squares cover are
-    // one stretch of this list.
-    std::vector<int> byFieldY;
-    std::vector<int> fieldYSorted;  // the field y of each of byFieldY's patches, side by side
+    // The patches in the order of their field y as the log started, each with its x at the
+    // last observation. Nothing moves a loaded patch in y, so the patches in the band of
+    // rows the sight squares cover are one stretch of this list, read without a look
+    // elsewhere.
+    std::vector<RowPatch> byRow;
+    std::vector<int> rowOf;  // rowOf[i]: patch i's place in byRow (index 0 unused)
+    // Where the last observation's band of rows began in byRow: the band moves a few rows
+    // a tick, so the next one is found a step or two from there.
+    std::size_t bandStart = 0;
     int observations = 0;
     // Which members were busy with a patch at the last observation (index 0 unused).
     std::array<bool, kSearchers + 1> busy{};

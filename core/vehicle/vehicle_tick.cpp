@@ -62,10 +62,4 @@ void tickVehicles(TickContext& t) {
     }
 }
 
-ComingTick comingTickVehicles(const Controls& c) {
-    // Made in one piece, as the tick's copy of it reads it back at once.
-    return {.spraying = {false, c.spray[1].checked, c.spray[2].checked},
-            .viewBack = kReanchorY - kVehicleStartY};
-}
-
 }  // namespace vornell

@@ -4,6 +4,7 @@
 #include "core/operation/run_limits.h"
 #include "core/operation/tick_context.h"
 #include "core/state/simulation_state.h"
+#include "core/vehicle/vehicle_phases.h"
 
 namespace vornell {
 
@@ -22,7 +23,9 @@ void loadVehicles(SimulationState& s, Controls& c);
 void tickVehicles(TickContext& t);
 
 // The coming tick: each checked Spray box ages its stop, and a re-anchoring can move the
-// view back by 370 px.
-ComingTick comingTickVehicles(const Controls& c);
+// view back by 370 px. Inline, as footComingTick.
+inline ComingTick comingTickVehicles(const Controls& c) {
+    return {.spraying = checkedSprayBoxes(c, 2), .viewBack = kReanchorY - kVehicleStartY};
+}
 
 }  // namespace vornell

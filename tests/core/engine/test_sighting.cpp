@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/operation/phases.h"
+#include "core/operation/run_observation.h"
 #include "support/fixture.h"
 
 namespace vornell {
@@ -78,6 +79,36 @@ TEST(PatchSighting, TheFieldsRowsGiveTheSameSightingsInPatchOrder) {
     withLate.push_back({late, 2, Cluster::Single});
     patchSightingPhase(f.s, 3, seen, &rows);
     EXPECT_EQ(seen, withLate);
+}
+
+// Searcher 2 fallen 100 px behind searchers 1 and 3: the squares cover two stretches of
+// rows (170..230 and 270..330) with the rows between left alone. The tick's sighting,
+// with the field's rows and without, and the log's first observation see the same.
+TEST(PatchSighting, ATeamSpreadOverTwoStretchesOfRows) {
+    test::Fixture f(3, 15);
+    f.searcherAt(2, 120, 300);
+    const int inner1 = f.patchAt(62, 205);   // searcher 1, inner square
+    f.patchAt(120, 250);                     // between the stretches, in nobody's square
+    const int inner2 = f.patchAt(125, 310);  // searcher 2, inner square
+    f.patchAt(180, 231);                     // 1 px below searcher 3's square
+    const int corner = f.patchAt(150, 270);  // the top right corner of searcher 2's square
+    const SeenPatches expected{
+        {inner1, 1, Cluster::Nine}, {inner2, 2, Cluster::Nine}, {corner, 2, Cluster::Single}};
+    PatchRows rows;
+    takePatchRows(rows, f.s);
+    SeenPatches seen;
+    patchSightingPhase(f.s, 3, seen, &rows);
+    EXPECT_EQ(seen, expected);
+    patchSightingPhase(f.s, 3, seen);
+    EXPECT_EQ(seen, expected);
+
+    RunLog log;
+    startRunLog(log, footLogTeam(f.s, false), f.s);
+    std::vector<unsigned> seers;
+    for (std::size_t i = 1; i < log.patches.size(); ++i) {
+        seers.push_back(log.patches[i].seers);
+    }
+    EXPECT_EQ(seers, (std::vector<unsigned>{0b10, 0, 0b100, 0, 0b100}));
 }
 
 }  // namespace

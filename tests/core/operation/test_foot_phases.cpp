@@ -4,6 +4,7 @@
 
 #include "core/operation/palette.h"
 #include "core/operation/phases.h"
+#include "core/operation/run_limits.h"
 #include "core/operation/setup.h"
 #include "core/operation/sight.h"
 #include "support/fixture.h"
@@ -34,6 +35,32 @@ TEST(ClockPhase, SecondsAndMinutesFollowTheTicks) {
         EXPECT_EQ(f.s.elapsedSeconds, row.seconds) << row.ticks << " ticks";
         EXPECT_EQ(f.s.elapsedMinutes, row.minutes) << row.ticks << " ticks";
         EXPECT_EQ(f.s.scrollY, 1000 - row.ticks);
+    }
+}
+
+// The clock's last ticks: each checked Spray box of a halting screen (six here) and a
+// realignment's 240 ticks on top of the clock phase's one, 247 at most, must still fit.
+struct HoldRow {
+    int tickCount;
+    unsigned spraying;  // bit k: searcher k's Spray box
+    bool sprayClock;
+    bool realign;
+    bool held;
+};
+
+TEST(RunHold, TheClockHoldsOnlyWhenItsTickWouldPassItsTop) {
+    constexpr unsigned kAll = 0b1111110;
+    for (const HoldRow& row :
+         {HoldRow{32520, kAll, true, true, false}, HoldRow{32521, kAll, true, true, true},
+          HoldRow{32521, kAll, false, true, false}, HoldRow{32526, 0, false, true, false},
+          HoldRow{32527, 0, false, true, true}, HoldRow{32760, kAll, true, false, false},
+          HoldRow{32761, kAll, true, false, true}, HoldRow{32766, kAll, false, false, false},
+          HoldRow{32767, 0, false, false, true}, HoldRow{8191, kAll, true, true, false}}) {
+        Fixture f(6, 15);
+        f.s.tickCount = static_cast<i16>(row.tickCount);
+        const ComingTick coming{
+            .spraying = row.spraying, .sprayClock = row.sprayClock, .realign = row.realign};
+        EXPECT_EQ(runMustHold(f.s, coming), row.held) << row.tickCount;
     }
 }
 
