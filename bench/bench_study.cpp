@@ -19,24 +19,17 @@
 namespace vornell {
 namespace {
 
-// Two fields of the default study: every organisation at every sight by both crews, 304
-// runs, as long ones and short ones come in the whole study.
-StudyPlan benchPlan() {
+// Fields of the default study (two unless asked: 304 runs): every organisation at every
+// sight by both crews, as long ones and short ones come in the whole study.
+StudyPlan benchPlan(int fields = 2) {
     StudyPlan p;
     p.masterSeed = 12345;
-    p.fields = 2;
+    p.fields = fields;
     for (const StudyOrganisation& o : studyOrganisations()) {
         p.organisations.push_back(&o);
     }
     p.sights = sightsUpTo(kSightMaxVehicle);
     return p;
-}
-
-double secondsToPlay(const StudyPlan& plan, int threads) {
-    const auto start = std::chrono::steady_clock::now();
-    StudyRunner runner(plan, threads);
-    runner.wait();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Each iteration plays the next of keys (whole cells and fields of a study's order) as the
@@ -88,19 +81,33 @@ BENCHMARK(BM_StudyRunOfOrganisation)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
+// The plan's runs read in order as vornell-plan reads them.
+double secondsToStream(const StudyPlan& plan, int threads) {
+    const auto start = std::chrono::steady_clock::now();
+    StudyStream stream(plan, 0, studyRunCount(plan, studyCells(plan)), threads);
+    StudyRunKey key;
+    RunFigures figures;
+    while (stream.next(key, figures)) {
+        benchmark::DoNotOptimize(figures.found);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The whole plan in one thread and in N, each iteration timing both, with the heap kept as
-// vornell-plan keeps it. Counter "cpu_per_run": the CPU time of a run in N threads over
-// that in one (1 for a pool whose threads cost each other nothing).
+// Twenty fields (3,040 runs) in one thread and in N, each iteration timing both, with the
+// heap kept as vornell-plan keeps it. Counter "cpu_per_run": the CPU time of a run in N
+// threads over that in one (1 for a pool whose threads cost each other nothing). Fewer
+// runs would leave each of many threads a handful, and the cost of starting a thread's
+// heap would swamp theirs.
 void BM_StudyThreads(benchmark::State& state) {
     keepFreedMemoryForNextRuns();
     const int threads = static_cast<int>(state.range(0));
-    const StudyPlan plan = benchPlan();
+    const StudyPlan plan = benchPlan(20);
     const auto runs = static_cast<double>(studyRuns(plan).size());
     double one = 0;
     double many = 0;
@@ -108,10 +115,10 @@ void BM_StudyThreads(benchmark::State& state) {
     double cpuMany = 0;
     for (auto _ : state) {
         double start = cpuSeconds();
-        one += secondsToPlay(plan, 1);
+        one += secondsToStream(plan, 1);
         cpuOne += cpuSeconds() - start;
         start = cpuSeconds();
-        const double t = secondsToPlay(plan, threads);
+        const double t = secondsToStream(plan, threads);
         cpuMany += cpuSeconds() - start;
         many += t;
         state.SetIterationTime(t);
