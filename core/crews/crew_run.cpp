@@ -52,6 +52,7 @@ CrewRun playCrewRun(std::uint32_t seed, const Selection& selection, CrewKind kin
 
 CrewRun playCrewRun(LoadedCrewRun loaded, CrewKind kind, std::optional<int> endTick) {
     HeadlessRun& run = loaded.run;
+    run.makeLogRoom();  // a copy of the loading has none
     const Organisation o = run.organisation();
     std::unique_ptr<Crew> crew = makeCrew(kind, loaded.seed);
     ViewWatch watch(o);

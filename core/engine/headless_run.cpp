@@ -96,6 +96,12 @@ void HeadlessRun::keepLog() {
     step_.keepLog(log_.get());
 }
 
+void HeadlessRun::makeLogRoom() {
+    if (log_) {
+        makeTrackRoom(*log_, *s_);
+    }
+}
+
 RunLog HeadlessRun::takeLog() {
     step_.keepLog(nullptr);
     const std::unique_ptr<RunLog> log = std::move(log_);

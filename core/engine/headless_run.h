@@ -85,6 +85,10 @@ class HeadlessRun {
     // Hands the run's log over (an empty one when none was kept), without a copy; the run
     // keeps no log from then on.
     RunLog takeLog();
+    // Gives the log room for the rest of the field, as a log started at the load has. A
+    // copy's log holds only its places, which suits a snapshot; a copy that is to play a
+    // long way on asks for this first, so that its tracks do not grow by copying.
+    void makeLogRoom();
 
     // One tick of TimeMove. Returns false, and changes nothing, once the run is held (a
     // counter would leave its range) or a tick has ended it.

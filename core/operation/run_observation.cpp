@@ -302,22 +302,26 @@ LogTeam footLogTeam(const SimulationState& s, bool sprayer) {
     return {.members = firstParkedSearcher(s) - 1, .sprayer = sprayer, .strip = searchStrip(s)};
 }
 
+void makeTrackRoom(RunLog& log, const SimulationState& s) {
+    // A track gains a place for about every row of the field its member passes, and the
+    // view's scroll is the rows still to come: room for them now, rather than the track
+    // grown and copied again and again as the run goes on.
+    const auto rowsAhead = static_cast<std::size_t>(std::max<int>(s.scrollY, 0)) + kTrackSlack;
+    for (int k = 1; k <= log.team.members; ++k) {
+        log.tracks[k].reserve(log.tracks[k].size() + rowsAhead);
+    }
+    if (log.team.sprayer) {
+        log.sprayerTrack.reserve(log.sprayerTrack.size() + rowsAhead);
+    }
+}
+
 void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s) {
     log = RunLog{};
     log.team = team;
     log.team.members = std::clamp(team.members, 0, kSearchers);
     log.sightPx = s.sightPx;
     log.ticksPerSecond = team.vehicles ? kVehicleTicksPerSecond : kFootTicksPerSecond;
-    // A track gains a place for about every row of the field its member passes, and the
-    // view's scroll at the load is the rows still to come: room for them now, rather than
-    // the track grown and copied again and again as the run goes on.
-    const auto rowsAhead = static_cast<std::size_t>(std::max<int>(s.scrollY, 0)) + kTrackSlack;
-    for (int k = 1; k <= log.team.members; ++k) {
-        log.tracks[k].reserve(rowsAhead);
-    }
-    if (log.team.sprayer) {
-        log.sprayerTrack.reserve(rowsAhead);
-    }
+    makeTrackRoom(log, s);
     const int n = patchesHeld(s);
     log.patches.resize(static_cast<std::size_t>(n) + 1);
     log.lastX.assign(static_cast<std::size_t>(n) + 1, 0);

@@ -19,6 +19,12 @@ LogTeam footLogTeam(const SimulationState& s, bool sprayer);
 // Reads: sightPx, patchX, patchY, patchCount, and what observeRun reads.
 void startRunLog(RunLog& log, const LogTeam& team, const SimulationState& s);
 
+// Room in each member's track (and the sprayer's) for the places still to come, beyond
+// those it holds: about one for every row the view has still to scroll. startRunLog makes
+// it; a copied log holds no room of its own, so a copy that is to play a run on asks again.
+// Reads: scrollY.
+void makeTrackRoom(RunLog& log, const SimulationState& s);
+
 // One observation, after a tick: each member's place on the ground, the finds (a patch
 // whose x has become 1000 since the last observation was sprayed where it lay), and the
 // patches that now lie in some member's sight square, at the places the patch drawing

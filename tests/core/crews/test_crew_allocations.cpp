@@ -74,5 +74,23 @@ TEST(CrewRunAllocations, GrowWithTheRunNotWithItsTicks) {
     }
 }
 
+// The crews of a study play on from copies of one loading. A copied log holds no room
+// for the places to come, so without making it again each track grows by doubling: some
+// 70 allocations more a six-strong run than one played from the loading itself.
+TEST(CrewRunAllocations, ACopyOfALoadingPlaysOnAsTheLoadingItself) {
+    const Selection selection{.team = 6, .sight = 20};
+    const LoadedCrewRun loaded = loadCrewRun(2024, selection);
+    LoadedCrewRun copy = loaded;
+    long long before = allocations.load();
+    const CrewRun fromCopy = playCrewRun(std::move(copy), CrewKind::Perfect);
+    const long long copyAllocations = allocations.load() - before;
+    LoadedCrewRun own = loadCrewRun(2024, selection);
+    before = allocations.load();
+    const CrewRun fromOwn = playCrewRun(std::move(own), CrewKind::Perfect);
+    const long long ownAllocations = allocations.load() - before;
+    EXPECT_EQ(fromCopy.ticks, fromOwn.ticks);
+    EXPECT_LE(copyAllocations, ownAllocations + 10);
+}
+
 }  // namespace
 }  // namespace vornell
