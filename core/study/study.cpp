@@ -158,6 +158,17 @@ std::size_t runsPerLoading(const StudyPlan& plan) {
     return std::max<std::size_t>(plan.crews.size(), 1);
 }
 
+// Plays key, a run of one group of a cell and field, from the group's loading, made by its
+// first run: on a copy, except the group's last run, which plays on from the loading
+// itself.
+RunFigures playInGroup(std::optional<LoadedCrewRun>& loaded, const StudyRunKey& key,
+                       bool lastOfGroup) {
+    if (!loaded) {
+        loaded.emplace(loadStudyRun(key));
+    }
+    return lastOfGroup ? playStudyRun(std::move(*loaded), key) : playStudyRun(*loaded, key);
+}
+
 }  // namespace
 
 RunFigures playStudyRun(const StudyRunKey& key) {
@@ -217,12 +228,7 @@ void StudyRunner::work() {
         const std::size_t last = std::min(first + group, keys_.size());
         std::optional<LoadedCrewRun> loaded;
         for (std::size_t i = first; i < last && !cancel_.load(); ++i) {
-            if (!loaded) {
-                loaded.emplace(loadStudyRun(keys_[i]));
-            }
-            // The group's last run plays on from the loading itself.
-            slots_[i].figures = i + 1 == last ? playStudyRun(std::move(*loaded), keys_[i])
-                                              : playStudyRun(*loaded, keys_[i]);
+            slots_[i].figures = playInGroup(loaded, keys_[i], i + 1 == last);
             slots_[i].ready.store(true, std::memory_order_release);
             done_.fetch_add(1, std::memory_order_acq_rel);
         }
@@ -328,13 +334,10 @@ void StudyStream::work() {
             if (!waitForRoom(i)) {
                 return;
             }
-            const StudyRunKey key = studyRunAt(plan_, cells_, begin_ + static_cast<std::size_t>(i));
-            if (!loaded) {
-                loaded.emplace(loadStudyRun(key));
-            }
             Slot& slot = slots_[static_cast<std::size_t>(i % window_)];
             slot.figures =
-                i + 1 == last ? playStudyRun(std::move(*loaded), key) : playStudyRun(*loaded, key);
+                playInGroup(loaded, studyRunAt(plan_, cells_, begin_ + static_cast<std::size_t>(i)),
+                            i + 1 == last);
             slot.stamp.store(i + 1, std::memory_order_release);
             slot.stamp.notify_all();
             done_.fetch_add(1, std::memory_order_acq_rel);
