@@ -9,8 +9,8 @@ namespace vornell {
 // The run's one generator. next() is Rnd: a single-precision value in [0, 1), exact, built
 // from the top 24 bits of one Mersenne Twister draw, so a seed fixes every draw of a run.
 // The twister is MT19937 as std::mt19937 defines it, draw for draw; it is kept here so that
-// its refill of 624 words goes four words at a time, where a study run spends a tenth of
-// its time drawing.
+// its refill of 624 words goes four words at a time: one word at a time, the refill cost a
+// study run about a tenth of its time.
 class Rng {
   public:
     explicit Rng(std::uint32_t seed = 5489u) { this->seed(seed); }
